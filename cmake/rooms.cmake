@@ -1,0 +1,37 @@
+# Every source file under a folder, apart from the game's main.
+function(sources_in result folder)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(REMOVE_ITEM found ${PROJECT_SOURCE_DIR}/src/app/main.cpp)
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Gives a target the system headers that nearly every file needs, compiled once.
+function(add_precompiled_headers name)
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE common_libraries)
+    target_precompile_headers(${name} PRIVATE
+        <algorithm> <array> <cmath> <coroutine> <deque> <functional> <map> <memory> <optional> <string> <utility> <vector>
+        <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+endfunction()
+
+add_precompiled_headers(common_headers)
+
+# A library of the sources under src/NAME, which builds on the rooms named after it.
+function(add_room name)
+    sources_in(sources src/${name})
+    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/common_headers.cpp)
+    target_link_libraries(${name} PUBLIC common_libraries ${ARGN})
+    if(name STREQUAL engine)
+        # The platform's libraries bring compiler flags of their own.
+        get_target_property(headers common_headers PRECOMPILE_HEADERS)
+        target_precompile_headers(${name} PRIVATE ${headers})
+    else()
+        target_precompile_headers(${name} REUSE_FROM common_headers)
+    endif()
+endfunction()
+
+function(add_program name)
+    add_executable(${name} ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM common_headers)
+endfunction()

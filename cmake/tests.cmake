@@ -1,0 +1,34 @@
+include(GoogleTest)
+
+add_precompiled_headers(test_headers <gmock/gmock.h>)
+target_link_libraries(test_headers PRIVATE GTest::gmock)
+
+sources_in(sources tests/support)
+add_library(test_support STATIC ${sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC engine GTest::gmock_main)
+target_precompile_headers(test_support REUSE_FROM test_headers)
+
+# One program for each room with tests. Each test runs in a process of its own.
+foreach(room engine core art sdk world services ${features} app)
+    sources_in(sources tests/${room})
+    if(NOT sources)
+        continue()
+    endif()
+    add_executable(${room}_tests ${sources})
+    target_link_libraries(${room}_tests PRIVATE test_support ${room})
+    if(room IN_LIST features)
+        target_link_libraries(${room}_tests PRIVATE app)
+    endif()
+    target_precompile_headers(${room}_tests REUSE_FROM test_headers)
+    gtest_discover_tests(${room}_tests TEST_PREFIX ${room}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endforeach()
+
+file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/scenarios/*.play)
+foreach(scenario IN LISTS scenarios)
+    string(REGEX REPLACE "\\.play$" "" name ${scenario})
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run_scenario.sh
+        $<TARGET_FILE:playtest> ${PROJECT_SOURCE_DIR}/tests/${scenario})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endforeach()

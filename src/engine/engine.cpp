@@ -1,0 +1,154 @@
+#include "engine/engine.h"
+
+#include <random>
+
+#include "engine/base/dispatch.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/engine_system.h"
+#include "engine/platform/application.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/web_request.h"
+#include "engine/platform/window.h"
+#include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/component.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/sequence_runner.h"
+#include "engine/scene/step_interpolation.h"
+#include "engine/tween/tweens.h"
+
+namespace nm {
+namespace {
+
+// FNV-1a.
+void Mix(uint64_t& hash, const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const uint8_t*>(data)[i]) * 0x100000001B3;
+}
+
+// Inactive trees are skipped: pictures are made from those, and only in games that are drawn.
+void MixTree(uint64_t& hash, const GameObject& object) {
+    if (!object.activeSelf()) return;
+    Mix(hash, object.name().data(), object.name().size());
+    const Vec3 position = object.transform().localPosition();
+    Mix(hash, &position, sizeof position);
+    for (const GameObject* child : object.children()) MixTree(hash, *child);
+}
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings) {
+    if (settings.dataFolder.empty()) settings.dataFolder = Window::UserDataFolder(settings.identifier);
+    lock = std::make_unique<FolderLock>(settings.dataFolder);
+    Application::Reset(settings);
+    Time::Reset(settings.now);
+    Random::SeedAll(settings.seed ? *settings.seed : std::random_device{}());
+    Preferences::Load();
+    Input::Reset();
+    Screen::SetSize(settings.size);
+    if (!settings.headless) Window::Open(settings.title, settings.size, settings.fullscreen);
+    Scenes::Open();
+
+    // In the order in which they run and draw.
+    systems.push_back(std::make_unique<RenderSystem>());
+}
+
+Engine::~Engine() {
+    for (GameObject* root : Scenes::roots()) Lifecycle::NotifyQuit(*root);
+    Scenes::Close();
+    SequenceRunner::Sweep();
+    Tweens::KillAll();
+    Web::CancelAll();
+    Dispatch::Clear();
+    Preferences::Save();
+    while (!systems.empty()) systems.pop_back();
+}
+
+int Engine::Run() {
+    FramePacer pacer;
+    while (!Application::exitCode()) {
+        Window::PollEvents();
+        const bool visible = !Application::inBackground();
+        Frame(pacer.AwaitNextFrame(Application::targetFrameRate()), visible);
+        if (visible) Window::Present();
+    }
+    return *Application::exitCode();
+}
+
+void Engine::Step() {
+    Frame(FrameLength, false);
+}
+
+void Engine::StepAndDraw() {
+    Frame(FrameLength, true);
+    Gpu::Finish();
+}
+
+Bitmap Engine::Screenshot() {
+    Draw();
+    return Gpu::ReadFrame();
+}
+
+uint64_t Engine::Digest() const {
+    uint64_t hash = Random::game().fingerprint();
+    const double now = Time::now();
+    Mix(hash, &now, sizeof now);
+    for (const GameObject* root : Scenes::roots()) MixTree(hash, *root);
+    return hash;
+}
+
+void Engine::Frame(float elapsed, bool drawn) {
+    // As on a phone, a game in the background stands still.
+    NotifyBackground();
+    if (Application::inBackground()) return Time::Sleep(elapsed);
+
+    Time::BeginFrame(elapsed);
+    Input::BeginFrame();
+    for (const auto& system : systems) system->HandleInput();
+    Dispatch::RunPending();
+    Scenes::AdvanceOperations();
+    Lifecycle::RunStarts();
+    while (Time::BeginStep()) PhysicsStep();
+    StepInterpolation::BlendAll();
+
+    Lifecycle::RunUpdates();
+    SequenceRunner::Resume(SequenceRunner::Phase::Frame);
+    Tweens::AdvanceFrame();
+    Lifecycle::RunLateUpdates();
+    for (const auto& system : systems) system->LateUpdate();
+    if (drawn) Draw();
+
+    SequenceRunner::Resume(SequenceRunner::Phase::EndOfFrame);
+    Lifecycle::RunDestruction();
+    SequenceRunner::Sweep();
+    Tweens::Sweep();
+}
+
+void Engine::PhysicsStep() {
+    StepInterpolation::BeginStepForAll();
+    Lifecycle::RunFixedUpdates();
+    for (const auto& system : systems) system->Simulate(Time::fixedDelta());
+    SequenceRunner::Resume(SequenceRunner::Phase::Step);
+    Tweens::AdvanceStep();
+    Time::EndStep();
+}
+
+void Engine::Draw() {
+    Gpu::Require();
+    for (const auto& system : systems) system->Draw();
+}
+
+void Engine::NotifyBackground() {
+    const bool inBackground = Application::inBackground();
+    if (std::exchange(notifiedInBackground, inBackground) == inBackground) return;
+    if (inBackground) Input::ReleaseAll();
+    for (GameObject* root : Scenes::roots()) Lifecycle::NotifyPause(*root, inBackground);
+    Application::onBackground().Emit(inBackground);
+}
+
+}  // namespace nm

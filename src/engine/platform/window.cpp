@@ -1,0 +1,101 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/platform/screen.h"
+#include "engine/platform/system_events.h"
+
+namespace nm::Window {
+namespace {
+
+constexpr Size SmallestWindow{640, 360};
+
+SDL_Window* window = nullptr;
+bool offscreen = false;
+SystemEvents events;
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw std::runtime_error{fmt::format("{} ({})", problem, SDL_GetError())};
+}
+
+void Create(const std::string& title, Size size, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    constexpr int Centred = SDL_WINDOWPOS_CENTERED;
+    SDL_Window* created = SDL_CreateWindow(title.c_str(), Centred, Centred, size.x, size.y, SDL_WINDOW_OPENGL | flags);
+    if (!created || !SDL_GL_CreateContext(created)) Fail("The game needs OpenGL ES 3, which this machine lacks");
+    window = created;
+}
+
+void ReadSize() {
+    Size pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    Screen::SetSize(pixels);
+}
+
+}  // namespace
+
+void Open(const std::string& title, Size size, bool fullscreen) {
+    // The mouse and the fingers are told apart here, so neither should pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Without this, a machine with no display gets a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM,Android", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the game's window on");
+
+    Create(title, size,
+           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_SetWindowMinimumSize(window, SmallestWindow.x, SmallestWindow.y);
+    SDL_GL_SetSwapInterval(0);
+    SDL_StopTextInput();
+    events.OpenDevices();
+    ReadSize();
+}
+
+void OpenOffscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot draw without a window");
+    Create("", Size{16}, SDL_WINDOW_HIDDEN);
+    offscreen = true;
+}
+
+bool isOpen() {
+    return window != nullptr;
+}
+
+bool isOffscreen() {
+    return offscreen;
+}
+
+void PollEvents() {
+    events.Poll(*window);
+    ReadSize();
+}
+
+void Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+void Rumble(float seconds, float strength) {
+    events.Rumble(seconds, strength);
+}
+
+std::string UserDataFolder(const std::string& name) {
+    char* path = SDL_GetPrefPath(nullptr, name.c_str());
+    if (!path) Fail("Cannot make a data folder; name one with --data-dir");
+    std::string folder = path;
+    SDL_free(path);
+    folder.pop_back();  // the closing slash
+    return folder;
+}
+
+}  // namespace nm::Window

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+
+// The process's one window and graphics context, which stay until it ends. For the engine only.
+namespace nm::Window {
+
+// These throw, with a line for the player, when there is no display or no OpenGL ES 3.
+void Open(const std::string& title, Size size, bool fullscreen);
+void OpenOffscreen();
+
+bool isOpen();
+bool isOffscreen();
+
+// Turns the system's events into Input, Screen and Application calls.
+void PollEvents();
+void Present();
+void Rumble(float seconds, float strength);
+
+std::string UserDataFolder(const std::string& name);
+
+}  // namespace nm::Window

@@ -1,0 +1,92 @@
+#include "engine/render/mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+#include <glm/matrix.hpp>
+
+namespace nm {
+namespace {
+
+// The locations are those of assets/shaders/mesh.vert.
+void DescribeVertex() {
+    const auto attribute = [](int location, int count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, finish));
+}
+
+}  // namespace
+
+Bounds MeshData::ComputeBounds() const {
+    Bounds bounds;
+    for (const Vertex& vertex : vertices) bounds.Add(vertex.position);
+    return bounds;
+}
+
+void MeshData::RecalculateNormals() {
+    std::vector<Vec3> sums(vertices.size(), Vec3{0});
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3& a = vertices[indices[i]].position;
+        const Vec3 face = glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
+        for (size_t corner = 0; corner < 3; ++corner) sums[indices[i + corner]] += face;
+    }
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        if (const float length = glm::length(sums[i]); length > 0) vertices[i].normal = sums[i] / length;
+    }
+}
+
+void MeshData::Append(const MeshData& other, const Mat4& placement) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const glm::mat3 turnNormals = glm::transpose(glm::inverse(glm::mat3{placement}));
+    for (Vertex vertex : other.vertices) {
+        vertex.position = placement * Vec4{vertex.position, 1};
+        vertex.normal = Normalized(turnNormals * vertex.normal);
+        vertices.push_back(vertex);
+    }
+    const bool mirrored = glm::determinant(glm::mat3{placement}) < 0;
+    for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        for (const size_t corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2})
+            indices.push_back(first + other.indices[i + corner]);
+    }
+}
+
+Mesh::~Mesh() {
+    if (!vertexArray) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers);
+}
+
+MeshData& Mesh::Edit() {
+    boundsStale = uploadStale = true;
+    return data_;
+}
+
+const Bounds& Mesh::bounds() const {
+    if (std::exchange(boundsStale, false)) bounds_ = data_.ComputeBounds();
+    return bounds_;
+}
+
+void Mesh::Bind() const {
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(2, buffers);
+    }
+    glBindVertexArray(vertexArray);
+    if (!std::exchange(uploadStale, false)) return;
+
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, data_.vertices.size() * sizeof(Vertex), data_.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, data_.indices.size() * sizeof(uint32_t), data_.indices.data(),
+                 GL_STATIC_DRAW);
+    DescribeVertex();
+}
+
+}  // namespace nm

@@ -1,0 +1,71 @@
+#include "engine/render/render_target.h"
+
+#include <GLES3/gl3.h>
+
+namespace nm {
+
+void RenderTarget::Configure(const Format& wanted) {
+    if (format == wanted) return;
+    Release();
+    format = wanted;
+    glGenFramebuffers(1, &framebuffer);
+    Bind();
+    if (format.depthOnly) {
+        texture = AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        return;
+    }
+    buffers[0] = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    if (format.samples > 0) {
+        buffers[1] = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    } else {
+        texture = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    }
+}
+
+unsigned RenderTarget::AttachTexture(unsigned attachment, unsigned storage) const {
+    unsigned handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexStorage2D(GL_TEXTURE_2D, 1, storage, format.size.x, format.size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, handle, 0);
+    return handle;
+}
+
+unsigned RenderTarget::AttachBuffer(unsigned attachment, unsigned storage) const {
+    unsigned handle = 0;
+    glGenRenderbuffers(1, &handle);
+    glBindRenderbuffer(GL_RENDERBUFFER, handle);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.samples, storage, format.size.x, format.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, handle);
+    return handle;
+}
+
+void RenderTarget::Release() {
+    if (!framebuffer) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    glDeleteRenderbuffers(2, buffers);
+    framebuffer = texture = buffers[0] = buffers[1] = 0;
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, format.size.x, format.size.y);
+}
+
+void RenderTarget::BindTexture(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void RenderTarget::Resolve() const {
+    const Size to = format.size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, to.x, to.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace nm

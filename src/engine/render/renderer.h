@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+
+namespace nm {
+
+// What a quality level buys.
+struct RenderQuality {
+    static constexpr int LevelCount = 4;
+
+    float renderScale = 1;  // of the 3D picture; the interface is always sharp
+    int samples = 0;
+    bool smoothsEdges = false;  // a cheap filter where there are no samples
+    int shadowMapSize = 0;      // 0 for no shadows
+    float shadowDistance = 0;
+    float sceneryDensity = 1;
+    float farMeshScale = 1;  // stretches the distances at which coarser meshes take over
+
+    static RenderQuality Preset(int level);
+};
+
+// The set-up of a still picture.
+struct Photo {
+    Size size{512, 288};
+    Vec3 position{0, 1, -5};
+    Vec3 lookAt{0};
+    Lens lens = {};
+    Atmosphere atmosphere = {};
+    bool showsSky = false;  // else the background is transparent
+};
+
+// Draws the 3D world.
+namespace Renderer {
+
+struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+int qualityLevel();
+void SetQualityLevel(int level);
+const RenderQuality& quality();
+
+// Of the last frame drawn, the interface included.
+Statistics& statistics();
+
+// Draws the meshes under `subject` alone, with smooth edges. The subject itself is usually inactive, so that nothing
+// else sees it; inactive objects under it are left out.
+Bitmap Photograph(const GameObject& subject, const Photo& photo);
+// What a camera sees now, without the interface.
+Bitmap Capture(const Camera& camera, Size size);
+
+}  // namespace Renderer
+}  // namespace nm

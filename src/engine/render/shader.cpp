@@ -1,0 +1,110 @@
+#include "engine/render/shader.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/base/assets.h"
+#include "engine/base/format.h"
+
+namespace nm {
+namespace {
+
+std::string ReadWithIncludes(const std::string& file) {
+    std::string source;
+    for (const std::string& line : Split(Assets::Read("shaders/" + file), '\n')) {
+        source += line.starts_with("#include") ? ReadWithIncludes(Split(line, '"').at(1)) : line + "\n";
+    }
+    return source;
+}
+
+template <class GetLog>
+[[noreturn]] void Fail(const std::string& file, unsigned object, GetLog getLog) {
+    char log[512] = "";
+    getLog(object, sizeof log, nullptr, log);
+    throw AssetError{fmt::format("assets/shaders/{}: {}", file, Split(log, '\n').front())};
+}
+
+void Attach(unsigned program, GLenum stage, const std::string& file, const std::string& defines) {
+    std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    for (const std::string& name : Split(defines, ' ')) {
+        if (!name.empty()) source += fmt::format("#define {}\n", name);
+    }
+    source += ReadWithIncludes(file);
+
+    const unsigned shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    int compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) Fail(file, shader, glGetShaderInfoLog);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+Shader::Shader(const std::string& name, const std::string& defines) : program(glCreateProgram()) {
+    Attach(program, GL_VERTEX_SHADER, name + ".vert", defines);
+    Attach(program, GL_FRAGMENT_SHADER, name + ".frag", defines);
+    glLinkProgram(program);
+    int linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) Fail(name, program, glGetProgramInfoLog);
+}
+
+const Shader& Shader::Get(const std::string& name, const std::string& defines) {
+    static std::map<std::string, Shader> compiled;
+    const std::string key = name + " " + defines;
+    const auto found = compiled.find(key);
+    return found != compiled.end() ? found->second : compiled.emplace(key, Shader{name, defines}).first->second;
+}
+
+void Shader::Use() const {
+    glUseProgram(program);
+}
+
+int Shader::Locate(const char* uniform) const {
+    for (const auto& [name, location] : locations) {
+        if (name == uniform) return location;
+    }
+    return locations.emplace_back(uniform, glGetUniformLocation(program, uniform)).second;
+}
+
+void Shader::Set(const char* uniform, int value) const {
+    glUniform1i(Locate(uniform), value);
+}
+
+void Shader::Set(const char* uniform, float value) const {
+    glUniform1f(Locate(uniform), value);
+}
+
+void Shader::Set(const char* uniform, const Vec2& value) const {
+    glUniform2fv(Locate(uniform), 1, &value.x);
+}
+
+void Shader::Set(const char* uniform, const Vec3& value) const {
+    glUniform3fv(Locate(uniform), 1, &value.x);
+}
+
+void Shader::Set(const char* uniform, const Vec4& value) const {
+    glUniform4fv(Locate(uniform), 1, &value.x);
+}
+
+void Shader::Set(const char* uniform, const Color& value) const {
+    glUniform4f(Locate(uniform), value.r, value.g, value.b, value.a);
+}
+
+void Shader::Set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Locate(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Shader::BindBlock(const char* block, int binding) const {
+    const unsigned index = glGetUniformBlockIndex(program, block);
+    if (index != GL_INVALID_INDEX) glUniformBlockBinding(program, index, binding);
+}
+
+}  // namespace nm

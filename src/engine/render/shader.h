@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace nm {
+
+// A program from assets/shaders/NAME.vert and NAME.frag, which may `#include "other.glsl"`. The version and the
+// precision are added to both. For the engine only.
+class Shader {
+public:
+    // Compiled on first use with those names defined ("LIT SHADOWS"), and kept. Throws AssetError.
+    static const Shader& Get(const std::string& name, const std::string& defines = "");
+
+    void Use() const;
+
+    // These set a uniform of the shader in use. Names are string literals; an unused one is ignored.
+    void Set(const char* uniform, int value) const;
+    void Set(const char* uniform, float value) const;
+    void Set(const char* uniform, const Vec2& value) const;
+    void Set(const char* uniform, const Vec3& value) const;
+    void Set(const char* uniform, const Vec4& value) const;
+    void Set(const char* uniform, const Color& value) const;
+    void Set(const char* uniform, const Mat4& value) const;
+    void BindBlock(const char* block, int binding) const;
+
+private:
+    Shader(const std::string& name, const std::string& defines);
+    int Locate(const char* uniform) const;
+
+    unsigned program;
+    mutable std::vector<std::pair<const char*, int>> locations;
+};
+
+}  // namespace nm

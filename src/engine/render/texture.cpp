@@ -1,0 +1,49 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+#include "engine/render/gpu.h"
+
+namespace nm {
+
+Texture::Texture(Bitmap bitmap, TextureSettings settings)
+    : size_(bitmap.size),
+      settings(settings),
+      paint([bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); }) {}
+
+Texture::Texture(Size size, std::function<Bitmap()> paint, TextureSettings settings)
+    : size_(size), settings(settings), paint(std::move(paint)) {}
+
+Texture::~Texture() {
+    if (handle) glDeleteTextures(1, &handle);
+}
+
+void Texture::Prepare() const {
+    if (!paint) return;
+    Gpu::Require();
+    Bitmap bitmap = std::exchange(paint, nullptr)();
+    for (Rgba8& pixel : bitmap.pixels) {
+        if (pixel.a < 255) pixel = pixel.ToColor().Shaded(pixel.a / 255.f);
+    }
+
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double the cost on a software driver.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, settings.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Prepare();
+    glBindTexture(GL_TEXTURE_2D, handle);
+}
+
+}  // namespace nm

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace nm {
+
+struct TextureSettings {
+    bool repeat = false;
+    bool mipmaps = true;
+};
+
+// A picture for the graphics card; (0, 0) is its top left corner. It costs nothing until it is first drawn.
+class Texture {
+public:
+    explicit Texture(Bitmap bitmap, TextureSettings settings = {});
+    // `paint` runs on first use, outside any drawing pass or between two, and may itself call Renderer::Photograph.
+    Texture(Size size, std::function<Bitmap()> paint, TextureSettings settings = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    Size size() const { return size_; }
+
+    // For the engine. Prepare paints and uploads it if need be; the card holds it with premultiplied alpha.
+    void Prepare() const;
+    void Bind(int unit) const;
+
+private:
+    Size size_;
+    TextureSettings settings;
+    mutable std::function<Bitmap()> paint;
+    mutable unsigned handle = 0;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace nm

@@ -1,0 +1,10 @@
+#include "playtest/commands.h"
+
+namespace nm {
+
+void AddAllCommands(Playtest& playtest) {
+    AddBasicCommands(playtest);
+    AddInputCommands(playtest);
+}
+
+}  // namespace nm

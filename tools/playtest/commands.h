@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/playtest.h"
+
+// The families of commands, each in a file of its own.
+namespace nm {
+
+// wait, print, expect, shot, clock, background, foreground, offline, online
+void AddBasicCommands(Playtest& playtest);
+
+// key, tilt, type, drag
+void AddInputCommands(Playtest& playtest);
+
+// Presses a finger down at one screen position and lifts it at another.
+void Drag(Playtest& playtest, Vec2 from, Vec2 to, float seconds);
+
+void AddAllCommands(Playtest& playtest);
+
+}  // namespace nm

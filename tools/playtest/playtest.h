@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace nm {
+
+// A command did not hold, or could not be understood.
+class PlaytestFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What follows a command's name on its line.
+class Arguments {
+public:
+    explicit Arguments(std::string_view text);
+
+    size_t count() const { return words.size(); }
+    // These fail the command if the word is missing or not a number.
+    const std::string& Word(size_t index) const;
+    float Number(size_t index) const;
+    float NumberOr(size_t index, float fallback) const { return index < count() ? Number(index) : fallback; }
+    // The line from that word on, without enclosing double quotes.
+    std::string Rest(size_t index) const;
+
+private:
+    std::string text;
+    std::vector<std::string> words;
+    std::vector<size_t> starts;
+};
+
+// Plays the real game from a script. Each family of commands adds itself: see commands.h.
+class Playtest {
+public:
+    using Command = std::function<void(const Arguments&)>;
+    // Answers the names that it knows.
+    using ValueSource = std::function<std::optional<std::string>(const std::string& name)>;
+
+    explicit Playtest(Engine& engine) : engine(engine) {}
+
+    // `usage` is the name and its arguments, optional ones in brackets; a last one that ends in "..." takes the rest
+    // of the line: "await SCREEN [S]", "type TEXT...".
+    void AddCommand(const std::string& usage, Command command);
+    void AddValue(std::string name, std::function<std::string()> read);
+    void AddValues(ValueSource source);
+
+    // Returns false, having said why on standard error, at the first line that does not hold.
+    bool RunScript(std::istream& script, const std::string& scriptName);
+    void Execute(std::string_view line);
+    std::string Value(const std::string& name) const;
+
+    // One frame. Fails if the game logs an error or quits.
+    void Step();
+    void Wait(float seconds);
+    // Steps until the condition holds; false if it does not within the time.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+    Engine& engine;
+    // Replaces the plain, undrawn frame while a command measures or records.
+    std::function<void()> frameOverride;
+
+private:
+    struct Entry {
+        std::string usage;
+        size_t leastArguments = 0;
+        size_t mostArguments = 0;
+        Command run;
+    };
+
+    std::optional<std::string> FindValue(const std::string& name) const;
+
+    std::map<std::string, Entry, std::less<>> commands;
+    std::vector<ValueSource> valueSources;
+};
+
+}  // namespace nm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+// Contact sheets of the game's art, for looking at it outside the game.
+namespace nm {
+
+// A named picture. It is made on a fresh engine with no scene loaded.
+struct Sheet {
+    std::string name;
+    std::function<Bitmap(Engine&)> make;
+};
+
+// Equally large pictures in rows, over a plain background.
+Bitmap Tile(const std::vector<Bitmap>& pictures, int columns);
+
+std::vector<Sheet> AllSheets();
+
+}  // namespace nm
