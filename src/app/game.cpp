@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "art/sounds/sound_bank.h"
 #include "engine/base/format.h"
 
 namespace nm {
@@ -10,7 +11,9 @@ EngineSettings GameSettings() {
     return {.title = "Near Miss", .identifier = "com.nearmiss.game", .version = "1.0.0"};
 }
 
-void StartGame() {}
+void StartGame() {
+    RegisterSounds();
+}
 
 Size ParseSize(const std::string& text) {
     constexpr int Smallest = 240, Largest = 8192;

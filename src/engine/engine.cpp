@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/audio/audio_system.h"
 #include "engine/base/dispatch.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -55,6 +56,7 @@ Engine::Engine(EngineSettings settings) {
     Scenes::Open();
 
     // In the order in which they run and draw.
+    systems.push_back(std::make_unique<AudioSystem>(!settings.headless));
     systems.push_back(std::make_unique<RenderSystem>());
 }
 

@@ -4,6 +4,7 @@ namespace nm {
 
 void AddAllCommands(Playtest& playtest) {
     AddBasicCommands(playtest);
+    AddSoundCommands(playtest);
     AddInputCommands(playtest);
 }
 

@@ -11,6 +11,9 @@ void AddBasicCommands(Playtest& playtest);
 // key, tilt, type, drag
 void AddInputCommands(Playtest& playtest);
 
+// listen
+void AddSoundCommands(Playtest& playtest);
+
 // Presses a finger down at one screen position and lifts it at another.
 void Drag(Playtest& playtest, Vec2 from, Vec2 to, float seconds);
 

@@ -5,7 +5,7 @@
 namespace nm {
 namespace {
 
-enum class Family { Sine, Quad, Cubic, Quart, Expo, Back, Elastic, Bounce };
+enum class Family { Sine, Quad, Cubic, Quart, Expo, Circ, Back, Elastic, Bounce };
 enum class Side { In, Out, InOut };
 
 // Four parabolas, each a quarter as high as the one before.
@@ -26,6 +26,7 @@ float EaseIn(Family family, float t) {
         case Family::Cubic: return t * t * t;
         case Family::Quart: return t * t * t * t;
         case Family::Expo: return std::exp2(10 * t - 10);
+        case Family::Circ: return 1 - std::sqrt(1 - t * t);
         case Family::Back: return t * t * ((Overshoot + 1) * t - Overshoot);
         case Family::Elastic: return std::exp2(10 * t - 10) * std::cos((1 - t) * 2 * Pi / 0.3f);
         case Family::Bounce: return 1 - BounceOut(1 - t);

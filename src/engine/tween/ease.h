@@ -11,6 +11,7 @@ enum class Ease {
     InCubic, OutCubic, InOutCubic,
     InQuart, OutQuart, InOutQuart,
     InExpo, OutExpo, InOutExpo,
+    InCirc, OutCirc, InOutCirc,
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
