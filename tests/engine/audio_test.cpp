@@ -74,6 +74,12 @@ TEST_F(Audio, TheMixHoldsPitchAndVolume) {
     EXPECT_NEAR(changed.left / plain.left, 0.25f, 0.01f);
 }
 
+TEST_F(Audio, APileUpIsLimitedRatherThanClipped) {
+    for (int i = 0; i < 6; ++i) PlayLoop();
+    // A sine at full scale measures 0.71; one with its tops cut off, up to 1.
+    EXPECT_THAT(Listen().left, testing::AllOf(testing::Gt(0.5f), testing::Lt(0.72f)));
+}
+
 TEST_F(Audio, ASourceInSpaceIsPannedAndFadesWithDistance) {
     auto& listener = Spawn<AudioListener>();
     AudioSource& source = PlayLoop();
