@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/engine_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/platform/application.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/frame_pacer.h"
@@ -56,6 +57,7 @@ Engine::Engine(EngineSettings settings) {
     Scenes::Open();
 
     // In the order in which they run and draw.
+    systems.push_back(std::make_unique<PhysicsSystem>());
     systems.push_back(std::make_unique<AudioSystem>(!settings.headless));
     systems.push_back(std::make_unique<RenderSystem>());
 }

@@ -4,12 +4,6 @@
 #include "engine/scene/roster.h"
 
 namespace nm {
-namespace {
-
-// Nothing drives this far in one step.
-constexpr double JumpDistance = 10;
-
-}  // namespace
 
 void StepInterpolation::OnEnable() {
     Roster<StepInterpolation>::Add(*this);

@@ -8,6 +8,9 @@ namespace nm {
 // the frame, a blend of the last two. Placing it outside a step is a jump, and is not smoothed.
 class StepInterpolation : public Component {
 public:
+    // Nothing drives this far in one step.
+    static constexpr double JumpDistance = 10;
+
     // Call after placing the object inside a step, so that it is not seen on its way there.
     void Snap();
 

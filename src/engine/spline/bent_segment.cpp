@@ -1,0 +1,92 @@
+#include "engine/spline/bent_segment.h"
+
+#include "engine/physics/collider.h"
+#include "engine/spline/bezier_spline.h"
+
+namespace nm {
+
+BentSegment::BentSegment(GameObject& object, float length) : object(object), length(length) {
+    for (GameObject* child : object.children()) parts.push_back(Remember(*child));
+}
+
+BentSegment::Part BentSegment::Remember(GameObject& child) {
+    Transform& transform = child.transform();
+    Part part{&transform, Compose(transform.localPosition(), transform.localRotation(), transform.localScale()),
+              transform.localPosition(), transform.localRotation()};
+    if ((part.renderer = child.GetComponent<MeshRenderer>())) {
+        part.mesh = part.renderer->mesh;
+        part.shadowMesh = part.renderer->shadowMesh;
+        part.farMeshes = part.renderer->farMeshes;
+        part.instances = part.renderer->instances;
+    }
+    if ((part.collider = child.GetComponent<MeshCollider>())) part.colliderMesh = part.collider->mesh();
+    if (part.renderer || part.collider) {
+        // The placement goes into the bent vertices.
+        transform.SetLocalPosition(Vec3{0});
+        transform.SetLocalRotation(NoRotation);
+        transform.SetLocalScale(1);
+    }
+    return part;
+}
+
+void BentSegment::Bend(const BezierSpline& spline, int curve, int sliceCount) {
+    // Vertices stay near their object, where floats are fine enough to leave no crack between segments.
+    object.transform().SetLocalPosition(spline.PointAt(curve, 0));
+    const PreciseVec3 origin = object.transform().localPosition();
+    slices.clear();
+    for (int i = 0; i <= sliceCount; ++i) {
+        const BezierSpline::Frame frame = spline.FrameAt(curve, static_cast<double>(i) / sliceCount);
+        slices.push_back({frame.position - origin, glm::mat3_cast(frame.rotation)});
+    }
+    for (const Part& part : parts) Bend(part);
+    stale = false;
+}
+
+BentSegment::Slice BentSegment::SliceAt(float z) const {
+    const int last = static_cast<int>(slices.size()) - 1;
+    const float along = z / length * last;
+    const int index = std::clamp(static_cast<int>(along), 0, last - 1);
+    const Slice& from = slices[index];
+    const Slice& to = slices[index + 1];
+    return {LerpUnclamped(from.position, to.position, along - index), Lerp(from.axes, to.axes, along - index)};
+}
+
+void BentSegment::Bend(const Part& part) const {
+    if (part.collider) part.collider->SetMesh(Bend(part.colliderMesh, part.placement));
+    if (!part.instances.empty()) {
+        for (size_t i = 0; i < part.instances.size(); ++i) {
+            Mat4 placement = part.placement * part.instances[i];
+            const Slice slice = SliceAt(std::exchange(placement[3].z, 0.f));
+            part.renderer->instances[i] = Mat4{slice.axes} * placement;
+            part.renderer->instances[i][3] += Vec4{slice.position, 0};
+        }
+    } else if (part.renderer) {
+        part.renderer->mesh = Bend(part.mesh, part.placement);
+        part.renderer->shadowMesh = Bend(part.shadowMesh, part.placement);
+        for (size_t i = 0; i < part.farMeshes.size(); ++i) {
+            part.renderer->farMeshes[i].mesh = Bend(part.farMeshes[i].mesh, part.placement);
+        }
+    } else if (!part.collider) {
+        const Slice slice = SliceAt(part.position.z);
+        part.transform->SetLocalPosition(slice.position + slice.axes * Vec3{part.position.x, part.position.y, 0});
+        part.transform->SetLocalRotation(glm::normalize(glm::quat_cast(slice.axes)) * part.rotation);
+    }
+}
+
+MeshPtr BentSegment::Bend(const MeshPtr& straight, const Mat4& placement) const {
+    if (!straight) return nullptr;
+    MeshData data;
+    if (placement == Mat4{1}) {
+        data = straight->data();
+    } else {
+        data.Append(straight->data(), placement);
+    }
+    for (Vertex& vertex : data.vertices) {
+        const Slice slice = SliceAt(vertex.position.z);
+        vertex.position = slice.position + slice.axes * Vec3{vertex.position.x, vertex.position.y, 0};
+        vertex.normal = slice.axes * vertex.normal;
+    }
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+}  // namespace nm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/templates.h"
+#include "engine/spline/bezier_spline.h"
+
+namespace nm {
+
+class BentSegment;
+
+// Bends straight objects along a spline, one per curve. Each stays an object of its own, so the far ones are culled
+// and coarsened, and moving the deformer moves them all without bending anything again.
+class MeshDeformer : public Component {
+public:
+    MeshDeformer();
+    ~MeshDeformer() override;
+
+    // Adds a curve, and a segment that `build` fills with children that lie straight from z = 0 to `length`. Meshes
+    // of renderers and colliders are bent by their vertices, instances by their placements, other children whole.
+    GameObject& Append(float length, const Templates::Builder& build);
+
+    int curveCount() const { return spline.curveCount(); }
+    int controlPointCount() const { return static_cast<int>(spline.points.size()); }
+    // These are in world space.
+    PreciseVec3 ControlPoint(int index) const;
+    PreciseVec3 PointAt(int curve, float t) const;
+    void ReAsignPoint(int index, const PreciseVec3& point);
+
+    // Bends the segments whose control points have moved.
+    void Deform();
+    // Smooths the joint between the end of `previous` and this one's start.
+    void _CustomDeform(MeshDeformer& previous);
+
+    // A curve is followed in this many straight slices.
+    int approximation = 24;
+
+private:
+    PreciseVec3 ToWorld(const PreciseVec3& point) const;
+
+    BezierSpline spline;  // in the object's space
+    std::vector<std::unique_ptr<BentSegment>> segments;
+};
+
+}  // namespace nm
