@@ -1,18 +1,43 @@
 #include "engine/render/renderer.h"
 
-#include <GLES3/gl3.h>
-
+#include "engine/render/facing_renderer.h"
 #include "engine/render/gpu.h"
-#include "engine/render/render_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/view.h"
 
 namespace nm {
 namespace {
 
-constexpr int DefaultLevel = 1;
-
-int level = DefaultLevel;
+int level = 0;
 RenderQuality currentQuality;
 Renderer::Statistics frameStatistics;
+
+constexpr RenderQuality PhotoQuality{.shadowMapSize = 1024, .shadowDistance = 30, .farMeshScale = 2};
+
+void Gather(const GameObject& object, View& view) {
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) view.meshes.push_back(mesh);
+        if (auto* facing = dynamic_cast<FacingRenderer*>(component.get())) view.facing.push_back(facing);
+        if (auto* light = dynamic_cast<SpotLight*>(component.get())) view.lights.push_back(light);
+    }
+    for (const GameObject* child : object.children()) {
+        if (child->activeSelf()) Gather(*child, view);
+    }
+}
+
+Bitmap Develop(const View& view) {
+    Gpu::Require();
+    RenderTarget target;
+    target.Configure({view.size});
+    ScenePainter::shared().Paint(view, [&target] { target.Bind(); });
+    Bitmap picture = Gpu::ReadPixels(view.size);
+    for (Rgba8& pixel : picture.pixels) {
+        if (pixel.a > 0 && pixel.a < 255) pixel = pixel.ToColor().Shaded(255.f / pixel.a);
+    }
+    return picture;
+}
 
 }  // namespace
 
@@ -43,15 +68,21 @@ Renderer::Statistics& Renderer::statistics() {
     return frameStatistics;
 }
 
-RenderSystem::RenderSystem() {
-    Renderer::SetQualityLevel(DefaultLevel);
+Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
+    // Drawn at twice the size and halved, which smooths textures and highlights as well as edges.
+    View view{.origin = photo.position,
+              .rotation = LookRotation(photo.lookAt - photo.position),
+              .lens = photo.lens,
+              .size = photo.size * 2,
+              .atmosphere = photo.atmosphere,
+              .showsSky = photo.showsSky,
+              .quality = PhotoQuality};
+    Gather(subject, view);
+    return Develop(view).Halved();
 }
 
-void RenderSystem::Draw() {
-    frameStatistics = {};
-    Gpu::BindFrame();
-    glClearColor(0.043f, 0.063f, 0.125f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+Bitmap Renderer::Capture(const Camera& camera, Size size) {
+    return Develop(View::Through(camera, size));
 }
 
 }  // namespace nm

@@ -16,6 +16,17 @@ Texture::Texture(Bitmap bitmap, TextureSettings settings)
 Texture::Texture(Size size, std::function<Bitmap()> paint, TextureSettings settings)
     : size_(size), settings(settings), paint(std::move(paint)) {}
 
+TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, TextureSettings settings) {
+    const auto paint = [size, colorAt] {
+        Bitmap bitmap{size};
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) bitmap.at(x, y) = colorAt((Vec2{x, y} + 0.5f) / Vec2{size});
+        }
+        return bitmap;
+    };
+    return std::make_shared<Texture>(size, paint, settings);
+}
+
 Texture::~Texture() {
     if (handle) glDeleteTextures(1, &handle);
 }

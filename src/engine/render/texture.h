@@ -22,6 +22,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // A texture whose colour at each place (0..1 both ways) is given by a function.
+    static std::shared_ptr<const Texture> Painted(Size size, std::function<Color(Vec2)> colorAt,
+                                                  TextureSettings settings = {});
+
     Size size() const { return size_; }
 
     // For the engine. Prepare paints and uploads it if need be; the card holds it with premultiplied alpha.

@@ -1,0 +1,36 @@
+// What every draw of one view shares. Positions are relative to the camera. Mirrors ViewBlock in view_block.h.
+layout(std140) uniform View {
+    mat4 viewProjection;
+    mat4 screenToDirection;
+    mat4 toShadowMap;
+    vec4 zenith;          // a: stars
+    vec4 middle;          // a: cloud cover
+    vec4 horizon;         // a: seconds
+    vec4 disc;            // a: cosine of its radius
+    vec4 discDirection;
+    vec4 halo;
+    vec4 cloudLight;
+    vec4 cloudShade;
+    vec4 sunDirection;    // w: a shadow texel's width in metres
+    vec4 sunLight;        // a: shadow strength
+    vec4 skyLight;
+    vec4 groundLight;
+    vec4 mirroredGround;  // a: ceiling lights
+    vec4 fogRange;        // start, 1 / length
+    vec4 bend;            // sideways, up, start
+    vec4 spotPosition[2];   // w: 1 / range
+    vec4 spotDirection[2];  // w: cosine of half the cone
+    vec4 spotColor[2];
+};
+
+// The sky without its disc, clouds and stars. It is also the fog, so that what is far melts into it.
+vec3 skyColor(vec3 direction) {
+    float low = clamp(direction.y * 4.0, 0.0, 1.0);
+    float high = clamp(direction.y * 2.4 - 0.45, 0.0, 1.0);
+    vec3 color = mix(mix(horizon.rgb, middle.rgb, low * (2.0 - low)), zenith.rgb, high * high * (3.0 - 2.0 * high));
+    float near = max(dot(direction, discDirection.xyz), 0.0);
+    near *= near;
+    near *= near;
+    near *= near;
+    return color + halo.rgb * near * near;
+}

@@ -1,0 +1,42 @@
+#include "engine/render/render_system.h"
+
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/render/gpu.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/view.h"
+
+namespace nm {
+namespace {
+
+constexpr int NormalQuality = 1;
+
+}  // namespace
+
+RenderSystem::RenderSystem() {
+    Renderer::SetQualityLevel(NormalQuality);
+}
+
+void RenderSystem::Draw() {
+    Renderer::statistics() = {};
+    const RenderQuality& quality = Renderer::quality();
+    const Size size = glm::max(Size{Vec2{Screen::size()} * quality.renderScale}, Size{1});
+    const Camera* camera = Camera::main();
+    const View view = camera ? View::Through(*camera, size) : View{.size = size, .showsSky = false, .quality = quality};
+
+    const bool hasSamples = quality.samples > 0;
+    picture.Configure({size});
+    if (hasSamples) multisampled.Configure({size, quality.samples});
+
+    ScenePainter& painter = ScenePainter::shared();
+    painter.Paint(view, [&] { (hasSamples ? multisampled : picture).Bind(); });
+    if (!Application::headless()) painter.WarmUpNext();
+    if (hasSamples) {
+        picture.Bind();
+        multisampled.Resolve();
+    }
+    Gpu::BindFrame();
+    painter.Present(picture, quality.smoothsEdges);
+}
+
+}  // namespace nm

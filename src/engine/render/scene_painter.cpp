@@ -1,0 +1,225 @@
+#include "engine/render/scene_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/builtin_textures.h"
+#include "engine/render/shader.h"
+#include "engine/render/view.h"
+#include "engine/render/view_block.h"
+
+namespace nm {
+namespace {
+
+constexpr int ImageUnit = 0;
+constexpr int ShadowUnit = 1;
+constexpr int ViewBinding = 0;
+constexpr int FirstInstanceAttribute = 5;
+
+void Switch(GLenum capability, bool on) {
+    if (on) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+void ResetState() {
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST, GL_POLYGON_OFFSET_FILL, GL_DEPTH_TEST}) {
+        glDisable(capability);
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindVertexArray(0);
+}
+
+void ApplyState(const DrawItem& item) {
+    const Material& material = *item.material;
+    Switch(GL_BLEND, material.blend != Blend::Opaque);
+    glDepthMask(material.blend == Blend::Opaque);
+    Switch(GL_CULL_FACE, !material.doubleSided);
+    glFrontFace(glm::determinant(glm::mat3{item.model}) < 0 ? GL_CCW : GL_CW);
+    Switch(GL_POLYGON_OFFSET_FILL, material.decal);
+    glPolygonOffset(-1, -4);
+}
+
+// Painting a texture may draw a picture of its own, so it cannot happen in the middle of this one.
+void PrepareTextures(const std::vector<DrawItem>& items) {
+    for (const DrawItem& item : items) {
+        if (item.material->texture) item.material->texture->Prepare();
+    }
+}
+
+}  // namespace
+
+ScenePainter::Variant ScenePainter::Variant::At(int index) {
+    const auto bit = [index](int place) { return (index >> place & 1) != 0; };
+    return {static_cast<Shading>(index >> 5), bit(0), bit(1), bit(2), bit(3), bit(4)};
+}
+
+int ScenePainter::Variant::index() const {
+    return static_cast<int>(shading) << 5 | textured | blended << 1 | shadows << 2 | spots << 3 | instanced << 4;
+}
+
+std::string ScenePainter::Variant::defines() const {
+    const std::pair<bool, const char*> switches[] = {{shading != Shading::Unlit, "LIT "},
+                                                     {shading == Shading::Glossy, "GLOSSY "},
+                                                     {textured, "TEXTURED "},
+                                                     {blended, "BLENDED "},
+                                                     {shadows, "SHADOWS "},
+                                                     {spots, "SPOTS "},
+                                                     {instanced, "INSTANCED "}};
+    std::string names;
+    for (const auto& [on, name] : switches) names += on ? name : "";
+    return names;
+}
+
+ScenePainter& ScenePainter::shared() {
+    static ScenePainter& instance = *new ScenePainter;
+    return instance;
+}
+
+ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()) {
+    glGenBuffers(1, &viewBuffer);
+    glGenBuffers(1, &instanceBuffer);
+    clouds->Prepare();
+}
+
+void ScenePainter::Paint(const View& view, const Action& bindTarget) {
+    const bool shadows = view.quality.shadowMapSize > 0 && view.atmosphere.shadowStrength > 0;
+    const ShadowView shadow = shadows ? ShadowView::Ahead(view) : ShadowView{};
+    const DrawList list = DrawList::Collect(view, shadows ? &shadow.projection : nullptr);
+    PrepareTextures(list.opaque);
+    PrepareTextures(list.blended);
+
+    ResetState();
+    glEnable(GL_DEPTH_TEST);
+    if (shadows) PaintShadows(list.casters, shadow.projection, view.quality.shadowMapSize);
+    bindTarget();
+    shadowMap.BindTexture(ShadowUnit);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Upload(ViewBlock{view, shadow});
+
+    for (const DrawItem& item : list.opaque) PaintItem(item, !view.lights.empty());
+    if (view.showsSky) PaintSky();
+    for (const DrawItem& item : list.blended) PaintItem(item, false);
+    ResetState();
+}
+
+void ScenePainter::Upload(const ViewBlock& block) const {
+    glBindBufferBase(GL_UNIFORM_BUFFER, ViewBinding, viewBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize) {
+    shadowMap.Configure({.size = Size{mapSize}, .depthOnly = true});
+    shadowMap.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2);
+    static const Shader* const variants[] = {&Shader::Get("shadow"), &Shader::Get("shadow", "INSTANCED")};
+    for (const DrawItem& item : casters) {
+        const Shader& shader = *variants[item.instances != nullptr];
+        shader.Use();
+        shader.Set("model", projection * item.model);
+        Submit(item);
+    }
+}
+
+const Shader& ScenePainter::ShaderFor(const Variant& variant) {
+    const Shader*& shader = shaders[variant.index()];
+    if (!shader) {
+        shader = &Shader::Get("mesh", variant.defines());
+        shader->Use();
+        shader->BindBlock("View", ViewBinding);
+        shader->Set("image", ImageUnit);
+        shader->Set("shadowMap", ShadowUnit);
+    }
+    return *shader;
+}
+
+void ScenePainter::PaintItem(const DrawItem& item, bool spots) {
+    const Material& material = *item.material;
+    const bool lit = material.shading != Shading::Unlit;
+    const bool blended = material.blend != Blend::Opaque;
+    const Shader& shader = ShaderFor({material.shading, material.texture != nullptr, blended,
+                                      lit && item.receivesShadows, lit && spots, item.instances != nullptr});
+    shader.Use();
+    shader.Set("model", item.model);
+    shader.Set("tint", material.color);
+    shader.Set("emission", material.emission);
+    shader.Set("options", Vec4{material.glow, material.edgeFade, material.fog, material.blend == Blend::Additive});
+    if (material.texture) {
+        shader.Set("uvOffset", material.uvOffset);
+        material.texture->Bind(ImageUnit);
+    }
+    ApplyState(item);
+    Submit(item);
+}
+
+void ScenePainter::Submit(const DrawItem& item) const {
+    item.mesh->Bind();
+    const int triangles = item.mesh->data().triangleCount();
+    const int copies = item.instances ? static_cast<int>(item.instances->size()) : 1;
+    if (item.instances) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, copies * sizeof(Mat4), item.instances->data(), GL_STREAM_DRAW);
+        for (int column = 0; column < 4; ++column) {
+            const int location = FirstInstanceAttribute + column;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                                  reinterpret_cast<void*>(column * sizeof(Vec4)));
+            glVertexAttribDivisor(location, 1);
+        }
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT, nullptr, copies);
+    ++Renderer::statistics().drawCalls;
+    Renderer::statistics().triangles += triangles * copies;
+}
+
+void ScenePainter::PaintSky() const {
+    ResetState();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    const Shader& shader = Shader::Get("sky");
+    shader.Use();
+    shader.BindBlock("View", ViewBinding);
+    clouds->Bind(ImageUnit);
+    CoverTarget();
+}
+
+void ScenePainter::Present(const RenderTarget& picture, bool smoothEdges) {
+    const Shader& shader = Shader::Get("present", smoothEdges ? "SMOOTH_EDGES" : "");
+    shader.Use();
+    shader.Set("texelSize", 1.f / Vec2{picture.size()});
+    picture.BindTexture(ImageUnit);
+    CoverTarget();
+}
+
+void ScenePainter::CoverTarget() const {
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++Renderer::statistics().drawCalls;
+}
+
+void ScenePainter::WarmUpNext() {
+    const auto isCommon = [](const Variant& v) {
+        const bool lightsFit = v.shading == Shading::Unlit ? !v.shadows && !v.spots : !(v.blended && v.spots);
+        return lightsFit && !v.instanced && (!v.shadows || Renderer::quality().shadowMapSize > 0);
+    };
+    while (warmedUp < Variant::Count && !isCommon(Variant::At(warmedUp))) ++warmedUp;
+    if (warmedUp == Variant::Count) return;
+
+    const Variant variant = Variant::At(warmedUp++);
+    const Mesh speck{{.vertices = {Vertex{}}, .indices = {0, 0, 0}}};
+    const Material material{.shading = variant.shading,
+                            .blend = variant.blended ? Blend::Transparent : Blend::Opaque,
+                            .texture = variant.textured ? BuiltinTextures::softDot() : nullptr};
+    glEnable(GL_DEPTH_TEST);
+    PaintItem({.mesh = &speck, .material = &material, .receivesShadows = variant.shadows}, variant.spots);
+    ResetState();
+}
+
+}  // namespace nm

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/action.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_target.h"
+
+namespace nm {
+
+class Shader;
+struct View;
+struct ViewBlock;
+
+// Turns a view into draw calls: shadows, solid things, the sky, then what is blended over them.
+class ScenePainter {
+public:
+    // Lives as long as the graphics context.
+    static ScenePainter& shared();
+
+    // `bindTarget` is called once the shadow map is done.
+    void Paint(const View& view, const Action& bindTarget);
+    // Stretches a finished picture over the bound target.
+    void Present(const RenderTarget& picture, bool smoothEdges);
+    // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race.
+    void WarmUpNext();
+
+private:
+    struct Variant {
+        Shading shading = Shading::Unlit;
+        bool textured = false;
+        bool blended = false;
+        bool shadows = false;
+        bool spots = false;
+        bool instanced = false;
+
+        static constexpr int Count = 3 << 5;
+        static Variant At(int index);
+        int index() const;
+        std::string defines() const;
+    };
+
+    ScenePainter();
+    void Upload(const ViewBlock& block) const;
+    void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
+    void PaintItem(const DrawItem& item, bool spots);
+    void PaintSky() const;
+    void Submit(const DrawItem& item) const;
+    void CoverTarget() const;
+    const Shader& ShaderFor(const Variant& variant);
+
+    RenderTarget shadowMap;
+    TexturePtr clouds;
+    std::array<const Shader*, Variant::Count> shaders{};
+    int warmedUp = 0;
+    unsigned viewBuffer = 0;
+    unsigned instanceBuffer = 0;
+};
+
+}  // namespace nm

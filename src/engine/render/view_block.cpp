@@ -1,0 +1,74 @@
+#include "engine/render/view_block.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/base/time.h"
+#include "engine/render/view.h"
+
+namespace nm {
+namespace {
+
+// How far towards the sun a caster can stand and still be seen.
+constexpr float CasterReach = 120;
+constexpr float ShadowDepthBias = 0.0002f;
+
+}  // namespace
+
+ShadowView ShadowView::Ahead(const View& view) {
+    const float radius = view.quality.shadowDistance * view.atmosphere.shadowReach * 0.6f;
+    const float texel = 2 * radius / view.quality.shadowMapSize;
+    const Quat toSunView = glm::conjugate(LookRotation(-view.atmosphere.sunDirection));
+
+    // Moving by whole texels of the world keeps the shadows' edges from crawling.
+    const PreciseVec3 camera = glm::dquat{toSunView} * view.origin;
+    const PreciseVec3 wanted = camera + PreciseVec3{toSunView * view.forward() * radius * 0.75f};
+    const Vec3 center = glm::round(wanted / double{texel}) * double{texel} - camera;
+    const Mat4 box = glm::orthoLH_NO(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
+                                     center.z - radius - CasterReach, center.z + 2 * radius);
+    return {box * glm::mat4_cast(toSunView), texel};
+}
+
+ViewBlock::ViewBlock(const View& view, const ShadowView& shadow) {
+    const Atmosphere& air = view.atmosphere;
+    viewProjection = view.viewProjection();
+    screenToDirection = glm::inverse(viewProjection);
+    toShadowMap = Compose(Vec3{0.5f, 0.5f, 0.5f - ShadowDepthBias}, NoRotation, Vec3{0.5f}) * shadow.projection;
+    sunDirection = {Normalized(air.sunDirection), shadow.texelWidth};
+    sunLight = air.sunLight.WithAlpha(air.shadowStrength);
+    skyLight = air.skyLight;
+    groundLight = air.groundLight;
+    mirroredGround = air.mirroredGround.WithAlpha(air.ceilingLights);
+    fogRange = {air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 1.f), 0, 0};
+    bend = {air.bend, air.bendStart, 0};
+    SetSky(air);
+    SetSpots(view);
+}
+
+void ViewBlock::SetSky(const Atmosphere& air) {
+    const Sky& sky = air.sky;
+    zenith = sky.zenith.WithAlpha(sky.stars);
+    middle = sky.middle.WithAlpha(sky.cloudCover);
+    horizon = sky.horizon.WithAlpha(static_cast<float>(Time::now()));
+    disc = sky.disc.WithAlpha(std::cos(sky.discRadius * DegToRad));
+    discDirection = {Normalized(sky.discDirection == Vec3{0} ? air.sunDirection : sky.discDirection), 0};
+    halo = sky.halo;
+    cloudLight = sky.cloudLight;
+    cloudShade = sky.cloudShade;
+}
+
+void ViewBlock::SetSpots(const View& view) {
+    const auto placeOf = [&view](const SpotLight* light) {
+        return view.Relative(light->transform().precisePosition());
+    };
+    std::vector<SpotLight*> lights = view.lights;
+    std::ranges::stable_sort(lights, {}, [&](const SpotLight* light) { return glm::length(placeOf(light)); });
+    for (size_t i = 0; i < std::min<size_t>(lights.size(), SpotCount); ++i) {
+        const SpotLight& light = *lights[i];
+        spotPosition[i] = {placeOf(&light), 1 / light.range};
+        spotDirection[i] = {light.transform().forward(), std::cos(light.angle / 2 * DegToRad)};
+        spotColor[i] = light.color;
+    }
+}
+
+}  // namespace nm

@@ -1,0 +1,104 @@
+#include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace nm {
+namespace {
+
+constexpr Color Red = Color::Hex(0xFF0000);
+
+// A square of side 1 that faces -Z.
+MeshPtr Square() {
+    MeshData square{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+        square.vertices.push_back({.position = {corner / 2.f, 0}});
+    }
+    square.RecalculateNormals();
+    return std::make_shared<Mesh>(square);
+}
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() { Screen::SetSize({320, 180}); }
+
+    MeshRenderer& Place(Vec3 position, float side, Material material, Vec3 angles = Vec3{0}) {
+        auto& square = Spawn<MeshRenderer>(Square(), material);
+        square.transform().SetPosition(position);
+        square.transform().SetEulerAngles(angles);
+        square.transform().SetLocalScale(side);
+        return square;
+    }
+
+    Color SeenAt(Vec3 point) {
+        const Bitmap picture = engine->Screenshot();
+        const Vec3 place = camera.WorldToViewport(point);
+        return picture.at(place.x * picture.size.x, (1 - place.y) * picture.size.y).ToColor();
+    }
+
+    Camera& camera = Spawn<Camera>();
+    Environment& environment = Spawn<Environment>();
+};
+
+TEST_F(RenderTest, DrawsThingsWhereTheCameraSaysAtEveryQualityAndSize) {
+    const Vec3 upperRight{3, 2, 10};
+    Place(upperRight, 1, {.shading = Shading::Unlit, .color = Red});
+    camera.lens.shift = {0.2f, -0.1f};
+    for (int level = 0; level < RenderQuality::LevelCount; ++level) {
+        Renderer::SetQualityLevel(level);
+        Screen::SetSize({320, 180 + 20 * level});
+        EXPECT_EQ(SeenAt(upperRight), Red) << level;
+        EXPECT_NE(SeenAt({-3, 2, 10}), Red) << level;
+    }
+    EXPECT_GT(camera.WorldToViewport(upperRight).x, 0.6f);
+}
+
+TEST_F(RenderTest, ACasterShadesTheGroundBelowItFarFromTheOrigin) {
+    const Vec3 far{0, 0, 100'000};
+    environment.atmosphere.sunDirection = Axis::Up;
+    camera.transform().SetPosition(far + Vec3{0, 2, 0});
+    Place(far + Vec3{0, 0, 10}, 30, {}, {90, 0, 0});
+    Place(far + Vec3{-2, 3, 8}, 2, {}, {90, 0, 0}).castsShadows = true;
+    EXPECT_LT(SeenAt(far + Vec3{-2, 0, 8}).g, SeenAt(far + Vec3{2, 0, 8}).g - 0.2f);
+}
+
+TEST_F(RenderTest, SkipsWhatIsBehindCulledOrTooFineAndCountsInstances) {
+    Place({0, 0, -10}, 1, {});
+    Place({0, 0, 10}, 1, {}).detail = 1;
+    Place({0, 0, 80}, 1, {}).gameObject().SetLayer(Layer::Near);
+    camera.layerCullDistances[static_cast<int>(Layer::Near)] = 50;
+    Place({0, 0, 80}, 1, {}).farMeshes = {{40, nullptr}};
+    Place({0, 0, 10}, 1, {.shading = Shading::Unlit, .color = Red}).instances = {Compose({-3, 0, 0}),
+                                                                                 Compose({3, 0, 0})};
+
+    EXPECT_EQ(SeenAt({3, 0, 10}), Red);
+    EXPECT_EQ(Renderer::statistics().triangles, 4);
+}
+
+TEST_F(RenderTest, APhotographShowsItsSubjectAloneAndSurvivesPng) {
+    Place({0, 0, 3}, 10, {});
+    GameObject& subject = Place({0, 0, 0}, 1, {.shading = Shading::Unlit, .color = Red}).gameObject();
+    subject.SetActive(false);
+
+    const auto picture = Bitmap::DecodePng(Renderer::Photograph(subject, {.size = {64, 64}}).EncodePng());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->at(32, 32).ToColor(), Red);
+    EXPECT_EQ(picture->at(2, 2).a, 0);
+    EXPECT_FALSE(Bitmap::DecodePng("\x89PNG but not for long, and not a picture"));
+}
+
+TEST_F(RenderTest, ParticlesAreSeenUntilTheyDie) {
+    auto& puff =
+        Spawn<ParticleSystem>(ParticleSettings{.burst = 8, .playOnEnable = false, .speed{0}, .size{3}, .tints = {Red}});
+    puff.material.blend = Blend::Transparent;
+    puff.transform().SetPosition({0, 0, 10});
+    puff.Play();
+    Run(0.5f);
+    EXPECT_LT(SeenAt({0, 0, 10}).b, 0.1f);
+    Run(0.6f);
+    EXPECT_GT(SeenAt({0, 0, 10}).b, 0.5f);
+}
+
+}  // namespace
+}  // namespace nm
