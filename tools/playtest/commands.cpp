@@ -6,6 +6,7 @@ void AddAllCommands(Playtest& playtest) {
     AddBasicCommands(playtest);
     AddSoundCommands(playtest);
     AddInputCommands(playtest);
+    AddPlayerCommands(playtest);
 }
 
 }  // namespace nm

@@ -78,6 +78,7 @@ public:
     bool CheckEventPlayEnd();
     void CheckNewEvent();
     void ResetNewEvent();
+    void FollowEventLadder();  // points currentLevelEventIndex at the record's step
 
     // The rival's extra speed in percent. No value comes twice before all have come.
     float GetAISpeedRandomValue() { return DrawAiSpeed(aiSpeedExtraSaveList); }
@@ -113,7 +114,6 @@ private:
 
     Sequence LoadTable(std::string name, TableReader read, Wait afterwards);
     bool HasReached(int playerLevel) const { return dataLoaded && player.playerLevel >= playerLevel; }
-    void FollowEventLadder();
     float DrawAiSpeed(std::vector<bool>& used) const;
 
     int bundleVersion = 0;

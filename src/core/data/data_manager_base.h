@@ -81,6 +81,10 @@ public:
     bool GetTutorialStatus(TutorialID tutorialID) const;
     void SetTutorialDone(TutorialID tutorialID);  // saves
 
+    // Pack the tutorial, event and rival-speed flags into the record's masks, and unpack them. Save and load do so.
+    void SaveTutorialStatus();
+    void UpdateBoolSaveListFromSaveData();
+
     bool VipUser() const { return player.removeAds || sessionVip; }
     bool canShowEventTip() const { return currentEventStatus == EventStatus::Happenning; }
     bool canSpin() const { return player.freeSpin > 0; }
@@ -107,8 +111,6 @@ protected:
 
 private:
     void GetBoolSaveList();
-    void UpdateBoolSaveListFromSaveData();
-    void SaveTutorialStatus();
     void OnSaveError(std::error_code error);
 
     std::vector<bool> tutorialSaveList = std::vector<bool>(TutorialCount);

@@ -69,6 +69,11 @@ int CeilToInt(double value) {
     return Saturate(std::ceil(value));
 }
 
+float RoundTo(float value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return static_cast<float>(std::nearbyint(value * scale) / scale);
+}
+
 Vec3 Normalized(const Vec3& vector) {
     const float length = glm::length(vector);
     return length > Tiny ? vector / length : Vec3{0};

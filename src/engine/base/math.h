@@ -73,6 +73,8 @@ constexpr float Sign(float value) {
 int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
+// To that many decimals; halves round to the even neighbour.
+float RoundTo(float value, int decimals);
 
 // Zero for a vector too short to have a direction.
 Vec3 Normalized(const Vec3& vector);

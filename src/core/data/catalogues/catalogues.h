@@ -10,6 +10,8 @@
 
 namespace nm {
 
+struct PlayerModel;
+
 // All the authored lists. Those of the data manager also carry the player's state: what is owned, reached or claimed.
 struct Catalogues {
     CarData carData;
@@ -31,6 +33,9 @@ struct Catalogues {
     GachaData gachaData;
 
     int missionCount() const { return static_cast<int>(levelMissionData.listLevelMission.size()); }
+
+    // Rebuilds the lists in which the record saves the catalogues' states.
+    void CopyStatesTo(PlayerModel& player) const;
 
     // As it leaves the dealer: its own paint, the first rims, tyres and plate, no spoiler, and no other part owned.
     void FitStockParts(CarModel& car) const;

@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+
+#include "core/data/content/content_loader.h"
+#include "core/data/player_model.h"
+#include "core/data/save/save_codec.h"
+
+namespace nm {
+namespace {
+
+// What a save does before it touches the disk. It runs at every change of gold, so it must stay under 2 ms.
+std::string Encode(PlayerModel& player, const Catalogues& catalogues) {
+    catalogues.CopyStatesTo(player);
+    return EncodeSave(player);
+}
+
+Catalogues LateGameCatalogues() {
+    Catalogues catalogues = LoadCatalogues();
+    catalogues.carData.UnlockAll();
+    return catalogues;
+}
+
+void EncodeLateGameSave(benchmark::State& state) {
+    const Catalogues catalogues = LateGameCatalogues();
+    PlayerModel player;
+    for (auto _ : state) benchmark::DoNotOptimize(Encode(player, catalogues));
+}
+BENCHMARK(EncodeLateGameSave)->Unit(benchmark::kMillisecond);
+
+void DecodeLateGameSave(benchmark::State& state) {
+    PlayerModel player;
+    const std::string bytes = Encode(player, LateGameCatalogues());
+    for (auto _ : state) benchmark::DoNotOptimize(DecodeSave(bytes));
+}
+BENCHMARK(DecodeLateGameSave)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nm

@@ -1,0 +1,55 @@
+#include "core/data/rules/quest_draw.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/data/catalogues/daily_quest_data.h"
+#include "core/data/catalogues/find_by.h"
+#include "core/data/saturating.h"
+#include "engine/base/random.h"
+
+namespace nm {
+
+using enum DAILYQUESTREWARD_TYPE;
+
+std::vector<ItemDailyQuest*> DrawQuests(DailyQuestData& catalogue, Random& random) {
+    constexpr std::size_t KindsPerDay = 3;
+    std::map<DAILYQUEST_TYPE, std::vector<ItemDailyQuest*>> questsByKind;
+    for (ItemDailyQuest& quest : catalogue.listDailyQuests) {
+        if (quest.Type != DAILYQUEST_TYPE::TEXT) questsByKind[quest.Type].push_back(&quest);
+    }
+    std::vector<ItemDailyQuest*> drawn;
+    for (auto& [kind, quests] : questsByKind) drawn.push_back(random.Pick(quests));
+    while (drawn.size() > KindsPerDay) drawn.erase(drawn.begin() + random.Range(0, static_cast<int>(drawn.size())));
+
+    if (ItemDailyQuest* wordHunt = FindBy(catalogue.listDailyQuests, &ItemDailyQuest::Type, DAILYQUEST_TYPE::TEXT))
+        drawn.push_back(wordHunt);
+    return drawn;
+}
+
+QuestReward WordHuntReward(int roll) {
+    struct Band {
+        int lastRoll;
+        QuestReward reward;
+    };
+    constexpr Band Bands[] = {{30, {NITRO, 3}}, {60, {GEM, 50}}, {85, {GOLD, 50'000}}, {95, {SPIN, 5}}};
+    constexpr QuestReward Jackpot{GOLD, 200'000};
+    for (const Band& band : Bands) {
+        if (roll <= band.lastRoll) return band.reward;
+    }
+    return Jackpot;
+}
+
+QuestReward OrdinaryQuestReward(int roll, int playerLevel, int carsCollected, Random& random) {
+    constexpr int LastGoldRoll = 50;
+    constexpr int LastGemRoll = 80;
+    constexpr double GoldPerLevelAndCar = 200;
+    constexpr int MinGems = 5;
+    constexpr int MaxGems = 10;
+    if (roll <= LastGoldRoll)
+        return {GOLD, SaturatedInt(GoldPerLevelAndCar * playerLevel * std::max(carsCollected, 1))};
+    if (roll <= LastGemRoll) return {GEM, random.Range(MinGems, MaxGems + 1)};
+    return {NITRO, 1};
+}
+
+}  // namespace nm

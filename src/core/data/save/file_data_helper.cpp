@@ -1,0 +1,71 @@
+#include "core/data/save/file_data_helper.h"
+
+#include "core/data/player_model.h"
+#include "core/data/save/nrbf_format.h"
+#include "core/data/save/save_codec.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/platform/application.h"
+
+namespace nm {
+
+std::string FileDataHelper::PathOf(const std::string& fileName) {
+    return Application::DataPath(fileName + ".gd");
+}
+
+std::optional<PlayerModel> FileDataHelper::Load(const std::string& fileName) {
+    const std::string path = PathOf(fileName);
+    if (!Files::Exists(path)) {
+        if (LogDebug) Log::Warning("[LoadData] Error {} NOT found", fileName);
+        return std::nullopt;
+    }
+    try {
+        const std::optional<std::string> bytes = Files::Read(path);
+        if (!bytes) throw nrbf::FormatError("the file cannot be opened");
+        PlayerModel player = DecodeSave(*bytes);
+        if (LogDebug) Log::Info("[LoadData] Done: {}", fileName);
+        return player;
+    } catch (const nrbf::FormatError& error) {
+        Log::Error("[LoadData] Cannot read {}: {}", path, error.what());
+        return std::nullopt;
+    }
+}
+
+void FileDataHelper::Save(const std::string& fileName, const PlayerModel& data, const ErrorCallback& error) {
+    const std::string path = PathOf(fileName);
+    const bool replaces = Files::Exists(path);
+    if (const std::error_code failure = Files::WriteAtomically(path, EncodeSave(data))) {
+        Log::Error("[FileData] Cannot write {}: {}", path, failure.message());
+        if (error) error(failure);
+    } else if (LogDebug) {
+        Log::Info("[FileData] Save Done: {}{}\n{}", fileName, replaces ? " " + Time::localNow().ToString() : "", path);
+    }
+}
+
+std::error_code FileDataHelper::MoveAside(const std::string& fileName) {
+    const std::string path = PathOf(fileName);
+    if (!Files::Exists(path)) return {};
+    std::string aside;
+    for (int copy = 1; aside.empty() || Files::Exists(aside); ++copy)
+        aside = fmt::format("{}.unreadable-{}", path, copy);
+    const std::error_code failure = Files::Rename(path, aside);
+    if (failure) {
+        Log::Error("[FileData] Cannot move {} aside: {}", path, failure.message());
+    } else {
+        Log::Warning("[FileData] The unreadable save was moved to {}", aside);
+    }
+    return failure;
+}
+
+void FileDataHelper::Delete(const std::string& fileName) {
+    const std::string path = PathOf(fileName);
+    if (!Files::Exists(path)) return;
+    if (const std::error_code failure = Files::Remove(path)) {
+        Log::Error("[FileData] Cannot delete {}: {}", path, failure.message());
+    } else {
+        Log::Info("ResetData DONE!");
+    }
+}
+
+}  // namespace nm

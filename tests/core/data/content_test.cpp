@@ -1,0 +1,135 @@
+#include <set>
+
+#include "core/data/content/content_loader.h"
+#include "core/data/content/table_check.h"
+#include "support/data_test.h"
+
+namespace nm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Content, ABrokenCatalogueIsRefusedByFileAndField) {
+    struct Case {
+        std::string file, good, bad, complaint;
+    };
+    const Case cases[] = {
+        {"cars.json", R"("id": 3)", R"("id": 2)", "cars[2].id: must be 3"},
+        {"cars.json", "[0, 6, 10, 16, 22, 30]", "[0, 6]", "cars[0].prices.tyres: needs 6 prices"},
+        {"cars.json", R"("defaultColor": 2)", R"("defaultColor": 13)", "cars[0].defaultColor: must be at most 12"},
+        {"missions.json", "Desert", "Moon", "missions[0].map: expected one of"},
+        {"event.json", R"("value": 22)", R"("value": 3)", "steps[4].value: car 3 is not unlocked by EVENTS"},
+        {"daily_quests.json", "TEXT", "NITRO", "quests: has no TEXT quest"},
+    };
+    for (const Case& broken : cases) {
+        const auto source = [&](std::string_view name) {
+            std::string text = Assets::Read(name);
+            if (name.ends_with(broken.file)) text.replace(text.find(broken.good), broken.good.size(), broken.bad);
+            return Json::Parse(text, std::string(name));
+        };
+        EXPECT_THAT([&] { LoadCatalogues(source); },
+                    testing::ThrowsMessage<AssetError>(HasSubstr(broken.file + ": " + broken.complaint)));
+    }
+}
+
+// Loading logs whatever CheckLevelTables finds, so every test on this fixture also shows that it finds nothing.
+using ShippedContent = DataTest;
+
+TEST_F(ShippedContent, TheTableCheckFindsWhatARaceWouldTripOver) {
+    data().levelDatas[0].trapDetail[0].trapIndex = 99;
+    data().levelDatas[1].trapDetail[0] = {.trapIndex = 10, .trapPostion = 40, .trapSpec = "91140"};
+    data().dualLevelDatas[2].partList = {42};
+    EXPECT_THAT(CheckLevelTables(data(), data(), data().gameConfig),
+                ElementsAre(HasSubstr("LevelData.csv line 1: the trap table has no"),
+                            HasSubstr("LevelData.csv line 2: the trap at 40 blocks the road"),
+                            HasSubstr("DualLevelData.csv line 3: no part has difficulty 42")));
+}
+
+TEST_F(ShippedContent, EveryRaceStartsOnAnEmptyRoad) {
+    const auto expectClear = [](const auto& rows) {
+        for (const auto& row : rows)
+            EXPECT_GE(std::ranges::min(row.trapDetail, {}, &TrapDetail::trapPostion).trapPostion, 25);
+    };
+    const auto expectClearFirstPart = [&](const auto& levels) {
+        for (const PartedLevelData& level : levels) expectClear(data().challengePartDataList.at(level.partList.at(0)));
+    };
+    expectClear(data().levelDatas);
+    expectClear(data().specialLevelDatasList);
+    expectClear(data().levelEndlessDatas.at(data().gameConfig.currentEndlessDiffList.at(0)));
+    expectClearFirstPart(data().challengeLevelDatas);
+    expectClearFirstPart(data().eventLevelDatas);
+    expectClearFirstPart(data().dualLevelDatas);
+}
+
+// Wins each mission once with no bonuses, and buys the fastest car that gold and player level allow.
+TEST_F(ShippedContent, EveryTimeLimitFitsACarThatThePlayerCanAffordByThen) {
+    constexpr float TopSpeedShare = 0.9f;
+    constexpr float SpeedometerScale = 4;
+    constexpr int TypicalRaceBonus = 2000;  // high speed, near misses and time left
+    float topSpeed = data().CurrentCar().maxSpeed();
+    for (const LevelMissionData& mission : data().levelMissionData.listLevelMission) {
+        const float metres = static_cast<float>(data().currentLevel().length) * data().gameConfig.aiManagerZBotSize;
+        const float speed = topSpeed / SpeedometerScale * TopSpeedShare;
+        auto limit = static_cast<float>(data().currentLevel().maxTime);
+        for (const LevelMissionStage& stage : mission.listStage) {
+            EXPECT_LT(stage.positionStage * 1000 / speed, limit) << mission.nameMission;
+            limit += stage.timeBonus;
+        }
+        EXPECT_LT(metres / speed, limit) << mission.nameMission;
+
+        data().ClaimEXP(metres / 10'000);
+        data().NextLevelMission();
+        PlayerModel& player = data().player;
+        player.goldCollected += mission.valueRewardGold + static_cast<int>(metres * 0.4f) + TypicalRaceBonus;
+        data().ClaimLevelupReward();
+        for (const CarModel& car : data().carData.listCars) {
+            const int price = car.UnlockType == PRICE_TYPE::GOLD ? car.Price : 0;
+            const bool byGold = price > 0 && price <= player.goldCollected && car.levelRequire <= player.playerLevel;
+            const bool byLevel = car.UnlockType == PRICE_TYPE::LEVEL && car.Price < player.playerLevel;
+            if (car.maxSpeed() <= topSpeed || !(byGold || byLevel)) continue;
+            player.goldCollected -= price;
+            topSpeed = car.maxSpeed();
+        }
+    }
+}
+
+TEST_F(ShippedContent, TheTutorialsPrizesLeadOnToItsNextSteps) {
+    constexpr int TutorialSector = 6;
+    constexpr int TutorialPaint = 8;
+    const DailyRewardItem& firstDay = data().dailyRewardData.listDailyRewards.at(0);
+    ASSERT_EQ(firstDay.Type, DailyRewardType::NEWCAR);
+    const RewardModel& sector = data().gachaData.listGacha.at(TutorialSector);
+    ASSERT_EQ(sector.type, GachaType::GOLD);
+    for (const int id : {1, firstDay.amount}) {
+        const CarModel& car = *data().carData.GetCar(id);
+        EXPECT_GE(sector.value, car.itemPricesList.upgradePrice + car.itemPricesList.colorPrice);
+        EXPECT_TRUE(car.canUseColor && car.DefaultColorID != TutorialPaint);
+    }
+}
+
+TEST_F(ShippedContent, EveryKindOfThingIsThereAndEveryIconExists) {
+    std::set<SpecialFeaturesType> features;
+    for (const CarModel& car : data().carData.listCars) features.insert(car.specialFeaturesType);
+    EXPECT_EQ(features.size(), 12u);
+    for (const auto& [difficulty, parts] : data().levelEndlessDatas) {
+        std::set<ItemType> pickups;
+        for (const LevelDataEndless& part : parts) {
+            for (const ItemDetail& item : part.ItemDetail) pickups.insert(item.type());
+        }
+        EXPECT_EQ(pickups.size(), 7u) << difficulty;
+    }
+    EXPECT_EQ(data().aiTypeList.size(), 4u);
+    EXPECT_EQ(data().aiTEventypeList.size(), 4u);
+    EXPECT_FALSE(LoadLanguages().listLanguage.empty());
+
+    std::vector<std::string> icons = data().gachaData.listSpriteGacha;
+    icons.insert(icons.end(), {data().eventData.goldIcon, data().eventData.diamondIcon, data().eventData.spinThumb});
+    for (const auto& avatar : data().avatarData.listAvatar) icons.push_back(avatar.avatar);
+    for (const auto& booster : data().itemUpgradeData.listUpgrade) icons.push_back(booster.Thumb);
+    for (const auto& day : data().dailyRewardData.listDailyRewards) icons.push_back(day.rewardSprite);
+    for (const std::string& icon : icons) EXPECT_TRUE(Assets::Exists("icons/" + icon + ".svg")) << icon;
+}
+
+}  // namespace
+}  // namespace nm

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "core/data/catalogues/catalogues.h"
+#include "core/data/catalogues/custom_data.h"
+#include "core/data/player_model.h"
+#include "core/data/rules/experience.h"
+#include "core/data/rules/quest_draw.h"
+#include "engine/base/random.h"
+
+namespace nm {
+namespace {
+
+TEST(CarModel, StatisticsFollowUpgradesAndBonuses) {
+    CarModel car;
+    car.listUpgrades = {{.Name = "power", .CurrentLevel = 3, .MaxLevel = 5, .ValueBase = 40, .ValueUpgrade = 0.8f}};
+    car.carExtraPowerList.UpdateValue(ExtraPowerType::Power, 5);
+    car.maxSpeedConfig = 300;
+    EXPECT_FLOAT_EQ(car.power(), 44.52f);
+    EXPECT_EQ(car.maxSpeed(), 300);
+    car.canChangeMaxSpeed = true;
+    EXPECT_FLOAT_EQ(car.maxSpeed(), 231.504f);
+
+    for (int i = 0; i < 4; ++i) car.ProcessUpgradeItem("power");
+    EXPECT_FLOAT_EQ(car.power(), 46.2f);
+    EXPECT_EQ(car.listUpgrades[0].CurrentLevel, 5);
+}
+
+TEST(Catalogues, AuthoringFillsNumberTheEntriesAndDeriveTheirValues) {
+    CarModel stock;
+    stock.Speedscale = 100;
+    CarData cars{.speedBase = 260, .listCars = std::vector(21, stock)};
+    cars.ForceData();
+    EXPECT_EQ(cars.GetCar(20)->power(), 50);
+    EXPECT_TRUE(cars.GetCar(20)->canChangeMaxSpeed);
+    EXPECT_FALSE(cars.GetCar(21)->canChangeMaxSpeed);
+
+    RimData rims{{.powerBase = 3}, std::vector<RimModel>(4)};
+    rims.ForceData();
+    EXPECT_EQ(rims.listRims[3].Name, "Rim 4");
+    EXPECT_EQ(rims.listRims[3].extraPower, 10.5f);
+
+    LevelMissionDatas missions{std::vector<LevelMissionData>(35)};
+    missions.ForceData();
+    for (const auto& [mission, gold] : {std::pair{3, 500}, {4, 1000}, {26, 2500}, {27, 3000}, {35, 4000}})
+        EXPECT_EQ(missions.listLevelMission[mission - 1].valueRewardGold, gold) << mission;
+}
+
+TEST(CustomData, ItemsMissingFromTheSaveEndUpLocked) {
+    CustomData list{.listItems = {{.ID = 7}, {.ID = 4}, {.ID = 2, .Unlock = true}}};
+    list.UpdateFromSaveData({{.ID = 7, .Unlock = true, .Ads = 3}, {.ID = 4, .Unlock = true}});
+    EXPECT_EQ(list.FirstUnlock(), 4);
+    EXPECT_EQ(list.GetCustom(7)->CurrentAds, 3);
+    EXPECT_EQ(list.GetCustom(9), nullptr);
+}
+
+TEST(UserPlayResult, OneStreakEndsTheOtherAndPointsKeepTheirSign) {
+    UserPlayResult result;
+    result.SetLoseStreak(4);
+    result.SetWinStreak(0);
+    EXPECT_EQ(result.levelPoint(), -4);
+    result.SetWinStreak(3);
+    EXPECT_EQ(result.levelPoint(), 3);
+    result.SetWinPoint(-0.5f);
+    result.SetLosePoint(0);
+    EXPECT_EQ(result.winPoint(), 0.1f);
+    EXPECT_EQ(result.losePoint(), -1);
+}
+
+TEST(Experience, AMissingPlayerLevelIsRebuiltFromTheMissionsWon) {
+    const PlayerExpData table{std::vector<PlayerLevelCondition>(6, {.condition = 0.5f})};
+    const std::tuple<int, int, float> cases[] = {{1, 1, 0.25f}, {5, 5, 2},   {8, 8, 0},   {10, 9, 1},
+                                                 {11, 10, 0},   {20, 12, 2}, {50, 16, 6}, {100, 21, 1}};
+    for (const auto& [mission, level, experience] : cases) {
+        PlayerModel player;
+        player.currentLevel = mission;
+        player.currentExp = 0.25f;
+        RebuildPlayerLevel(player, table);
+        EXPECT_EQ(player.playerLevel, level) << mission;
+        EXPECT_EQ(player.currentExp, experience) << mission;
+    }
+}
+
+TEST(DailyQuests, RewardsChangeAtTheEdgesOfTheirBands) {
+    using enum DAILYQUESTREWARD_TYPE;
+    const std::pair<int, QuestReward> wordHunt[] = {
+        {30, {NITRO, 3}}, {31, {GEM, 50}}, {85, {GOLD, 50'000}}, {86, {SPIN, 5}}, {96, {GOLD, 200'000}}};
+    for (const auto& [roll, reward] : wordHunt) EXPECT_EQ(WordHuntReward(roll), reward) << roll;
+    Random random;
+    EXPECT_EQ(OrdinaryQuestReward(50, 4, 0, random), (QuestReward{GOLD, 800}));
+    EXPECT_EQ(OrdinaryQuestReward(50, 4, 3, random), (QuestReward{GOLD, 2400}));
+    EXPECT_EQ(OrdinaryQuestReward(51, 4, 3, random).type, GEM);
+    EXPECT_EQ(OrdinaryQuestReward(81, 4, 3, random), (QuestReward{NITRO, 1}));
+}
+
+TEST(DailyQuests, ProgressAddsUpOrIsReplacedByKind) {
+    using enum DAILYQUEST_TYPE;
+    DailyQuestData quests{{{.Type = NITRO, .ValueRequest = 2, .IsSelect = true},
+                           {.Type = DISTANCE, .ValueRequest = 1},
+                           {.Type = DISTANCE, .ValueRequest = 5, .IsSelect = true}}};
+    for (int i = 0; i < 3; ++i) {
+        quests.OnChangeValue(NITRO, 1);
+        quests.OnChangeValue(DISTANCE, 4.94f);
+    }
+    EXPECT_EQ(quests.listDailyQuests[0].CurrentValue, 2);
+    EXPECT_TRUE(quests.listDailyQuests[0].CanClaim);
+    EXPECT_FALSE(quests.listDailyQuests[1].CanClaim);
+    EXPECT_FALSE(quests.listDailyQuests[2].CanClaim);
+    quests.OnChangeValue(DISTANCE, 4.96f);
+    EXPECT_TRUE(quests.listDailyQuests[2].CanClaim);
+}
+
+}  // namespace
+}  // namespace nm

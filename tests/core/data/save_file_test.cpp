@@ -1,0 +1,239 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+
+#include "core/data/save/bit_list.h"
+#include "core/data/save/file_data_helper.h"
+#include "core/data/save/save_codec.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/platform/preferences.h"
+#include "support/data_test.h"
+
+namespace nm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class SaveFile : public DataTest {
+protected:
+    ~SaveFile() override { Files::SetFaultInjector(nullptr); }
+
+    static std::string path() { return FileDataHelper::PathOf(DataManager::SAVEFILE); }
+    static PlayerModel OnDisk() { return DecodeSave(Files::Read(path()).value()); }
+
+    static void Fail(Files::Operation failing, int error) {
+        Files::SetFaultInjector([=](Files::Operation operation) { return operation == failing ? error : 0; });
+    }
+
+    void RestartWithFile(const std::string& bytes) {
+        Restart();
+        ASSERT_FALSE(Files::WriteAtomically(path(), bytes));
+        LoadData();
+    }
+};
+
+TEST_F(SaveFile, AFirstRunWritesTheDefaultsAtOnce) {
+    const PlayerModel saved = OnDisk();
+    EXPECT_EQ(saved.namePlayer, "Zazoder");
+    EXPECT_EQ(saved.dayLogin, 0);
+    EXPECT_FALSE(saved.canClaimDailyReward);
+    EXPECT_EQ(saved.lastLogin.date(), Time::utcNow().date());
+    EXPECT_EQ(saved.achievementSaveModels.size(), 10u);
+    const CarModelSaveData& car = saved.CarSaveData.at(0);
+    EXPECT_TRUE(car.Unlock);
+    EXPECT_EQ(car.CurrentColorIndex, data().CurrentCar().DefaultColorID);
+    EXPECT_EQ(std::ranges::count(car.ColorSaveData, true, &ItemSaveBase::Unlock), 1);
+    EXPECT_EQ(std::ranges::count(car.SpoilerSaveData, true, &ItemSaveBase::Unlock), 0);
+}
+
+TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
+    CarModel& car = *data().carData.GetCar(5);
+    car.Unlock = car.listSpoilers[2].Unlock = true;
+    car.CurrentSpoilerIndex = 3;
+    car.SizeOfRim = SizeRim::XL;
+    car.ProcessUpgradeItem("power");
+    data().SetCurrentCar(&car);
+    data().SetCurrentCarIndex(5);
+    const float topSpeed = car.maxSpeed();
+    data().SetTutorialDone(TutorialID::SwitchCam);
+    data().UpgradeBoost(UPGRADE_TYPE::MAGNET);
+    data().SelectDailyQuest();
+    data().OnChangeDailyQuest(DAILYQUEST_TYPE::TEXT, 1);
+    data().eventClaimSaveDatas[3] = true;
+    data().achievementData.datas[1].clampType = ClampType::CLAMPED;
+    data().gachaData.listTotalGacha[1].isClaimed = true;
+    data().levelResultDatas.dualResult.SetWinStreak(4);
+
+    RestartAndLoad();
+    EXPECT_EQ(data().CurrentCar().ID, 5);
+    EXPECT_EQ(data().CurrentCar().maxSpeed(), topSpeed);
+    EXPECT_EQ(data().CurrentCar().SizeOfRim, SizeRim::XL);
+    EXPECT_TRUE(data().CurrentCar().Unlock && data().CurrentCar().listSpoilers[2].Unlock);
+    EXPECT_TRUE(data().GetTutorialStatus(TutorialID::SwitchCam));
+    EXPECT_FALSE(data().GetTutorialStatus(TutorialID::UseSpin));
+    EXPECT_EQ(data().GetItemBooster(UPGRADE_TYPE::MAGNET)->CurrentLevel, 1);
+    EXPECT_TRUE(data().canClaimDailyQuest());
+    EXPECT_TRUE(data().eventClaimSaveDatas[3]);
+    EXPECT_EQ(data().achievementData.datas[1].clampType, ClampType::CLAMPED);
+    EXPECT_TRUE(data().gachaData.listTotalGacha[1].isClaimed);
+    EXPECT_EQ(data().levelResultDatas.dualResult.winStreak(), 4);
+}
+
+TEST_F(SaveFile, GoldIsSavedAtOnceAndDiamondsWhenAsked) {
+    data().OnGoldChange(300);
+    data().OnGoldChange(-100);
+    data().OnDiamondChange(5, false);
+    EXPECT_EQ(OnDisk().goldCollected, 200);
+    EXPECT_EQ(OnDisk().totalGoldCollect, 300);
+    EXPECT_EQ(OnDisk().diamondCollected, 0);
+    data().OnRateApp();
+    EXPECT_EQ(OnDisk().goldCollected, 10'200);
+    EXPECT_EQ(OnDisk().diamondCollected, 15);
+    data().OnGoldChange(INT_MAX);
+    EXPECT_EQ(OnDisk().goldCollected, INT_MAX);
+    EXPECT_EQ(OnDisk().totalGoldCollect, INT_MAX);
+}
+
+TEST_F(SaveFile, UnpaidLevelUpRewardsArePaidAtQuit) {
+    data().ClaimEXP(data().targetExp());
+    RestartAndLoad();
+    EXPECT_EQ(data().player.goldCollected, 1500);
+    EXPECT_EQ(data().player.diamondCollected, 2);
+}
+
+TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndOnlyAFullDiskIsAnnounced) {
+    using enum Files::Operation;
+    int announcements = 0;
+    data().DiskFullAction.Connect(data(), [&] { ++announcements; });
+    data().OnGoldChange(1);
+    for (const Files::Operation operation : {Open, Write, Sync, Close, Rename}) {
+        for (const int error : {ENOSPC, EDQUOT, EIO}) {
+            Fail(operation, error);
+            announcements = 0;
+            data().OnGoldChange(1);
+            EXPECT_EQ(OnDisk().goldCollected, 1);
+            EXPECT_EQ(announcements, error == EIO ? 0 : 1);
+            EXPECT_THAT(TakeErrors(), Contains(StartsWith("SAVE GAME ERROR: ")));
+        }
+    }
+    Files::SetFaultInjector(nullptr);
+    data().Save();
+    EXPECT_EQ(OnDisk().goldCollected, 16);
+}
+
+TEST_F(SaveFile, AKilledProcessLeavesAWholeRecord) {
+    Random random;
+    for (int round = 0; round < 60; ++round) {
+        const int goldBefore = data().player.goldCollected = OnDisk().goldCollected;
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        while (saver == 0) {
+            const int gold = data().player.goldCollected + 1;
+            data().player.plateNumberString.assign(gold % 2 * 5000, 'x');
+            data().OnGoldChange(1);
+        }
+        usleep(random.Range(0, 15'000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const PlayerModel saved = OnDisk();
+        ASSERT_GE(saved.goldCollected, goldBefore);
+        if (saved.goldCollected == 0) continue;
+        ASSERT_EQ(std::ssize(saved.plateNumberString), saved.goldCollected % 2 * 5000);
+    }
+    EXPECT_GT(OnDisk().goldCollected, 0);
+}
+
+TEST_F(SaveFile, EachUnreadableFileIsKeptUnderANewName) {
+    RestartWithFile("first");
+    RestartWithFile("second");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot read"), HasSubstr("Cannot read")));
+    EXPECT_EQ(Files::Read(path() + ".unreadable-1"), "first");
+    EXPECT_EQ(Files::Read(path() + ".unreadable-2"), "second");
+    EXPECT_EQ(OnDisk().namePlayer, "Zazoder");
+}
+
+TEST_F(SaveFile, AnUnreadableFileIsNotWrittenOverUntilItCouldBeMovedAside) {
+    Restart();
+    ASSERT_FALSE(Files::WriteAtomically(path(), "precious"));
+    bool hasFailed = false;
+    Files::SetFaultInjector([&](Files::Operation) { return std::exchange(hasFailed, true) ? 0 : EIO; });
+    LoadData();
+    EXPECT_EQ(Files::Read(path()), "precious");
+    data().Save();
+    EXPECT_EQ(Files::Read(path() + ".unreadable-1"), "precious");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot move")));
+}
+
+TEST_F(SaveFile, NothingIsWrittenBeforeTheLoad) {
+    data().OnGoldChange(50);
+    Restart();
+    Spawn<DataManager>().Save();
+    Restart();
+    EXPECT_THAT(TakeErrors(), ElementsAre("SAVE GAME ERROR: _gameData isLoaded False"));
+    EXPECT_EQ(OnDisk().goldCollected, 50);
+}
+
+TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
+    PlayerModel wild = OnDisk();
+    wild.namePlayer = wild.plateNumberString = "";
+    wild.avatarID = wild.CurrentCarIndex = wild.currentLevel = wild.dayLogin = wild.currentLetterID = INT_MAX;
+    wild.currentLevelDual = wild.currentWordID = wild.indexDailyText = -3;
+    wild.controlVihecle = static_cast<ControlVihecle>(9);
+    wild.currentExp = 1e30f;
+    wild.totalTimeDrive = NAN;
+    wild.listBoost[0].currentLevel = -1;
+    wild.achievementSaveModels[0].clampType = static_cast<ClampType>(-1);
+    CarModelSaveData& car = wild.CarSaveData[0];
+    car.CurrentColorIndex = car.CurrentSpoilerIndex = car.UpgradeItemSaveData[0].CurrentLevel = 99;
+    car.SizeOfRim = static_cast<SizeRim>(4);
+    wild.CarSaveData[1].ID = 999;
+    wild.CarSaveData[1].Unlock = true;
+
+    RestartWithFile(EncodeSave(wild));
+    const PlayerModel& player = data().player;
+    EXPECT_EQ(player.namePlayer, "Zazoder");
+    EXPECT_EQ(player.plateNumberString, "");
+    EXPECT_EQ(player.avatarID, 8);
+    EXPECT_EQ(player.dayLogin, 8);
+    EXPECT_EQ(player.currentLevelDual, 1);
+    EXPECT_EQ(player.indexDailyText, 0);
+    EXPECT_EQ(player.currentLetterID, std::ssize(data().wordDataList[0]) - 1);
+    EXPECT_EQ(player.controlVihecle, ControlVihecle::Right);
+    EXPECT_EQ(player.totalTimeDrive, 0);
+    EXPECT_EQ(data().currentMission().id, 50);
+    EXPECT_EQ(data().itemUpgradeData.listUpgrade[0].CurrentLevel, 0);
+    EXPECT_EQ(data().achievementData.datas[0].clampType, ClampType::LOCK);
+    const CarModel& repaired = data().CurrentCar();
+    EXPECT_EQ(repaired.ID, 1);
+    EXPECT_EQ(repaired.CurrentColorIndex, repaired.DefaultColorID);
+    EXPECT_EQ(repaired.CurrentSpoilerIndex, 0);
+    EXPECT_EQ(repaired.SizeOfRim, SizeRim::S);
+    EXPECT_EQ(repaired.listUpgrades[0].CurrentLevel, 5);
+    EXPECT_FALSE(data().carData.GetCar(2)->Unlock);
+    data().ClaimEXP(1);
+    EXPECT_LT(player.currentExp, data().targetExp());
+}
+
+TEST_F(SaveFile, ResetDeletesTheFileAndThePreferences) {
+    Preferences::SetInt("GraphicManager", 2);
+    data().ResetData();
+    EXPECT_FALSE(Files::Exists(path()));
+    EXPECT_FALSE(Preferences::Has("GraphicManager"));
+}
+
+TEST(BitList, KeepsTheFirst32Flags) {
+    EXPECT_THAT(RetrieveBoolList(5, 4), ElementsAre(true, false, true, false));
+    EXPECT_EQ(SaveBoolList(std::vector<bool>(40, true)), -1);
+    const std::vector<bool> restored = RetrieveBoolList(-1, 40);
+    EXPECT_TRUE(restored[31]);
+    EXPECT_FALSE(restored[32]);
+}
+
+}  // namespace
+}  // namespace nm

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+#include "core/data/content/content_loader.h"
+#include "core/data/content/table_check.h"
+#include "core/data/levels/level_tables.h"
+#include "core/data/player_model.h"
+#include "core/data/save/nrbf_format.h"
+#include "core/data/save/save_codec.h"
+#include "core/data/save/save_repair.h"
+
+// What the fuzzer does with each input, and the tests with the inputs that it has kept.
+namespace nm::fuzz {
+
+inline void Require(bool holds, const char* promise) {
+    if (!holds) throw std::logic_error(promise);
+}
+
+inline const Catalogues& ShippedCatalogues() {
+    static const Catalogues catalogues = LoadCatalogues();
+    return catalogues;
+}
+
+inline void ExerciseSaveReader(std::string_view bytes) {
+    PlayerModel player;
+    try {
+        player = DecodeSave(bytes);
+    } catch (const nrbf::FormatError&) {
+        return;
+    }
+    const std::string written = EncodeSave(player);
+    Require(EncodeSave(DecodeSave(written)) == written, "what was read can be written and read again");
+
+    Catalogues catalogues = ShippedCatalogues();
+    const std::vector<std::string> words{"APEX", "TURBO"};
+    RestoreAndRepair(player, catalogues, words);
+    Require(player.currentLetterID < std::ssize(words.at(player.currentWordID)), "the next letter exists");
+    Require(player.currentExp >= 0 && player.playerLevel >= 1, "level and experience are usable");
+    for (const CarModel& car : catalogues.carData.listCars)
+        Require(car.maxSpeed() > 0 && car.listRims.at(car.CurrentRimIndex - 1).ID > 0, "every car can be driven");
+}
+
+inline void ExerciseTableReaders(std::string_view text) {
+    LevelTables tables;
+    for (const auto read : {&LevelTables::ReadMissions, &LevelTables::ReadTraps, &LevelTables::ReadEndlessParts,
+                            &LevelTables::ReadChallengeParts, &LevelTables::ReadChallenges, &LevelTables::ReadSpecials,
+                            &LevelTables::ReadEvents, &LevelTables::ReadDuals, &LevelTables::ReadWords})
+        (tables.*read)(text);
+    CheckLevelTables(tables, ShippedCatalogues(), GameConfig());
+}
+
+// A save starts with a zero byte and a table never does, so real files of both kinds serve as seeds.
+inline void ExerciseReaders(std::string_view input) {
+    if (input.starts_with('\0')) {
+        ExerciseSaveReader(input);
+    } else {
+        ExerciseTableReaders(input);
+    }
+}
+
+}  // namespace nm::fuzz
