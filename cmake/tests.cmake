@@ -34,3 +34,5 @@ foreach(scenario IN LISTS scenarios)
         $<TARGET_FILE:playtest> ${PROJECT_SOURCE_DIR}/tests/${scenario})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})

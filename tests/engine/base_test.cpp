@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/date_time.h"
+#include "engine/base/format.h"
+#include "engine/base/json.h"
+
+namespace nm {
+namespace {
+
+TEST(Format, NumbersFollowTheirPatterns) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {7, "00", "07"},
+        {123, "00", "123"},
+        {2.5, "#0", "3"},
+        {-0.2, "#0", "0"},
+        {0.35f, "0.0", "0.4"},
+        {1.5, "00.00", "01.50"},
+        {-1234567.891, "N", "-1,234,567.89"},
+        {2147483647, "N0", "2,147,483,647"},
+        {1.5, "0.##", "1.5"},
+        {0, "#0.0", "0.0"},
+    };
+    for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
+    EXPECT_EQ(ToText(44.520004f), "44.52");
+    EXPECT_EQ(ToText(1200), "1200");
+}
+
+TEST(DateTime, ReadsOnlyRealDates) {
+    const auto leapDay = DateTime::Parse("2028-02-29T23:30:00Z");
+    ASSERT_TRUE(leapDay);
+    EXPECT_EQ((*leapDay + TimeSpan::FromHours(1)).ToString(), "2028-03-01T00:30:00Z");
+    EXPECT_EQ(DateTime::Parse("0001-01-01")->ticks, 0);
+    for (const char* text : {"2027-02-29", "2027-01-05T25:00:00Z", "2027-01-05 soon", "tomorrow", ""}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+}
+
+TEST(Json, AFaultNamesItsFileAndField) {
+    const Json car = Json::Parse(R"({"cars": [{}, {"price": 1.5}]})", "cars.json")["cars"].Items()[1];
+    using testing::StrEq, testing::ThrowsMessage;
+    EXPECT_THAT([&] { car["price"].As<int>(); },
+                ThrowsMessage<AssetError>(StrEq("cars.json: cars[1].price: expected a whole number")));
+    EXPECT_THAT([&] { car["name"]; }, ThrowsMessage<AssetError>(StrEq("cars.json: cars[1].name: is missing")));
+}
+
+TEST(Curve, PassesThroughItsKeysWithoutOvershoot) {
+    const Curve curve{{0, 0}, {0.1f, 1}, {1, 1}, {2, 0.5f}};
+    EXPECT_EQ(curve.Evaluate(0.1f), 1);
+    EXPECT_EQ(curve.Evaluate(9), 0.5f);
+    for (float time = 0; time < 2; time += 0.01f) EXPECT_LE(curve.Evaluate(time), 1) << time;
+}
+
+}  // namespace
+}  // namespace nm
