@@ -244,7 +244,7 @@ void ForEachReference(const Object& object, Visit visit) {
 // Peels off, one by one, the objects that nothing refers to. Whatever is left over hangs on a cycle.
 void CheckReferences(const Graph& graph) {
     if (!graph.objects.contains(graph.root.id)) throw FormatError("the root object is missing");
-    std::unordered_map<std::int32_t, int> referrers;
+    std::map<std::int32_t, int> referrers;
     for (const auto& entry : graph.objects) {
         ForEachReference(entry.second, [&](std::int32_t id) {
             if (!graph.objects.contains(id)) throw FormatError("a reference leads nowhere");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -46,7 +46,7 @@ struct Object {
 // none leads round in a circle. Its texts point into the bytes that it was read from.
 struct Graph {
     Reference root{};
-    std::unordered_map<std::int32_t, Object> objects;
+    std::map<std::int32_t, Object> objects;
     std::deque<ClassLayout> layouts;
 };
 
