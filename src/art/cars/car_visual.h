@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/cars/fineness.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace nm {
@@ -11,17 +12,22 @@ namespace nm {
 // How finely a car is built, and with which extras. The showroom form has no switched lamps and no loose parts.
 enum class CarForm { Showroom, Race, Rival };
 
+Fineness FinenessOf(CarForm form);
+
+class PlateNumber;
+
 struct WheelVisual {
     // At the wheel's centre, unturned: move it, steer it about Y and spin it about X. A hovering craft's is empty.
     GameObject* hub = nullptr;
-    // Under the hub; each holds one child, from CarParts.
+    GameObject* model = nullptr;  // the hub's only child
+    // Under the model; each holds one child, from CarParts.
     GameObject* tyreSlot = nullptr;
     GameObject* rimSlot = nullptr;
     float radius = 0;
     float width = 0;
 };
 
-// The looks of one car. The origin is on the ground under its middle, and the nose points along +Z. Points are in
+// The looks of one car. The origin is on the ground midway between the axles, and the nose points along +Z. Points are in
 // that space. A pointer is null only where its comment says so.
 struct CarVisual {
     enum Wheel { FrontLeft, FrontRight, RearLeft, RearRight };
@@ -43,7 +49,7 @@ struct CarVisual {
 
     GameObject* spoilerSlot = nullptr;  // null on a car that takes no spoiler
     GameObject* plateSlot = nullptr;
-    class PlateNumber* plateNumber = nullptr;
+    PlateNumber* plateNumber = nullptr;
     GameObject* steeringWheel = nullptr;  // turns about its local Z; null on a rival
 
     // Inactive at first; null in the showroom form. The head lights include their beam and the tail lamps' glow.

@@ -7,7 +7,8 @@
 
 namespace nm {
 
-// The looks of one traffic vehicle. The origin is on the ground under its middle, and the nose points along +Z.
+// The looks of one traffic vehicle. The origin is on the ground midway between the outer axles, and
+// the nose points along +Z.
 struct TrafficVisual {
     Bounds bounds;
     GameObject* root = nullptr;  // holds everything below

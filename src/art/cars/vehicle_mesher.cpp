@@ -66,8 +66,7 @@ VehicleMeshes VehicleMesher::Build(const VehicleRecipe& recipe, Fineness finenes
         if (!recipe.hovers && fineness > Fineness::Far) mesher.AddMirrors();
         if (fineness >= Fineness::Race) mesher.AddInterior();
     }
-    mesher.Assemble();
-    return std::move(mesher.result);
+    return mesher.Assemble();
 }
 
 Shell& VehicleMesher::ShellFor(const BodyView& view, const Json& detail) {
@@ -140,8 +139,8 @@ void VehicleMesher::AddSolid(const Json& detail, const Vec3& shift) {
                 fineness);
     if (detail.Has("pipe") || detail.Get("thruster", false)) {
         const Vec3 mouth = anchor + detail.Get("offset", Vec3{0}) - Axis::Forward * 0.06f;
-        result.exhausts.push_back(mouth);
-        if (mouth.x > 0.005f) result.exhausts.emplace_back(-mouth.x, mouth.y, mouth.z);
+        mounts.exhausts.push_back(mouth);
+        if (mouth.x > 0.005f) mounts.exhausts.emplace_back(-mouth.x, mouth.y, mouth.z);
     }
 }
 
@@ -208,11 +207,11 @@ void VehicleMesher::AddMirrors() {
 
 void VehicleMesher::AddInterior() {
     const Projection above = BodyView(body, Side::Top).projection;
-    const Vec3 eye = result.driverEye;
+    const Vec3 eye = mounts.driverEye;
     const float t = body.T(eye.z), floor = body.Height(t, 0) + 0.12f;
     const float halfWidth = std::min(cabin->Foot(t).x, cabin->Foot(t - 0.08f).x) - 0.09f;
     bodyShell.Cut(above, cabin->Footprint(), {Coats::Cabin});
-    bodyShell.Cut(above, Outlines::Rectangle({-0.1f, eye.z - 0.3f}, {halfWidth, result.steeringWheel.z + 0.08f}),
+    bodyShell.Cut(above, Outlines::Rectangle({-0.1f, eye.z - 0.3f}, {halfWidth, mounts.steeringWheel.z + 0.08f}),
                   {Coats::Cabin, body.Height(t, 1) - floor - 0.1f, Coats::Cabin});
 
     const auto seat = [&] {
@@ -226,7 +225,7 @@ void VehicleMesher::AddInterior() {
     } else {
         solids.Mirrored(seat);
     }
-    const Vec3 binnacle = result.steeringWheel + Vec3{0, 0.05f, 0.2f};
+    const Vec3 binnacle = mounts.steeringWheel + Vec3{0, 0.05f, 0.2f};
     solids.With(BrushOf(Coats::Cabin)).BevelledBox(binnacle, {0.36f, 0.12f, 0.22f}, 0.035f, {0.8f, 0.9f});
 
     // The lining: seen through the glass, the far side of the cabin would otherwise be missing.
@@ -239,10 +238,10 @@ void VehicleMesher::AddInterior() {
 void VehicleMesher::FindMounts() {
     const BodyView rear(body, Side::Rear);
     const Vec2 plate = rear.Place({0, recipe.plateHeight});
-    result.plate = {0, plate.y, body.Z(0) + 1};
+    mounts.plate = {0, plate.y, body.Z(0) + 1};
     for (const float rise : {-0.07f, 0.f, 0.07f}) {
         const std::optional<Vec3> hit = bodyShell.Hit(rear.projection, {0.01f, plate.y + rise});
-        if (hit) result.plate.z = std::min(result.plate.z, hit->z - 0.012f);
+        if (hit) mounts.plate.z = std::min(mounts.plate.z, hit->z - 0.012f);
     }
     if (!cabin) return;
 
@@ -250,15 +249,15 @@ void VehicleMesher::FindMounts() {
         const float t = *recipe.spoilerAt;
         const bool onRoof = t > cabin->recipe.start() && cabin->recipe.roof.Evaluate(t) > 0.15f;
         const Vec3 onDeck = body.Bent({0, std::max(body.DeckHeight(t, 0), body.Height(t, 1)), body.Z(t)});
-        result.spoiler = onRoof ? cabin->Top(t, 0) : onDeck;
-        result.spoilerHalfSpan = onRoof ? cabin->Top(t, 1).x + 0.03f : body.HalfWidth(t) - 0.07f;
+        mounts.spoiler = onRoof ? cabin->Top(t, 0) : onDeck;
+        mounts.spoilerHalfSpan = onRoof ? cabin->Top(t, 1).x + 0.03f : body.HalfWidth(t) - 0.07f;
     }
     const float seatT = cabin->recipe.screenTop - 0.42f / recipe.length;
     const float seatX = recipe.hovers ? 0 : -std::min(0.36f, cabin->Top(seatT, 1).x * 0.55f);
-    result.driverEye = cabin->Top(seatT, 0) + Vec3{seatX, -0.2f, 0};
-    result.steeringWheel = {seatX, body.Height(seatT, 1) - 0.02f, result.driverEye.z + 0.55f};
+    mounts.driverEye = cabin->Top(seatT, 0) + Vec3{seatX, -0.2f, 0};
+    mounts.steeringWheel = {seatX, body.Height(seatT, 1) - 0.02f, mounts.driverEye.z + 0.55f};
     const float cowl = std::min(cabin->recipe.end() + 0.02f, 1.f);
-    result.bonnet = {0, body.DeckHeight(cowl, 0), body.Z(cowl)};
+    mounts.bonnet = {0, body.DeckHeight(cowl, 0), body.Z(cowl)};
 }
 
 MeshData VehicleMesher::BothHalves(const std::function<bool(Shell::Coat)>& wanted) const {
@@ -270,12 +269,15 @@ MeshData VehicleMesher::BothHalves(const std::function<bool(Shell::Coat)>& wante
     return whole;
 }
 
-void VehicleMesher::Assemble() {
+VehicleMeshes VehicleMesher::Assemble() {
+    VehicleMeshes result;
     const bool hasOwnGlass = fineness >= Fineness::Rival;
     result.body = BothHalves([&](Shell::Coat coat) { return coat != Coats::Glass || !hasOwnGlass; });
-    result.bounds = result.body.ComputeBounds();
+    mounts.bounds = result.body.ComputeBounds();
     if (hasOwnGlass) result.glass = BothHalves([](Shell::Coat coat) { return coat == Coats::Glass; });
     result.body.Append(solids.TakeData());
+    // A lorry's load is made of solids.
+    if (recipe.axles.front() < 0) mounts.bounds = result.body.ComputeBounds();
 
     // Lamps may be cut or solid, so they are picked out of the finished mesh by their colour.
     for (const Shell::Coat coat : LampCoats) {
@@ -288,6 +290,8 @@ void VehicleMesher::Assemble() {
     const float floor = body.Height(0.5f, 0);
     DarkenLowParts(result.body, floor);
     for (auto& [name, part] : looseParts) DarkenLowParts(result.looseParts.emplace_back(part.TakeData()), floor);
+    result.mounts = mounts;
+    return result;
 }
 
 }  // namespace nm

@@ -7,14 +7,8 @@
 
 namespace nm {
 
-// A vehicle's meshes at one fineness, and the places where things are fitted to it.
-struct VehicleMeshes {
-    MeshData body;
-    MeshData glass;
-    std::vector<MeshData> looseParts;
-    // The faces of each kind of lamp, by coat. The body has them too.
-    std::map<Shell::Coat, MeshData> lamps;
-
+// A vehicle's size, and the places where things are fitted to it.
+struct VehicleMounts {
     Bounds bounds;
     Vec3 plate{0};
     Vec3 spoiler{0};
@@ -23,6 +17,15 @@ struct VehicleMeshes {
     Vec3 driverEye{0};
     Vec3 steeringWheel{0};
     Vec3 bonnet{0};
+};
+
+struct VehicleMeshes {
+    MeshData body;
+    MeshData glass;  // part of the body on traffic
+    std::vector<MeshData> looseParts;
+    // The faces of each kind of lamp, by coat. The body has them too.
+    std::map<Shell::Coat, MeshData> lamps;
+    VehicleMounts mounts;
 };
 
 // Turns a recipe into meshes: lofts the body and the glasshouse, cuts the details into them and adds the solid pieces.
@@ -44,7 +47,7 @@ private:
     void AddInterior();
     void FindMounts();
     MeshData BothHalves(const std::function<bool(Shell::Coat)>& wanted) const;
-    void Assemble();
+    VehicleMeshes Assemble();
     Brush BrushOf(Shell::Coat coat) const { return Coats::BrushOf(coat, recipe.accent); }
 
     const VehicleRecipe& recipe;
@@ -56,7 +59,7 @@ private:
     std::optional<Shell> cabinShell;
     MeshBuilder solids;
     std::map<std::string, MeshBuilder> looseParts;
-    VehicleMeshes result;
+    VehicleMounts mounts;
 };
 
 }  // namespace nm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "art/cars/vehicle_lights.h"
+
+namespace nm {
+
+// Everything that the vehicles of one recipe share at one fineness.
+struct VehicleModel {
+    // `file` is the recipe's asset name. Made on first use and kept.
+    static const VehicleModel& Get(const std::string& file, Fineness fineness);
+
+    // A piece that can fall off, centred on its own origin.
+    struct LoosePart {
+        Vec3 position;
+        MeshPtr mesh;
+    };
+
+    VehicleRecipe recipe;
+    VehicleMounts mounts;
+    VehicleLights lights;
+    MeshPtr body;  // at Fineness::Far, with its wheels
+    MeshPtr glass;
+    std::vector<LoosePart> looseParts;
+};
+
+}  // namespace nm
