@@ -1,0 +1,24 @@
+#include "art/cars/studio.h"
+
+namespace nm {
+
+Atmosphere StudioAtmosphere() {
+    Atmosphere studio;
+    studio.sky = {.zenith = Color::Hex(0x39457A),
+                  .middle = Color::Hex(0x5A66A8),
+                  .horizon = Color::Hex(0x8A86C8),
+                  .discRadius = 0,
+                  .halo = Colors::Black};
+    studio.sunDirection = {0.45f, 0.8f, 0.25f};
+    studio.sunLight = Color::Hex(0x787064);
+    studio.skyLight = Color::Hex(0xC4C8DC);
+    studio.groundLight = Color::Hex(0x58566C);
+    studio.shadowStrength = 0;
+    studio.fogStart = 500;
+    studio.fogEnd = 1000;
+    studio.mirroredGround = Color::Hex(0x141626);
+    studio.ceilingLights = 1;
+    return studio;
+}
+
+}  // namespace nm

@@ -1,0 +1,130 @@
+#include "shots/car_sheets.h"
+
+#include <fmt/core.h>
+
+#include "art/cars/car_parts.h"
+#include "art/cars/studio.h"
+#include "art/cars/traffic_visual.h"
+#include "engine/base/json.h"
+#include "engine/render/renderer.h"
+
+namespace nm {
+namespace {
+
+const Vec3 FrontQuarter{0.72f, 0.2f, 0.75f};
+const Vec3 RearQuarter{0.6f, 0.24f, -0.85f};
+const Vec3 Chase{0, 0.32f, -1};
+constexpr Size Cell{640, 340};
+constexpr size_t CarsPerSheet = 6;
+
+std::vector<std::string> ModelsIn(const std::string& folder) {
+    std::vector<std::string> models = Assets::List(folder);
+    for (std::string& model : models) model.erase(model.rfind('.'));
+    return models;
+}
+
+// `build` fills the subject and returns its bounds.
+Bitmap Shoot(Size size, const Vec3& direction, const Atmosphere& light, const std::function<Bounds(GameObject&)>& build) {
+    GameObject& subject = GameObject::Create("Subject");
+    subject.SetActive(false);
+    const Bounds bounds = build(subject);
+    const Vec3 middle = bounds.center() - Vec3{0, 0.15f, 0};
+    const float distance = std::max(glm::length(bounds.size()) * 1.38f, bounds.max.y * 4);
+    const Photo photo{size, middle + Normalized(direction) * distance, middle, {.fieldOfView = 23}, light};
+    Bitmap picture = Renderer::Photograph(subject, photo);
+    subject.Destroy();
+    return picture;
+}
+
+Bitmap ShootCar(const std::string& model, CarForm form, const Vec3& direction, Size size = Cell) {
+    const Atmosphere light = form == CarForm::Showroom ? StudioAtmosphere() : Atmosphere{};
+    return Shoot(size, direction, light, [&](GameObject& subject) { return BuildCar(subject, model, form).bounds; });
+}
+
+Bitmap CarSheet(const std::vector<std::string>& models) {
+    std::vector<Bitmap> pictures;
+    for (const std::string& model : models) {
+        pictures.push_back(ShootCar(model, CarForm::Showroom, FrontQuarter));
+        pictures.push_back(ShootCar(model, CarForm::Showroom, RearQuarter));
+        pictures.push_back(ShootCar(model, CarForm::Race, Chase));
+    }
+    return Tile(pictures, 3);
+}
+
+// The first car, large: in the showroom, as a rival, and braking with its lamps on and its glass broken.
+Bitmap CloseUpSheet(Engine&) {
+    const std::string model = "pepper_gt";
+    constexpr Size Large{1000, 540};
+    const auto lit = [&](GameObject& subject) {
+        const CarVisual car = BuildCar(subject, model, CarForm::Race);
+        for (GameObject* lamp : {car.headLights, car.brakeLights, car.leftBlinker}) lamp->SetActive(true);
+        car.glass->material = car.brokenGlass;
+        return car.bounds;
+    };
+    return Tile({ShootCar(model, CarForm::Showroom, FrontQuarter, Large), ShootCar(model, CarForm::Showroom, RearQuarter, Large),
+                 ShootCar(model, CarForm::Rival, RearQuarter, Large), Shoot(Large, Chase, {}, lit)},
+                2);
+}
+
+// Every rim, tyre, spoiler, plate and rim size, each on another car.
+Bitmap PartSheet(Engine&) {
+    const std::vector<std::string> models = ModelsIn("cars/models");
+    const auto nth = [](const char* kind, size_t index) {
+        const auto members = Json::Load(fmt::format("cars/{}.json", kind)).Members();
+        return members[index % members.size()].first;
+    };
+    std::vector<Bitmap> pictures;
+    for (size_t i = 0; i < models.size(); ++i) {
+        pictures.push_back(Shoot({480, 260}, {0.8f, 0.2f, -0.7f}, StudioAtmosphere(), [&](GameObject& subject) {
+            const CarVisual car = BuildCar(subject, models[i], CarForm::Showroom);
+            const int size = i % CarParts::RimSizeCount;
+            for (const WheelVisual& wheel : car.wheels) {
+                if (car.hovers) break;
+                wheel.rimSlot->DestroyChildren();
+                wheel.tyreSlot->DestroyChildren();
+                CarParts::AddRim(*wheel.rimSlot, nth("rims", i), size, car.form);
+                CarParts::AddTyre(*wheel.tyreSlot, nth("tyres", i), size, car.form);
+            }
+            car.plateSlot->DestroyChildren();
+            CarParts::AddPlate(*car.plateSlot, nth("plates", i));
+            if (car.spoilerSlot) {
+                car.spoilerSlot->DestroyChildren();
+                CarParts::AddSpoiler(*car.spoilerSlot, nth("spoilers", i));
+            }
+            PaintCar(car, car.bodyRenderer->material);
+            return car.bounds;
+        }));
+    }
+    return Tile(pictures, 4);
+}
+
+Bitmap TrafficSheet(const Vec3& direction, bool isFar) {
+    std::vector<Bitmap> pictures;
+    for (const std::string& model : ModelsIn("cars/traffic")) {
+        pictures.push_back(Shoot({480, 280}, direction, {}, [&](GameObject& subject) {
+            const TrafficVisual vehicle = BuildTrafficVehicle(subject, model);
+            for (MeshRenderer* renderer : subject.GetComponentsInChildren<MeshRenderer>()) {
+                if (isFar && !renderer->farMeshes.empty()) renderer->mesh = renderer->farMeshes[0].mesh;
+            }
+            return vehicle.bounds;
+        }));
+    }
+    return Tile(pictures, 4);
+}
+
+}  // namespace
+
+void AddCarSheets(std::vector<Sheet>& sheets) {
+    const std::vector<std::string> models = ModelsIn("cars/models");
+    for (size_t first = 0; first < models.size(); first += CarsPerSheet) {
+        const std::vector some(models.begin() + first, models.begin() + std::min(first + CarsPerSheet, models.size()));
+        sheets.push_back({fmt::format("cars_{}", first / CarsPerSheet + 1), [=](Engine&) { return CarSheet(some); }});
+    }
+    sheets.push_back({"car_close_up", CloseUpSheet});
+    sheets.push_back({"car_parts", PartSheet});
+    sheets.push_back({"traffic_front", [](Engine&) { return TrafficSheet(FrontQuarter, false); }});
+    sheets.push_back({"traffic_rear", [](Engine&) { return TrafficSheet(RearQuarter, false); }});
+    sheets.push_back({"traffic_far", [](Engine&) { return TrafficSheet(RearQuarter, true); }});
+}
+
+}  // namespace nm
