@@ -24,7 +24,8 @@ std::vector<std::string> ModelsIn(const std::string& folder) {
 }
 
 // `build` fills the subject and returns its bounds.
-Bitmap Shoot(Size size, const Vec3& direction, const Atmosphere& light, const std::function<Bounds(GameObject&)>& build) {
+Bitmap Shoot(Size size, const Vec3& direction, const Atmosphere& light,
+             const std::function<Bounds(GameObject&)>& build) {
     GameObject& subject = GameObject::Create("Subject");
     subject.SetActive(false);
     const Bounds bounds = build(subject);
@@ -61,7 +62,8 @@ Bitmap CloseUpSheet(Engine&) {
         car.glass->material = car.brokenGlass;
         return car.bounds;
     };
-    return Tile({ShootCar(model, CarForm::Showroom, FrontQuarter, Large), ShootCar(model, CarForm::Showroom, RearQuarter, Large),
+    return Tile({ShootCar(model, CarForm::Showroom, FrontQuarter, Large),
+                 ShootCar(model, CarForm::Showroom, RearQuarter, Large),
                  ShootCar(model, CarForm::Rival, RearQuarter, Large), Shoot(Large, Chase, {}, lit)},
                 2);
 }

@@ -1,5 +1,7 @@
 #include "shots/sheets.h"
 
+#include "shots/car_sheets.h"
+
 namespace nm {
 
 Bitmap Tile(const std::vector<Bitmap>& pictures, int columns) {
@@ -14,6 +16,7 @@ Bitmap Tile(const std::vector<Bitmap>& pictures, int columns) {
 
 std::vector<Sheet> AllSheets() {
     std::vector<Sheet> sheets;
+    AddCarSheets(sheets);
     return sheets;
 }
 

@@ -71,8 +71,8 @@ float BodyShape::DeckHeight(float t, float x) const {
     const float across = 1 - std::abs(x) / edge;
     const float crown = recipe.crown.Evaluate(t);
     const float camber = crown >= 0 ? across * (2 - across) : SmoothStep(0.08f, 0.6f, across);
-    const float ridge = recipe.ridge * InverseLerp(RidgeFoot, RidgeTop, across) * SmoothStep(0.3f, 0.6f, t) *
-                        SmoothStep(1, 0.93f, t);
+    const float ridge =
+        recipe.ridge * InverseLerp(RidgeFoot, RidgeTop, across) * SmoothStep(0.3f, 0.6f, t) * SmoothStep(1, 0.93f, t);
     return top + crown * camber + ridge;
 }
 

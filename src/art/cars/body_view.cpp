@@ -6,14 +6,10 @@ namespace {
 Projection ProjectionOf(const BodyShape& body, BodyView::Side side) {
     constexpr float EndReach = 0.85f;
     switch (side) {
-        case BodyView::Side::Rear:
-            return {Axis::Right, Axis::Up, -Axis::Forward, -body.Z(0) - EndReach};
-        case BodyView::Side::Front:
-            return {Axis::Right, Axis::Up, Axis::Forward, body.Z(1) - EndReach};
-        case BodyView::Side::Flank:
-            return {Axis::Forward, Axis::Up, Axis::Right, body.recipe.width * 0.25f};
-        default:
-            return {Axis::Right, Axis::Forward, Axis::Up};
+        case BodyView::Side::Rear: return {Axis::Right, Axis::Up, -Axis::Forward, -body.Z(0) - EndReach};
+        case BodyView::Side::Front: return {Axis::Right, Axis::Up, Axis::Forward, body.Z(1) - EndReach};
+        case BodyView::Side::Flank: return {Axis::Forward, Axis::Up, Axis::Right, body.recipe.width * 0.25f};
+        default: return {Axis::Right, Axis::Forward, Axis::Up};
     }
 }
 
@@ -40,10 +36,8 @@ Vec2 BodyView::PlaceOnEnd(const Vec2& share, float t) const {
 Vec2 BodyView::Place(const Vec2& share) const {
     const VehicleRecipe& recipe = body.recipe;
     switch (side) {
-        case Side::Rear:
-            return PlaceOnEnd(share, recipe.tail.corner / recipe.length);
-        case Side::Front:
-            return PlaceOnEnd(share, 1 - recipe.nose.corner / recipe.length);
+        case Side::Rear: return PlaceOnEnd(share, recipe.tail.corner / recipe.length);
+        case Side::Front: return PlaceOnEnd(share, 1 - recipe.nose.corner / recipe.length);
         case Side::Flank: {
             const float t = LerpUnclamped(recipe.axles.front(), recipe.axles.back(), share.x);
             return {body.Z(t), body.Height(t, share.y)};
@@ -53,8 +47,7 @@ Vec2 BodyView::Place(const Vec2& share) const {
             const float x = share.x * body.HalfWidth(t);
             return projection.Flatten(body.Bent({x, body.DeckHeight(t, x), body.Z(t)}));
         }
-        default:
-            return {share.x * recipe.width / 2, body.Z(share.y)};
+        default: return {share.x * recipe.width / 2, body.Z(share.y)};
     }
 }
 

@@ -122,8 +122,8 @@ void CabinShape::CutScreen(Shell& shell, float from, float to) const {
     const Vec3 out = glm::cross(along, Axis::Right);
     const Projection view{Axis::Right, along, out, glm::dot(Top(from, 0), out) - 0.5f};
     constexpr float Reach = FlatRoof - 0.02f;
-    const std::vector<float> columns = fineness >= Fineness::Rival ? std::vector{-0.2f, 0.1f, 0.35f, 0.6f}
-                                                                   : std::vector{-0.05f};
+    const std::vector<float> columns =
+        fineness >= Fineness::Rival ? std::vector{-0.2f, 0.1f, 0.35f, 0.6f} : std::vector{-0.05f};
     Outline outline;
     for (const float across : columns) outline.push_back(view.Flatten(Top(from, across)));
     for (const float t : Between(from, to)) outline.push_back(view.Flatten(Top(t, Reach)));

@@ -7,7 +7,6 @@
 #include "art/cars/solids.h"
 #include "art/cars/wheel_meshes.h"
 #include "engine/base/json.h"
-#include "engine/ui/text_bitmap.h"
 
 namespace nm::CarParts {
 namespace {
@@ -34,20 +33,19 @@ GameObject& AddWheelPart(GameObject& slot, const std::string& kind, const std::s
 
 TexturePtr PlateFace(const Json& recipe) {
     constexpr Size FaceSize{256, 96};
-    return std::make_shared<Texture>(FaceSize, [=, ground = recipe["ground"].As<Gradient>(),
-                                                ink = recipe["ink"].As<Color>(),
-                                                caption = recipe["caption"].As<std::string>()] {
-        Bitmap face(FaceSize);
-        for (int y = 0; y < FaceSize.y; ++y) {
-            for (int x = 0; x < FaceSize.x; ++x) {
-                const int fromEdge = std::min({x, y, FaceSize.x - 1 - x, FaceSize.y - 1 - y});
-                const bool onBorder = fromEdge >= 3 && fromEdge < 6;
-                face.at(x, y) = onBorder ? ink : ground.Evaluate(static_cast<float>(y) / FaceSize.y);
+    return std::make_shared<Texture>(
+        FaceSize, [=, ground = recipe["ground"].As<Gradient>(), ink = recipe["ink"].As<Color>(),
+                   caption = recipe["caption"].As<std::string>()] {
+            Bitmap face(FaceSize);
+            for (int y = 0; y < FaceSize.y; ++y) {
+                for (int x = 0; x < FaceSize.x; ++x) {
+                    const int fromEdge = std::min({x, y, FaceSize.x - 1 - x, FaceSize.y - 1 - y});
+                    const bool onBorder = fromEdge >= 3 && fromEdge < 6;
+                    face.at(x, y) = onBorder ? ink : ground.Evaluate(static_cast<float>(y) / FaceSize.y);
+                }
             }
-        }
-        PaintText(face, caption, {0, 6}, {FaceSize.x, 20}, {.color = ink});
-        return face;
-    });
+            return face;
+        });
 }
 
 MeshPtr PlateMesh() {

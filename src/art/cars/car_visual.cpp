@@ -18,29 +18,21 @@ GameObject& ChildAt(GameObject& parent, std::string name, const Vec3& position) 
 }
 
 // A web of cracks around one blow. Only the cracks are opaque.
-Bitmap PaintCracks(Size size) {
-    constexpr float Spokes = 17, Rings = 9;
-    Bitmap bitmap(size);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const Vec2 point = Vec2{x, y} / Vec2{size} - 0.5f;
-            const float radius = glm::length(point);
-            const float spoke = (std::atan2(point.y, point.x) / (2 * Pi) + 0.5f) * Spokes + 0.2f * Noise(radius * 14);
-            const float ring = radius * Rings * 2 + Noise(std::floor(spoke) * 3.7f) + std::abs(Repeat(spoke, 1) - 0.5f);
-            const float toSpoke = std::abs(spoke - std::round(spoke)) * radius * 2 * Pi / Spokes;
-            const float toRing = std::abs(ring - std::round(ring)) / (Rings * 2) + radius * 0.008f;
-            const float crack = SmoothStep(0.006f, 0.001f, std::min(toSpoke, toRing));
-            bitmap.at(x, y) = Lerp(Color::Hex(0x243444, 0.6f), Color::Hex(0xE4F0FA), crack);
-        }
-    }
-    return bitmap;
+Color CracksAt(Vec2 place) {
+    constexpr float Spokes = 17, Rings = 18;
+    const Vec2 point = place - 0.5f;
+    const float radius = glm::length(point);
+    const float spoke = (std::atan2(point.y, point.x) / (2 * Pi) + 0.5f) * Spokes + 0.1f * Noise(radius * 14);
+    const float ring = radius * Rings + Noise(std::floor(spoke) * 3.7f) + std::abs(Repeat(spoke, 1) - 0.5f);
+    const float toSpoke = std::abs(spoke - std::round(spoke)) * radius * 2 * Pi / Spokes;
+    const float toRing = std::abs(ring - std::round(ring)) / Rings + radius * 0.008f;
+    const float crack = SmoothStep(0.006f, 0.001f, std::min(toSpoke, toRing));
+    return Lerp(Color::Hex(0x243444, 0.6f), Color::Hex(0xE4F0FA), crack);
 }
 
 // The glass mesh is white, so that the cracks can be brighter than the panes.
 void AddGlass(CarVisual& car, const VehicleModel& model) {
-    constexpr Size CracksSize{256};
-    static const TexturePtr cracks =
-        std::make_shared<Texture>(CracksSize, [=] { return PaintCracks(CracksSize); }, TextureSettings{.repeat = true});
+    static const TexturePtr cracks = Texture::Painted(Size{256}, CracksAt, {.repeat = true});
     const Blend blend = car.form == CarForm::Rival ? Blend::Opaque : Blend::Transparent;
     const Color tint = Coats::BrushOf(Coats::Glass).color.WithAlpha(GlassOpacity);
     car.glass = &car.body->CreateChild("Glass").AddComponent<MeshRenderer>(

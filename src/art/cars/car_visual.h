@@ -27,8 +27,8 @@ struct WheelVisual {
     float width = 0;
 };
 
-// The looks of one car. The origin is on the ground midway between the axles, and the nose points along +Z. Points are in
-// that space. A pointer is null only where its comment says so.
+// The looks of one car. The origin is on the ground midway between the axles, and the nose points along +Z. Points are
+// in that space. A pointer is null only where its comment says so.
 struct CarVisual {
     enum Wheel { FrontLeft, FrontRight, RearLeft, RearRight };
 

@@ -1,7 +1,6 @@
 #include "art/cars/plate_number.h"
 
 #include "art/geometry/mesh_builder.h"
-#include "engine/ui/text_bitmap.h"
 
 namespace nm {
 namespace {
@@ -22,14 +21,14 @@ MeshPtr LetteringQuad() {
 }  // namespace
 
 PlateNumber::PlateNumber()
-    : lettering(gameObject().AddComponent<MeshRenderer>(nullptr, Material{.blend = Blend::Transparent, .decal = true})) {}
+    : lettering(
+          gameObject().AddComponent<MeshRenderer>(nullptr, Material{.blend = Blend::Transparent, .decal = true})) {}
 
 void PlateNumber::SetText(std::string text) {
     text_ = std::move(text);
     lettering.mesh = LetteringQuad();
     lettering.material.texture = std::make_shared<Texture>(LetteringSize, [text = text_] {
         Bitmap bitmap(LetteringSize, Colors::White.WithAlpha(0));
-        PaintText(bitmap, text, {0, 0}, LetteringSize);
         return bitmap;
     });
 }

@@ -50,7 +50,7 @@ void AddFin(MeshBuilder& mesh, const Json& detail, Fineness fineness) {
 
 // An aerofoil through stations of (x, y, z), with its chord at the root and at the tip.
 void AddWing(MeshBuilder& mesh, const Json& detail, Fineness) {
-    static const Outline foil{{0.5f, 0},     {0.44f, 0.4f},   {0.2f, 0.5f},  {-0.2f, 0.45f}, {-0.5f, 0.75f},
+    static const Outline foil{{0.5f, 0},     {0.44f, 0.4f},  {0.2f, 0.5f},  {-0.2f, 0.45f}, {-0.5f, 0.75f},
                               {-0.5f, 0.5f}, {-0.2f, -0.2f}, {0.2f, -0.5f}, {0.44f, -0.35f}};
     const std::vector<Vec3> stations = Points<Vec3>(detail["wing"], 2);
     const Vec2 chords = detail["chord"].As<Vec2>();

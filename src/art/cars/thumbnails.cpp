@@ -30,11 +30,12 @@ Bitmap Shoot(Size size, const Stage& stage) {
     subject.SetActive(false);
     const Framing framing = stage(subject);
     const float distance = framing.height / 2 / std::tan(FieldOfView / 2 * DegToRad);
-    Bitmap picture = Renderer::Photograph(subject, {.size = size,
-                                                    .position = framing.lookAt + Normalized(framing.direction) * distance,
-                                                    .lookAt = framing.lookAt,
-                                                    .lens = {.fieldOfView = FieldOfView, .farPlane = 50},
-                                                    .atmosphere = StudioAtmosphere()});
+    Bitmap picture =
+        Renderer::Photograph(subject, {.size = size,
+                                       .position = framing.lookAt + Normalized(framing.direction) * distance,
+                                       .lookAt = framing.lookAt,
+                                       .lens = {.fieldOfView = FieldOfView, .farPlane = 50},
+                                       .atmosphere = StudioAtmosphere()});
     subject.Destroy();
     return picture;
 }

@@ -27,7 +27,8 @@ GameObject& AddAxle(GameObject& parent, const VehicleRecipe& recipe, float axle)
     static Cache<std::pair<const VehicleRecipe*, float>, MeshPtr> meshes;
     GameObject& object = parent.CreateChild("Axle");
     object.transform().SetLocalPosition({0, recipe.wheelRadius, BodyShape(recipe).Z(axle)});
-    auto& renderer = object.AddComponent<MeshRenderer>(meshes.Get({&recipe, axle}, [&] { return AxleMesh(recipe, axle); }));
+    auto& renderer =
+        object.AddComponent<MeshRenderer>(meshes.Get({&recipe, axle}, [&] { return AxleMesh(recipe, axle); }));
     renderer.farMeshes = {{FarMeshDistance, nullptr}};
     renderer.receivesShadows = false;
     return object;
@@ -52,7 +53,8 @@ TrafficVisual BuildTrafficVehicle(GameObject& parent, const std::string& modelKe
 
     GameObject& root = parent.CreateChild(modelKey);
     vehicle.root = &root;
-    auto& body = root.CreateChild("Bodywork").AddComponent<MeshRenderer>(model.body, CarParts::Paint(vehicle.colors[0]));
+    auto& body =
+        root.CreateChild("Bodywork").AddComponent<MeshRenderer>(model.body, CarParts::Paint(vehicle.colors[0]));
     // It takes over just before the axles go, so that no wheel is ever missing.
     body.farMeshes = {{FarMeshDistance - model.mounts.bounds.size().z, farMesh}};
     body.castsShadows = true;

@@ -1,5 +1,7 @@
 #include "art/cars/vehicle_lights.h"
 
+#include "engine/render/builtin_textures.h"
+
 namespace nm {
 namespace {
 
@@ -7,22 +9,6 @@ constexpr float AboveRoad = 0.02f;
 constexpr Color HeadColor = Color::Hex(0xFFF1D6);
 constexpr Color TailColor = Color::Hex(0xFF2018);
 constexpr Color BlinkerColor = Color::Hex(0xFFA81E);
-
-// White, fading from the middle to the edge.
-TexturePtr GlowTexture() {
-    constexpr int Side = 64;
-    static const TexturePtr texture = std::make_shared<Texture>(Size{Side}, [] {
-        Bitmap bitmap(Size{Side});
-        for (int y = 0; y < Side; ++y) {
-            for (int x = 0; x < Side; ++x) {
-                const float nearness = 1 - Clamp01(glm::length(Vec2{x + 0.5f, y + 0.5f} * (2.f / Side) - 1.f));
-                bitmap.at(x, y) = Colors::White.WithAlpha(nearness * nearness);
-            }
-        }
-        return bitmap;
-    });
-    return texture;
-}
 
 // The faces of a lamp mesh that lie on one side (-1 or 1, 0 for both) and at one end.
 MeshData Quarter(const MeshData& lamps, float side, float end) {
@@ -61,7 +47,7 @@ void AddPool(MeshBuilder& mesh, float fromZ, float toZ, float halfWidth, Color c
 
 MeshPtr Blinker(const MeshData& lamps, float side) {
     MeshBuilder mesh;
-    for (const float end : {-1.f, 1.f}) AddLit(mesh, Quarter(lamps, side, end), BlinkerColor, BlinkerColor, 0.34f);
+    for (const float end : {-1.f, 1.f}) AddLit(mesh, Quarter(lamps, side, end), BlinkerColor, BlinkerColor, 0.26f);
     return mesh.TakeMesh();
 }
 
@@ -107,11 +93,11 @@ VehicleLights::VehicleLights(const VehicleMeshes& meshes) {
     const MeshData tail = Quarter(meshes.lamps.at(Coats::Tail), 0, -1);
     MeshBuilder mesh;
     AddPair(mesh, Quarter(meshes.lamps.at(Coats::Head), 0, 1), HeadColor, HeadColor, 0.55f);
-    AddPair(mesh, tail, Color::Hex(0x50180C), TailColor.WithAlpha(0.6f), 0.3f);
+    AddPair(mesh, tail, Color::Hex(0x50180C), TailColor.WithAlpha(0.4f), 0.22f);
     AddPool(mesh, bounds.max.z - 2, bounds.max.z + 14, 3, HeadColor.WithAlpha(0.5f));
     night = mesh.TakeMesh();
 
-    AddPair(mesh, tail, Color::Hex(0xFF7050), TailColor, 0.42f);
+    AddPair(mesh, tail, Color::Hex(0xFF4830), TailColor.WithAlpha(0.75f), 0.26f);
     AddPool(mesh, bounds.min.z - 1.6f, bounds.min.z + 0.8f, 1.6f, TailColor.WithAlpha(0.4f));
     brakes = mesh.TakeMesh();
 
@@ -136,7 +122,7 @@ GameObject& VehicleLights::AddLamp(GameObject& parent, std::string name, MeshPtr
     lamp.SetActive(false);
     lamp.AddComponent<MeshRenderer>(std::move(mesh), Material{.shading = Shading::Unlit,
                                                               .blend = Blend::Additive,
-                                                              .texture = GlowTexture(),
+                                                              .texture = BuiltinTextures::softDot(),
                                                               .doubleSided = true,
                                                               .decal = true});
     return lamp;

@@ -34,9 +34,9 @@ Outline ArchOutline(const Vec3& hub, float radius, int steps) {
 // Little of the sky reaches the parts near the ground.
 void DarkenLowParts(MeshData& mesh, float floor) {
     for (Vertex& vertex : mesh.vertices) {
-        const float light = Lerp(0.58f, 1.f, SmoothStep(floor - 0.1f, floor + 0.5f, vertex.position.y));
+        const float light = Lerp(0.66f, 1.f, SmoothStep(floor - 0.1f, floor + 0.5f, vertex.position.y));
         const float glow = vertex.finish.ToColor().b;
-        vertex.color = vertex.color.ToColor().Shaded(Lerp(light, 1.f, glow));
+        vertex.color = vertex.color.ToColor().Shaded(glow > 0.3f ? 1 : light);
     }
 }
 
@@ -179,7 +179,8 @@ void VehicleMesher::AddUnderside() {
         strips.push_back({{-sill.x, sill.y + 0.03f, sill.z}, {sill.x, sill.y + 0.03f, sill.z}});
     }
     // Deep intakes would show the edge of a floor that reached the ends.
-    std::erase_if(strips, [&](const auto& strip) { return strip[0].z < body.Z(0) + 0.3f || strip[0].z > body.Z(1) - 0.3f; });
+    std::erase_if(strips,
+                  [&](const auto& strip) { return strip[0].z < body.Z(0) + 0.3f || strip[0].z > body.Z(1) - 0.3f; });
     solids.With(BrushOf(Coats::Void)).Loft(strips, false);
 }
 
@@ -192,8 +193,9 @@ void VehicleMesher::AddMirrors() {
         }
         solids.With(BrushOf(Coats::Trim)).Tube({foot, head - Vec3{0.03f, 0.02f, 0}}, 0.018f, 4);
         solids.At(Compose(head, Euler(0, 14, 6)), [&] {
-            const Outline face = Outlines::Rounded({{-0.085f, -0.04f}, {0.085f, -0.035f}, {0.1f, 0.045f}, {-0.075f, 0.04f}},
-                                                   0.03f, ByFineness(fineness, 0, 0, 1, 1, 3));
+            const Outline face =
+                Outlines::Rounded({{-0.085f, -0.04f}, {0.085f, -0.035f}, {0.1f, 0.045f}, {-0.075f, 0.04f}}, 0.03f,
+                                  ByFineness(fineness, 0, 0, 1, 1, 3));
             std::vector<MeshBuilder::Ring> rings;
             for (const Vec2& level : {Vec2{1, -0.03f}, {1, 0.01f}, {0.7f, 0.05f}, {0, 0.065f}}) {
                 MeshBuilder::Ring& ring = rings.emplace_back();
@@ -229,9 +231,8 @@ void VehicleMesher::AddInterior() {
     solids.With(BrushOf(Coats::Cabin)).BevelledBox(binnacle, {0.36f, 0.12f, 0.22f}, 0.035f, {0.8f, 0.9f});
 
     // The lining: seen through the glass, the far side of the cabin would otherwise be missing.
-    MeshData lining = InsideOut(cabinShell->Extract([&](Shell::Coat coat) {
-        return coat == Coats::Glass ? std::nullopt : std::optional{BrushOf(Coats::Cabin)};
-    }));
+    MeshData lining = InsideOut(cabinShell->Extract(
+        [&](Shell::Coat coat) { return coat == Coats::Glass ? std::nullopt : std::optional{BrushOf(Coats::Cabin)}; }));
     solids.Mirrored([&] { solids.Append(lining); });
 }
 

@@ -25,7 +25,8 @@ void PrepareGlass(MeshData& glass) {
         vertex.color = Colors::White;
         vertex.finish = Vertex::Pack(finish);
         const Vec3& at = vertex.position;
-        vertex.uv = std::abs(vertex.normal.x) > 0.7f ? Vec2{at.z, at.y} : Vec2{at.x, at.z - at.y * Sign(vertex.normal.z)};
+        vertex.uv =
+            std::abs(vertex.normal.x) > 0.7f ? Vec2{at.z, at.y} : Vec2{at.x, at.z - at.y * Sign(vertex.normal.z)};
     }
 }
 

@@ -22,8 +22,8 @@ struct CabinRecipe {
     Curve roof;   // above the shoulder; 0 at its first and last key, which are the cabin's ends
     Curve width;  // a share of the deck's, over the cabin's own length
     float lean = 0;
-    Vec2 sweep{0};       // of the rear window and of the windscreen
-    Vec2 sideGlass{0};   // where it starts, at the bottom and at the top
+    Vec2 sweep{0};      // of the rear window and of the windscreen
+    Vec2 sideGlass{0};  // where it starts, at the bottom and at the top
     std::vector<float> pillars;
     std::optional<Vec2> rearGlass;
     float screenTop = 0;
@@ -43,11 +43,11 @@ struct VehicleRecipe {
     float wheelWidth = 0;
     bool hovers = false;
 
-    Curve plan;      // a share of the width
-    Curve floor;     // above the ground
-    Curve shoulder;  // above the ground
-    Curve crown;     // the middle of the deck above the shoulder; below 0 it lies between raised wings
-    Vec2 chamfer{0};  // the shoulder's width and height
+    Curve plan;        // a share of the width
+    Curve floor;       // above the ground
+    Curve shoulder;    // above the ground
+    Curve crown;       // the middle of the deck above the shoulder; below 0 it lies between raised wings
+    Vec2 chamfer{0};   // the shoulder's width and height
     float sculpt = 0;  // how deeply the flank is hollowed
     float ridge = 0;   // the height of the bonnet's middle panel
     float flare = 0;

@@ -50,7 +50,9 @@ void AddTread(MeshBuilder& mesh, const Json& recipe, Fineness fineness) {
     Around(mesh, count, [&] {
         mesh.Box({0.93f, 0.31f, 0}, {0.14f, 0.44f, 3.4f / count});
         if (fineness != Fineness::Showroom) return;
-        mesh.At(Compose(Vec3{0}, Euler(0, 180.f / count, 0)), [&] { mesh.Box({0.93f, -0.24f, 0}, {0.14f, 0.5f, 0.2f}); });
+        mesh.At(Compose(Vec3{0}, Euler(0, 180.f / count, 0)), [&] {
+            mesh.Box({0.93f, -0.24f, 0}, {0.14f, 0.5f, 0.2f});
+        });
     });
 }
 

@@ -240,7 +240,7 @@ MeshData Welded(const MeshData& mesh) {
     welded.indices.reserve(mesh.indices.size());
     for (const uint32_t index : mesh.indices) {
         const std::string_view key = bytes(mesh.vertices[index]);
-        size_t slot = std::hash<std::string_view>{}(key) & mask;
+        size_t slot = std::hash<std::string_view>{}(key)&mask;
         while (table[slot] != Free && bytes(welded.vertices[table[slot]]) != key) slot = (slot + 1) & mask;
         if (table[slot] == Free) {
             table[slot] = static_cast<uint32_t>(welded.vertices.size());

@@ -98,7 +98,8 @@ private:
             const std::optional<int> point = Crossing(a.point, b.point, from, along, length);
             if (!point) continue;
             const Vec3& start = shell.points[a.point];
-            const float share = glm::distance(start, shell.points[*point]) / glm::distance(start, shell.points[b.point]);
+            const float share =
+                glm::distance(start, shell.points[*point]) / glm::distance(start, shell.points[b.point]);
             const Corner middle{*point, Lerp(a.normal, b.normal, share)};
             shell.faces[index].corners = {a, middle, c};
             Add({{middle, b, c}, face.coat});
@@ -209,8 +210,8 @@ MeshData Shell::Extract(const std::function<std::optional<Brush>(Coat)>& brushOf
         for (const Corner& corner : face.corners) {
             const Vec3 normal = Normalized(corner.normal);
             mesh.indices.push_back(static_cast<uint32_t>(mesh.vertices.size()));
-            mesh.vertices.push_back({points[corner.point], normal == Vec3{0} ? Axis::Up : normal, Vec2{0},
-                                     brush->color, Vertex::Pack(brush->finish)});
+            mesh.vertices.push_back({points[corner.point], normal == Vec3{0} ? Axis::Up : normal, Vec2{0}, brush->color,
+                                     Vertex::Pack(brush->finish)});
         }
     }
     return Welded(mesh);
