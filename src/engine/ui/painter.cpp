@@ -1,0 +1,241 @@
+#include "engine/ui/painter.h"
+
+#include <array>
+
+#include "engine/ui/graphic.h"
+
+namespace nm {
+namespace {
+
+constexpr int GlyphOversampling = 2;
+// Larger glyphs are smooth enough without.
+constexpr float LargestOversampledEm = 72;
+// Lengths in the atlas's keys count in quarter pixels.
+constexpr float KeySteps = 4;
+// A plain area of this many pixels is worth a draw call of its own, without a texture.
+constexpr float LargeArea = 60'000;
+constexpr float DegreesPerArcSegment = 4;
+
+float Quantized(float pixels) {
+    return std::round(pixels * KeySteps) / KeySteps;
+}
+
+int KeyOf(float pixels) {
+    return RoundToInt(pixels * KeySteps);
+}
+
+// A scale that is being animated must not fill the atlas with every size on the way.
+float RasterScale(float scale) {
+    return scale < 0.55f ? 0.5f : scale < 1.25f ? 1.f : 2.f;
+}
+
+// How much of a pixel lies inside an edge, by its distance outside.
+float Coverage(float distance, float blur) {
+    return blur > 0 ? 1 - SmoothStep(-blur - 0.5f, blur + 0.5f, distance) : Clamp01(0.5f - distance);
+}
+
+// The top left corner of a rounded rectangle. Its last two rows and columns are past all rounding, to be stretched.
+GlyphImage PaintCorner(float radius, float thickness, float blur) {
+    const int outside = CeilToInt(blur);
+    const int side = outside + CeilToInt(std::max(radius, thickness) + blur) + 2;
+    GlyphImage image{Bitmap{Size{side}, Colors::White}, Size{outside}};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 fromCenter = radius - (Vec2{x - outside, y - outside} + 0.5f);
+            const float within = std::min(std::max(fromCenter.x, fromCenter.y), 0.f);
+            const float distance = glm::length(glm::max(fromCenter, 0.f)) + within - radius;
+            const float hole = thickness > 0 ? Coverage(distance + thickness, blur) : 0;
+            image.bitmap.at(x, y).a = ToByte(Coverage(distance, blur) - hole);
+        }
+    }
+    return image;
+}
+
+// Where a rounded shape is cut along one axis, and the pixel of the corner picture at each cut.
+struct Cuts {
+    std::array<float, 4> at;
+    std::array<float, 4> pixel;
+};
+
+Cuts CutsOf(float min, float max, const Atlas::Entry& corner, float density) {
+    const auto edge = static_cast<float>(corner.corner.x);
+    const float outside = (edge + 1) / density;
+    const float inside = std::min((static_cast<float>(corner.size.x) - 1 - edge) / density, (max - min) / 2);
+    const float innerPixel = edge + inside * density;
+    return {{min - outside, min + inside, max - inside, max + outside}, {-1, innerPixel, innerPixel, -1}};
+}
+
+Vec2 Clockwise(float degrees) {
+    return {std::sin(degrees * DegToRad), std::cos(degrees * DegToRad)};
+}
+
+}  // namespace
+
+void Painter::Begin(const ShownElement& element, const Affine& canvasToScreen) {
+    shown = element;
+    toScreen = canvasToScreen * element.squeeze * element.toCanvas;
+    clip = canvasToScreen.BoundsOf(element.clip);
+    const Affine& own = element.toCanvas;
+    density = canvasToScreen.x.x * RasterScale(std::max(glm::length(own.x), glm::length(own.y)));
+    aligned = own.x == Vec2{1, 0} && own.y == Vec2{0, 1} && element.squeeze.x == own.x;
+}
+
+Vec2 Painter::Snapped(Vec2 point) const {
+    return aligned ? toScreen.Unmap(glm::floor(toScreen * point + 0.501f)) : point;
+}
+
+const Atlas::Entry& Painter::CornerEntry(float radius, float thickness, float blur) {
+    const Atlas::Key key{Atlas::Kind::Corner, KeyOf(radius), KeyOf(thickness), KeyOf(blur)};
+    return atlas.Find(key, [&] { return PaintCorner(Quantized(radius), Quantized(thickness), Quantized(blur)); });
+}
+
+const Atlas::Entry& Painter::GlyphEntry(const Glyph& glyph, const GlyphRaster& raster) {
+    const uint64_t id = uint64_t{glyph.face} << 40 | static_cast<uint64_t>(raster.oversampling) << 32 | glyph.index;
+    const Atlas::Key key{Atlas::Kind::Glyph, id, KeyOf(raster.pixelsPerEm), KeyOf(raster.outline)};
+    return atlas.Find(key, [&] { return Fonts::Rasterize(glyph, raster); });
+}
+
+void Painter::DrawRounded(const RoundedShape& shape, const Shade& shade) {
+    const Rect& rect = shape.rect;
+    if (rect.empty() || (shade.from.a <= 0 && shade.to.a <= 0)) return;
+    const float radius = std::min({shape.radius, rect.size().x / 2, rect.size().y / 2});
+    const Atlas::Entry& corner = CornerEntry(radius * density, shape.thickness * density, shape.blur * density);
+    const Cuts xs = CutsOf(rect.min.x, rect.max.x, corner, density);
+    const Cuts ys = CutsOf(rect.min.y, rect.max.y, corner, density);
+    const float lean = std::tan(shape.slant * DegToRad);
+
+    const auto pointAt = [&](int column, int row) {
+        const Vec2 at{xs.at[column], ys.at[row]};
+        const Vec2 share = (at - rect.min) / rect.size();
+        return Point{{at.x + (at.y - rect.center().y) * lean, at.y},
+                     corner.Uv({xs.pixel[column], ys.pixel[row]}),
+                     Lerp(shade.from, shade.to, shade.across ? share.x : 1 - share.y)};
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs.at[column + 1] - xs.at[column] < 1e-3f || ys.at[row + 1] - ys.at[row] < 1e-3f) continue;
+            std::array quad{pointAt(column, row), pointAt(column + 1, row), pointAt(column + 1, row + 1),
+                            pointAt(column, row + 1)};
+            if (row != 1 || column != 1) {
+                DrawFan(quad, corner.own);
+            } else if (shape.thickness == 0 && !shape.hollow) {
+                DrawFlat(quad);
+            }
+        }
+    }
+}
+
+void Painter::DrawFlat(std::span<Point, 4> corners) {
+    const Atlas::Entry& solid = atlas.Find({Atlas::Kind::Solid, 0, 0, 0}, [] {
+        return GlyphImage{Bitmap{{2, 2}, Colors::White}};
+    });
+    for (Point& corner : corners) corner.uv = solid.Uv({1, 1});
+    const Vec2 diagonal = toScreen.Direction(corners[2].position - corners[0].position);
+    DrawFan(corners, solid.own, std::abs(diagonal.x * diagonal.y) < LargeArea);
+}
+
+void Painter::DrawArc(Vec2 center, float radius, float thickness, float fromAngle, float toAngle, const Shade& shade) {
+    const Atlas::Entry& corner = CornerEntry(thickness / 2 * density, 0, 0);
+    const float reach = thickness / 2 + 1 / density;
+    const float middle = thickness / 2 * density;
+    const float sweep = toAngle - fromAngle;
+
+    // A point `side` half widths out from the band's middle line, and `ahead` of them past an end.
+    const auto pointAt = [&](float t, float side, float ahead) {
+        const Vec2 out = Clockwise(fromAngle + sweep * t);
+        const Vec2 along = Vec2{out.y, -out.x} * Sign(sweep);
+        return Point{center + out * (radius + side * reach) + along * ahead * reach,
+                     corner.Uv({side == 0 ? middle : -1, ahead == 0 ? middle : -1}), Lerp(shade.from, shade.to, t)};
+    };
+    const auto drawPiece = [&](float t0, float ahead0, float t1, float ahead1) {
+        for (const float side : {-1.f, 1.f}) {
+            const std::array quad{pointAt(t0, 0, ahead0), pointAt(t0, side, ahead0), pointAt(t1, side, ahead1),
+                                  pointAt(t1, 0, ahead1)};
+            DrawFan(quad, corner.own);
+        }
+    };
+    const float segments = std::max(1.f, std::ceil(std::abs(sweep) / DegreesPerArcSegment));
+    for (float i = 0; i < segments; ++i) drawPiece(i / segments, 0, (i + 1) / segments, 0);
+    if (std::abs(sweep) >= 360) return;
+    drawPiece(0, -1, 0, 0);
+    drawPiece(1, 0, 1, 1);
+}
+
+void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float em, float outline, const Shade& shade) {
+    const float pixelsPerEm = Quantized(em * density);
+    const int oversampling = pixelsPerEm <= LargestOversampledEm ? GlyphOversampling : 1;
+    const Atlas::Entry& entry = GlyphEntry(glyph, {pixelsPerEm, Quantized(outline * density), oversampling});
+    if (entry.size.x == 0) return;
+
+    const Vec2 unitsPerPixel = Vec2{1.f / static_cast<float>(oversampling), -1} / density;
+    const auto pointAt = [&](Vec2 pixel) {
+        const Vec2 offset = (pixel + Vec2{entry.corner.x, -entry.corner.y}) * unitsPerPixel;
+        return Point{pen + offset, entry.Uv(pixel), Lerp(shade.to, shade.from, offset.y / (em * Fonts::CapHeight))};
+    };
+    const Vec2 end = Vec2{entry.size} + 1.f;
+    DrawFan(std::array{pointAt({-1, -1}), pointAt({end.x, -1}), pointAt(end), pointAt({-1, end.y})}, entry.own);
+}
+
+Painter::Picture Painter::Prepare(const Sprite& sprite, const Rect& rect) {
+    if (sprite.texture()) return {sprite.texture(), rect};
+    const Size pixels = glm::max(Size{glm::round(rect.size() * density)}, 1);
+    const Vec2 unitsPerPixel = rect.size() / Vec2{pixels};
+    const auto framed = [&](const Atlas::Entry& entry, Vec2 topLeft, Vec2 size) {
+        const Vec2 corner{topLeft.x, topLeft.y - size.y};
+        return Picture{entry.own, {corner - unitsPerPixel, corner + size + unitsPerPixel}, entry.Uv({-1, -1}),
+                       entry.Uv(Vec2{entry.size} + 1.f)};
+    };
+
+    if (sprite.icon()) {
+        const Atlas::Entry& entry = GlyphEntry(*sprite.icon(), {static_cast<float>(pixels.y)});
+        const Vec2 pen = Snapped({rect.min.x, rect.center().y - Fonts::IconMiddle * rect.size().y});
+        return framed(entry, pen + Vec2{entry.corner} * unitsPerPixel, Vec2{entry.size} * unitsPerPixel);
+    }
+    const Atlas::Key key{Atlas::Kind::Drawing, reinterpret_cast<uintptr_t>(sprite.drawing()), pixels.x, pixels.y};
+    const auto paint = [&] { return GlyphImage{Bitmap::DecodeSvg(sprite.drawing()->svg, pixels).value_or(Bitmap{})}; };
+    return framed(atlas.Find(key, paint), {rect.min.x, rect.max.y}, rect.size());
+}
+
+Vec2 Painter::Picture::UvAt(Vec2 position) const {
+    const Vec2 share = (position - rect.min) / rect.size();
+    return uvTopLeft + (uvBottomRight - uvTopLeft) * Vec2{share.x, 1 - share.y};
+}
+
+void Painter::DrawPicture(const Picture& picture, std::span<const Vec2> outline, Color color, const Affine& place) {
+    if (picture.uvTopLeft == picture.uvBottomRight) return;
+    std::vector<Point> points;
+    points.reserve(outline.size());
+    for (const Vec2 position : outline) points.push_back({place * position, picture.UvAt(position), color});
+    DrawFan(points, picture.texture);
+}
+
+Rgba8 Painter::Finish(Color color) const {
+    const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    const Color toned = LerpUnclamped(Color{grey, grey, grey, color.a}, color, shown.saturation);
+    const float alpha = Clamp01(color.a) * shown.alpha;
+    const auto channel = [&](float value) { return Clamp01(value * shown.brightness) * alpha; };
+    return Color{channel(toned.r), channel(toned.g), channel(toned.b), shown.graphic->additive ? 0 : alpha};
+}
+
+void Painter::DrawFan(std::span<const Point> points, const TexturePtr& texture, bool textured) {
+    const auto first = static_cast<uint32_t>(list.vertices.size());
+    Rect bounds{Vec2{1e9f}, Vec2{-1e9f}};
+    for (const Point& point : points) {
+        const Vec2 position = toScreen * point.position;
+        bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+        list.vertices.push_back({position, point.uv, Finish(point.color)});
+    }
+    if (points.size() < 3 || bounds.Intersection(clip).empty()) return list.vertices.resize(first);
+
+    const UiDrawList::Batch* last = list.batches.empty() ? nullptr : &list.batches.back();
+    const bool sameClip = last && last->clip.min == clip.min && last->clip.max == clip.max;
+    if (!sameClip || last->texture != texture || last->textured != textured) {
+        list.batches.push_back({texture, textured, clip});
+    }
+    for (uint32_t i = 2; i < points.size(); ++i) {
+        list.indices.insert(list.indices.end(), {first, first + i - 1, first + i});
+        list.batches.back().indexCount += 3;
+    }
+}
+
+}  // namespace nm

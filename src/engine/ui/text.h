@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace nm {
+
+enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    Typeface typeface = Typeface::Bold;
+    float size = 32;
+    TextAlign align = TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    bool wraps = false;
+    // A text too large for its rectangle shrinks, down to this share of its size.
+    float smallestScale = 0.5f;
+    bool readsTags = true;
+
+    // Multiplies the colour at the foot of each line, for a gradient.
+    Color footTint = Colors::White;
+    // These two lengths are in ems.
+    float outline = 0;
+    Color outlineColor = Colors::Black;
+    float shadowDrop = 0;
+    Color shadowColor = Colors::Black.WithAlpha(0.45f);
+};
+
+// Writes a text, with the colour tags of TextLayout. Setting one is cheap: it is laid out only when shown.
+class Text final : public Graphic {
+public:
+    explicit Text(std::string text = {}, TextStyle style = {}) : text_(std::move(text)), style_(style) {}
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string_view text);
+    void SetText(int number) { SetText(std::to_string(number)); }
+    void SetText(float) = delete;  // choose a pattern: see FormatNumber
+    // As it reads, without tags.
+    std::string plainText() const;
+
+    const TextStyle& style() const { return style_; }
+    TextStyle& EditStyle();
+
+    // Where the letters are in a rectangle of that size; beyond it, if they overflow.
+    Rect InkIn(Vec2 size) const;
+
+    void Draw(Painter& painter, const Rect& rect) const override;
+    float ContentLength(UiAxis axis, float width) const override;
+
+private:
+    enum class Pass { Shadow, Outline, Face };
+
+    void CopyTo(GameObject& copy) const override;
+    TextLayout& layout() const;
+    // Breaks the lines for a rectangle, and answers the size of an em.
+    float Fit(Vec2 size) const;
+    Vec2 PenOf(const TextLayout::Line& line, const Rect& rect, float em) const;
+    void DrawPass(Painter& painter, const Rect& rect, float em, Pass pass) const;
+
+    std::string text_;
+    TextStyle style_;
+    mutable std::optional<TextLayout> cachedLayout;
+};
+
+}  // namespace nm

@@ -1,0 +1,136 @@
+#include "engine/ui/ui_system.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/platform/screen.h"
+#include "engine/render/gpu.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/ui/graphic.h"
+
+namespace nm {
+namespace {
+
+// A screen up to this high has the smaller atlas.
+constexpr int TallestSmallScreen = 1200;
+constexpr int SmallAtlas = 2048;
+constexpr int LargeAtlas = 4096;
+
+const void* ByteOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace
+
+UiSystem::~UiSystem() {
+    if (!vertexArray) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers);
+    glDeleteTextures(1, &atlasTexture);
+}
+
+void UiSystem::Draw() {
+    if (!vertexArray) CreateObjects();
+    FitAtlasToScreen();
+    Paint();
+    if (atlas.full()) {
+        atlas.Clear();
+        Paint();
+    }
+    // Painting a texture may draw a picture of its own, so that comes before any state is set.
+    for (const UiDrawList::Batch& batch : list.batches) {
+        if (batch.texture) batch.texture->Prepare();
+    }
+    Upload();
+    Submit();
+}
+
+void UiSystem::CreateObjects() {
+    using Vertex = UiDrawList::Vertex;
+    glGenTextures(1, &atlasTexture);
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, buffers);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), ByteOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), ByteOffset(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), ByteOffset(offsetof(Vertex, color)));
+    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    glBindVertexArray(0);
+}
+
+void UiSystem::FitAtlasToScreen() {
+    const int side = Screen::size().y <= TallestSmallScreen ? SmallAtlas : LargeAtlas;
+    if (side == atlas.side()) return;
+    atlas = Atlas{side};
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void UiSystem::Paint() {
+    list.vertices.clear();
+    list.indices.clear();
+    list.batches.clear();
+    Painter painter{atlas, list};
+    for (const Canvas* canvas : Canvas::all()) {
+        const Affine toScreen = canvas->toScreen();
+        for (const ShownElement& shown : canvas->Flatten()) {
+            if (!shown.graphic || shown.graphic->alpha() <= 0 || shown.clip.empty()) continue;
+            painter.Begin(shown, toScreen);
+            shown.graphic->Draw(painter, shown.rect());
+        }
+    }
+}
+
+void UiSystem::Upload() {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    for (const auto& [corner, bitmap] : atlas.TakeUploads()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    }
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::span{list.vertices}.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{list.indices}.size_bytes(), list.indices.data(), GL_STREAM_DRAW);
+}
+
+void UiSystem::Submit() const {
+    const Shader* shaders[] = {&Shader::Get("ui"), &Shader::Get("ui", "TEXTURED")};
+    for (const Shader* shader : shaders) {
+        shader->Use();
+        shader->Set("screenSize", Vec2{Screen::size()});
+    }
+    Gpu::BindFrame();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+
+    size_t first = 0;
+    for (const UiDrawList::Batch& batch : list.batches) {
+        shaders[batch.textured]->Use();
+        if (batch.texture) {
+            batch.texture->Bind(0);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, atlasTexture);
+        }
+        const Size from{glm::round(batch.clip.min)};
+        const Size to{glm::round(batch.clip.max)};
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, ByteOffset(first * sizeof(uint32_t)));
+        first += batch.indexCount;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    Renderer::statistics().drawCalls += static_cast<int>(list.batches.size());
+    Renderer::statistics().triangles += static_cast<int>(list.indices.size() / 3);
+}
+
+}  // namespace nm
