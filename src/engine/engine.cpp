@@ -24,6 +24,7 @@
 #include "engine/scene/sequence_runner.h"
 #include "engine/scene/step_interpolation.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_system.h"
 
 namespace nm {
 namespace {
@@ -60,6 +61,7 @@ Engine::Engine(EngineSettings settings) {
     systems.push_back(std::make_unique<PhysicsSystem>());
     systems.push_back(std::make_unique<AudioSystem>(!settings.headless));
     systems.push_back(std::make_unique<RenderSystem>());
+    systems.push_back(std::make_unique<UiSystem>());
 }
 
 Engine::~Engine() {

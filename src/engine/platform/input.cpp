@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t KeyCount = static_cast<size_t>(Key::Count);
 constexpr std::array<std::string_view, KeyCount> KeyNames{
-    "left", "right", "up", "down", "a", "d", "w", "s", "space", "shift", "c", "escape", "enter", "backspace"};
+    "left", "right", "up", "down", "a", "d", "w", "s", "space", "shift", "c", "p", "escape", "enter", "backspace"};
 constexpr float KeyTiltPerSecond = 8;
 
 struct State {

@@ -9,7 +9,7 @@
 
 namespace nm {
 
-enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Shift, C, Escape, Enter, Backspace, Count };
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Shift, C, P, Escape, Enter, Backspace, Count };
 
 // By its name above, in either case; "Esc" too.
 std::optional<Key> ParseKey(std::string_view name);

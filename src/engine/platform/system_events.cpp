@@ -29,6 +29,7 @@ constexpr std::pair<SDL_Scancode, Key> KeyMap[] = {
     {SDL_SCANCODE_RETURN, Key::Enter},
     {SDL_SCANCODE_KP_ENTER, Key::Enter},
     {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_P, Key::P},
 };
 
 // From shares of the window, counted from its top left.

@@ -43,6 +43,7 @@ public:
 
     const TextStyle& style() const { return style_; }
     TextStyle& EditStyle();
+    void SetFontSize(float size) { style_.size = size; }
 
     // Where the letters are in a rectangle of that size; beyond it, if they overflow.
     Rect InkIn(Vec2 size) const;

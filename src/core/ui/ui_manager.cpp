@@ -1,0 +1,193 @@
+#include "core/ui/ui_manager.h"
+
+#include <cxxabi.h>
+
+#include "core/data/data_manager.h"
+#include "core/ui/canvas_scale.h"
+#include "core/ui/kit/effects.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+
+namespace nm {
+namespace {
+
+constexpr const char* LayerNames[]{"Hud",     "Screens", "TopBar",  "Popups", "Tutorials",    "Effects",
+                                   "Banners", "Loading", "Dialogs", "Toast",  "FullScreenAds"};
+static_assert(std::size(LayerNames) == static_cast<size_t>(UiLayer::Count));
+
+constexpr float ScreenExitSeconds = 0.175f;
+constexpr float CutSceneFadeSeconds = 1;
+
+std::string ClassName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> full{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free};
+    const std::string_view name = full ? full.get() : type.name();
+    return std::string{name.substr(name.rfind(':') + 1)};
+}
+
+std::string QuestNotice(const ItemDailyQuest* quest) {
+    if (!quest) return "DAILY QUEST COMPLETED!";
+    constexpr std::string_view Slot = "{0}";
+    std::string name = quest->Name;
+    if (const size_t at = name.find(Slot); at != name.npos) {
+        name.replace(at, Slot.size(), fmt::format("{}", quest->ValueRequest));
+    }
+    return "COMPLETED " + ToUpper(name) + "!";
+}
+
+}  // namespace
+
+UIManager::UIManager() {
+    gameObject().AddComponent<Canvas>();
+    gameObject().AddComponent<CanvasScale>();
+    BGFade = AddPanel(*this, "BGFade", {.top = Colors::Black}).Hidden();
+    canvasUI = &AddGroup(*this, "Game").Add<CanvasGroup>();
+    for (const char* name : LayerNames) {
+        const bool fades = layers.size() <= static_cast<size_t>(UiLayer::Effects);
+        layers.push_back(AddGroup(fades ? canvasUI->gameObject() : gameObject(), name));
+    }
+    animReward = AddRewardBurst(layer(UiLayer::Effects), "animReward");
+    winParticle = AddConfetti(layer(UiLayer::Effects), "winParticle").Hidden();
+}
+
+GameObject& UIManager::CreateScreenObject(UiLayer on, const std::type_info& type) {
+    GameObject& object = layer(on).CreateChild(ClassName(type));
+    object.SetActive(false);
+    return object;
+}
+
+std::vector<PopupBase*> UIManager::PopupList() {
+    std::vector<PopupBase*> screens;
+    if (!Instance()) return screens;
+    for (const Ref<PopupBase>& screen : Instance()->popupList) {
+        if (screen) screens.push_back(screen.get());
+    }
+    return screens;
+}
+
+void UIManager::Register(PopupBase& screen) {
+    if (!Instance()) return;
+    auto& list = Instance()->popupList;
+    if (std::ranges::find(list, Ref{screen}) == list.end()) list.emplace_back(screen);
+}
+
+PopupBase* UIManager::Find(Kind kind) {
+    if (!Instance()) return nullptr;
+    for (const Ref<PopupBase>& screen : Instance()->popupList) {
+        if (kind(screen.get())) return screen.get();
+    }
+    return nullptr;
+}
+
+void UIManager::Show(Kind kind, const ShowOptions& options) {
+    UIManager* self = Instance();
+    if (!self) return;
+    if (options.hideAll) {
+        self->Replace(kind, options);
+    } else {
+        self->StartSequence(self->ShowLater(kind, options));
+    }
+}
+
+void UIManager::Replace(Kind kind, const ShowOptions& options) {
+    for (PopupBase* screen : PopupList()) {
+        if (!kind(screen)) {
+            if (screen->isActiveAndEnabled() && !screen->IsStatic) screen->Hide();
+            continue;
+        }
+        if (useStack && (popupStack.empty() || !kind(popupStack.back().get()))) popupStack.emplace_back(screen);
+        if (options.delay == 0) {
+            screen->Show(options.onShowStart, options.onShowComplete, options.onHide);
+        } else {
+            StartSequence(ShowLater(kind, options));
+        }
+    }
+}
+
+Sequence UIManager::ShowLater(Kind kind, ShowOptions options) {
+    const float delay = options.delay == -1 ? ScreenExitSeconds : options.delay;
+    const Wait wait = delay > 0 ? WaitSeconds(delay) : NextFrame();
+    co_await wait;
+    if (PopupBase* screen = Find(kind)) screen->Show(options.onShowStart, options.onShowComplete, options.onHide);
+}
+
+void UIManager::HidePopup(Action onHideComplete, bool showPrevious) {
+    if (!Instance() || Instance()->popupStack.empty()) return;
+    Hide(Instance()->popupStack.back().get(), std::move(onHideComplete), showPrevious);
+}
+
+void UIManager::Hide(PopupBase* screen, Action onHideComplete, bool showPrevious) {
+    if (!screen) return;
+    screen->Hide([=] {
+        Call(onHideComplete);
+        if (!Instance() || !Instance()->useStack) return;
+        auto& stack = Instance()->popupStack;
+        if (const auto found = std::ranges::find(stack, Ref{screen}); found != stack.end()) stack.erase(found);
+        if (showPrevious && !stack.empty() && stack.back()) stack.back()->Show();
+    });
+}
+
+Vec2 UIManager::GetPosBy(const RectTransform& rect, MoveDirection position) {
+    const Canvas* root = rect.gameObject().GetComponentInParent<Canvas>();
+    if (!root) return Vec2{0};
+    const Vec2 half = root->size() * 0.5f + rect.size() * rect.pivot;
+    switch (position) {
+        case MoveDirection::ParentPosition: return root->rectTransform().anchoredPosition();
+        case MoveDirection::TopScreenEdge: return {0, half.y};
+        case MoveDirection::RightScreenEdge: return {half.x, 0};
+        case MoveDirection::BottomScreenEdge: return {0, -half.y};
+        case MoveDirection::LeftScreenEdge: return {-half.x, 0};
+    }
+    Log::Warning("[UIManager] This should not happen! DoMoveIn in UIAnimator went to the default setting!");
+    return Vec2{0};
+}
+
+void UIManager::FadeTo(float alpha, bool immediately, float time) {
+    if (!Instance()) return;
+    CanvasGroup& group = *Instance()->canvasUI;
+    Tweens::Kill(group);
+    if (immediately) return group.SetAlpha(alpha);
+    Tweens::Fade(group, group, alpha, time);
+}
+
+void UIManager::FadeBGCutScene(float timeDelay) {
+    if (!Instance()) return;
+    Panel& black = *Instance()->BGFade;
+    Tweens::Kill(black);
+    black.SetAlpha(1);
+    black.SetActive(true);
+    Tweens::Fade(black, black, 0, CutSceneFadeSeconds).SetDelay(timeDelay).SetEase(Ease::Linear).OnComplete([&black] {
+        black.SetActive(false);
+    });
+}
+
+void UIManager::BoomAnim(const RectTransform* target) {
+    if (!Instance() || !target) return;
+    Instance()->animReward->rectTransform().SetCanvasPosition(target->canvasPosition());
+    Instance()->animReward->Play();
+}
+
+void UIManager::ShowWinParticle(bool show) {
+    if (Instance()) Instance()->winParticle->SetActive(show);
+}
+
+IngameHud* UIManager::hud() {
+    return Instance() ? dynamic_cast<IngameHud*>(Instance()->ingameController.get()) : nullptr;
+}
+
+bool UIManager::isRace() {
+    return hud() && hud()->isRacingOnScreen();
+}
+
+void UIManager::ShowNotificationDailyQuest(DAILYQUEST_TYPE type) {
+    DataManager* data = DataManager::Instance();
+    if (!data || !data->CheckNotificationDailyQuest(type)) return;
+    const ItemDailyQuest* quest = data->GetDailyQuest(type, true);
+    data->UpdateNotificationDailyQuest(type, true);
+    if (hud()) hud()->ShowQuestNotice(QuestNotice(quest));
+}
+
+}  // namespace nm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/popup_base.h"
+#include "engine/ui/sprite.h"
+
+namespace nm {
+
+class Image;
+class Panel;
+class Text;
+
+enum class ToastType { Notice, MuteSound, Error };
+
+// The strip that tells the player one short thing, over everything else.
+class UIToast : public PopupBase {
+public:
+    UIToast();
+
+    // Null while no toast is registered with the screen manager.
+    static UIToast* Instance();
+
+    // Replaces the toast that is up. The delay is game time. Without an icon, the last one stays.
+    static void Toast(const std::string& message, bool positive = true, ToastType type = ToastType::Notice,
+                      bool disableTouch = false, bool autoHide = true, float durationAutoHide = 3,
+                      const Sprite& icon = {});
+
+private:
+    GameObject* touchBlocker;
+    Panel* backGround;
+    Image* iconImage;
+    Text* messageText;
+    RunningSequence pendingHide;
+};
+
+}  // namespace nm
