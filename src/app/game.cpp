@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/base_scene.h"
 #include "art/sounds/sound_bank.h"
 #include "engine/base/format.h"
+#include "engine/scene/scenes.h"
 
 namespace nm {
 
@@ -13,6 +15,8 @@ EngineSettings GameSettings() {
 
 void StartGame() {
     RegisterSounds();
+    Scenes::Register(BaseSceneName, BuildBaseScene);
+    Scenes::Load(BaseSceneName, LoadSceneMode::Single);
 }
 
 Size ParseSize(const std::string& text) {

@@ -6,6 +6,7 @@ void AddAllCommands(Playtest& playtest) {
     AddBasicCommands(playtest);
     AddSoundCommands(playtest);
     AddInputCommands(playtest);
+    AddScreenCommands(playtest);
     AddPlayerCommands(playtest);
 }
 

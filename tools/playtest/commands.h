@@ -17,6 +17,9 @@ void AddSoundCommands(Playtest& playtest);
 // set, save; and the plain fields of the player record for print and expect
 void AddPlayerCommands(Playtest& playtest);
 
+// await, tap, tap-text, expect-text, expect-layout; the values screens and texts
+void AddScreenCommands(Playtest& playtest);
+
 // Presses a finger down at one screen position and lifts it at another.
 void Drag(Playtest& playtest, Vec2 from, Vec2 to, float seconds);
 

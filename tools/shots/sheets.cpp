@@ -17,6 +17,7 @@ Bitmap Tile(const std::vector<Bitmap>& pictures, int columns) {
 std::vector<Sheet> AllSheets() {
     std::vector<Sheet> sheets;
     AddCarSheets(sheets);
+    AddKitSheets(sheets);
     return sheets;
 }
 

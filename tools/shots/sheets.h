@@ -18,6 +18,9 @@ struct Sheet {
 // Equally large pictures in rows, over a plain background.
 Bitmap Tile(const std::vector<Bitmap>& pictures, int columns);
 
+// The widget kit, on three shapes of screen.
+void AddKitSheets(std::vector<Sheet>& sheets);
+
 std::vector<Sheet> AllSheets();
 
 }  // namespace nm

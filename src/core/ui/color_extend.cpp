@@ -50,9 +50,8 @@ Color SetAlpha(Color color, float alpha) {
 }
 
 Color DOColor(MeshRenderer& renderer, const Gradient& gradient, float duration, float from, float to) {
-    Tweens::Value(renderer, from, to, duration, [&renderer, gradient](float at) {
-        renderer.SetColor(gradient.Evaluate(at));
-    });
+    Tweens::Value(renderer, from, to, duration,
+                  [&renderer, gradient](float at) { renderer.SetColor(gradient.Evaluate(at)); });
     return SetColor(renderer, gradient.Evaluate(from));
 }
 

@@ -65,7 +65,8 @@ std::string FormatSecondsUI(float elapsed) {
 
 std::string FormatSecondsForProfile(float elapsed) {
     const int seconds = FloorToInt(elapsed);
-    return fmt::format("{}h {}m {}s", TwoDigits(seconds / 3600), TwoDigits(seconds % 3600 / 60), TwoDigits(seconds % 60));
+    return fmt::format("{}h {}m {}s", TwoDigits(seconds / 3600), TwoDigits(seconds % 3600 / 60),
+                       TwoDigits(seconds % 60));
 }
 
 std::string FormatTimeSpanToHour(TimeSpan timer) {

@@ -75,7 +75,8 @@ void PopupBase::FinishHiding(const Action& onCompleted) {
 
 Sprite PopupBase::CaptureScreen() {
     if (!Camera::main()) return {};
-    return std::make_shared<Texture>(Renderer::Capture(*Camera::main(), Screen::size()), TextureSettings{.mipmaps = false});
+    return std::make_shared<Texture>(Renderer::Capture(*Camera::main(), Screen::size()),
+                                     TextureSettings{.mipmaps = false});
 }
 
 }  // namespace nm

@@ -29,7 +29,9 @@ void TextExtension::DONumber(Text* target, double startValue, double endValue, f
     if (!target->gameObject().activeInHierarchy()) return target->SetText(FormatNumber(endValue, format));
 
     // In doubles, which hold any amount of gold exactly.
-    const auto write = [=](float t) { target->SetText(FormatNumber(std::lerp(startValue, endValue, double{t}), format)); };
+    const auto write = [=](float t) {
+        target->SetText(FormatNumber(std::lerp(startValue, endValue, double{t}), format));
+    };
     Tweens::Progress(*target, duration, write).SetTarget(*target).OnComplete([=] { Pulse(*target, actionOnDone); });
 }
 

@@ -29,7 +29,11 @@ void UIAnimEntrance::AnimIn(Action onComplete) {
         Call(onComplete);
         _OnShowCompleted();
     };
-    Tweens::Value(*this, 0, 1, timeIn, step).SetDelay(delayIn).SetEase(easeIn).SetTarget(rectTransform()).OnComplete(finish);
+    Tweens::Value(*this, 0, 1, timeIn, step)
+        .SetDelay(delayIn)
+        .SetEase(easeIn)
+        .SetTarget(rectTransform())
+        .OnComplete(finish);
 }
 
 // A hide that is under way ends first, or its end would switch the element off again.
@@ -51,7 +55,11 @@ void UIAnimBase::Hide(Action onComplete) {
         _OnHideCompleted();
         SetActive(false);
     };
-    Tweens::Value(*this, 1, 0, timeOut, step).SetDelay(delayOut).SetEase(easeOut).SetTarget(rectTransform()).OnComplete(finish);
+    Tweens::Value(*this, 1, 0, timeOut, step)
+        .SetDelay(delayOut)
+        .SetEase(easeOut)
+        .SetTarget(rectTransform())
+        .OnComplete(finish);
 }
 
 void UIAnimContent::AnimOut(Action onHideComplete) {

@@ -14,7 +14,9 @@ struct Affine {
     static Affine Scaling(float factor) { return {{factor, 0}, {0, factor}, {0, 0}}; }
 
     Vec2 operator*(Vec2 point) const { return Direction(point) + origin; }
-    Affine operator*(const Affine& first) const { return {Direction(first.x), Direction(first.y), *this * first.origin}; }
+    Affine operator*(const Affine& first) const {
+        return {Direction(first.x), Direction(first.y), *this * first.origin};
+    }
     Vec2 Direction(Vec2 vector) const { return x * vector.x + y * vector.y; }
 
     float determinant() const { return x.x * y.y - x.y * y.x; }

@@ -75,7 +75,8 @@ void CheckControl(Elements elements, Vec2 canvasSize, std::vector<std::string>& 
     }
     const Rect seen = control.bounds().Intersection(control.clip);
     for (const ShownElement& above : elements.subspan(1)) {
-        if (!above.element->blocksPointer || !above.takesPointer || above.element->gameObject().IsWithin(object)) continue;
+        if (!above.element->blocksPointer || !above.takesPointer || above.element->gameObject().IsWithin(object))
+            continue;
         const Rect overlap = seen.Intersection(above.bounds()).Intersection(above.clip);
         if (overlap.size().x <= Tolerance || overlap.size().y <= Tolerance) continue;
         if (IsControl(above, canvasSize)) {
@@ -130,7 +131,8 @@ std::string WhyUntappable(const RectTransform& element) {
     const UiHit hit = HitTestUi(point);
     if (!hit) return "hidden";
     const auto* own = object.GetComponentInParent<PointerTarget>();
-    const bool reached = hit.receiver && (hit.receiver->IsWithin(object) || (own && hit.receiver == &own->gameObject()));
+    const bool reached =
+        hit.receiver && (hit.receiver->IsWithin(object) || (own && hit.receiver == &own->gameObject()));
     if (!reached) return "covered by " + PathOf(hit.element->gameObject());
     return hit.interactable && hit.receiver->GetComponent<PointerTarget>()->interactable() ? "" : "disabled";
 }

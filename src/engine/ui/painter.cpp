@@ -182,7 +182,9 @@ Painter::Picture Painter::Prepare(const Sprite& sprite, const Rect& rect) {
     const Vec2 unitsPerPixel = rect.size() / Vec2{pixels};
     const auto framed = [&](const Atlas::Entry& entry, Vec2 topLeft, Vec2 size) {
         const Vec2 corner{topLeft.x, topLeft.y - size.y};
-        return Picture{entry.own, {corner - unitsPerPixel, corner + size + unitsPerPixel}, entry.Uv({-1, -1}),
+        return Picture{entry.own,
+                       {corner - unitsPerPixel, corner + size + unitsPerPixel},
+                       entry.Uv({-1, -1}),
                        entry.Uv(Vec2{entry.size} + 1.f)};
     };
 

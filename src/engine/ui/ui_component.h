@@ -10,7 +10,7 @@ struct ShownElement {
     const Graphic* graphic = nullptr;  // null if it draws nothing
     Vec2 size{0};
     Affine toCanvas;
-    Rect clip;  // in the canvas's space
+    Rect clip;       // in the canvas's space
     Affine squeeze;  // on top of toCanvas, for the picture only
     float alpha = 1;
     float brightness = 1;

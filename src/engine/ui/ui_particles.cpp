@@ -83,7 +83,8 @@ void UiParticles::Draw(Painter& painter, const Rect&) const {
 
         const float age = settings.lifetime - particle.life;
         const float angle = particle.rotation * DegToRad;
-        const Vec2 right = Vec2{std::cos(angle), std::sin(angle)} * particle.size / settings.size.y * Clamp01(age / GrowSeconds);
+        const Vec2 right =
+            Vec2{std::cos(angle), std::sin(angle)} * particle.size / settings.size.y * Clamp01(age / GrowSeconds);
         const float flip = settings.tumbles ? 0.6f * std::cos(angle * 2.3f) : 1;
         const Affine place{right, Vec2{-right.y, right.x} * flip, particle.position};
 

@@ -24,7 +24,7 @@ struct UiParticleSettings {
     Vec2 direction{0, 360};  // degrees clockwise from up
     Vec2 spin{0, 0};         // degrees a second
     float gravity = 0;
-    float drag = 0;       // the rate at which speed is lost
+    float drag = 0;        // the rate at which speed is lost
     float fadeOut = 0.3f;  // the last share of a life
     bool tumbles = false;  // as paper does
 };

@@ -34,11 +34,11 @@ GameObject& AddVeil(Parent parent) {
 }
 
 GameObject& AddSelectionRing(Parent parent) {
-    constexpr PanelStyle Ring = Looks::Edged({.top = Colors::Clear, .radius = Theme::Radius}, Theme::Cyan, 5);
-    PanelStyle glow = Looks::Edged(Ring, Theme::Cyan.WithAlpha(0.55f), 6);
+    const PanelStyle ring = Looks::Edged({.top = Colors::Clear, .radius = Theme::Radius}, Theme::Cyan, 5);
+    PanelStyle glow = Looks::Edged(ring, Theme::Cyan.WithAlpha(0.55f), 6);
     glow.blur = 8;
     const auto look = AddPanel(parent, "onSelect", glow);
-    AddPanel(look, "ring", Ring);
+    AddPanel(look, "ring", ring);
     return look.Hidden()->gameObject();
 }
 
@@ -139,8 +139,8 @@ Widget<Button> AddPanelButton(Parent parent, std::string name, const PanelStyle&
 }
 
 Widget<Panel> AddBadge(Parent parent, std::string name) {
-    constexpr PanelStyle Dot = Looks::Edged(Looks::Rounded({.top = Theme::Red}), Colors::White, 3);
-    return AddPanel(parent, std::move(name), Dot).Floating().At(Anchor::TopRight, -8, -8).Sized(34);
+    const PanelStyle dot = Looks::Edged(Looks::Rounded({.top = Theme::Red}), Colors::White, 3);
+    return AddPanel(parent, std::move(name), dot).Floating().At(Anchor::TopRight, -8, -8).Sized(34);
 }
 
 Widget<Tag> AddTag(Parent parent, std::string name, std::string text, const PanelStyle& style) {

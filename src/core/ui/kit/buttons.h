@@ -68,7 +68,8 @@ public:
     RectTransform& content() const { return content_; }
     bool selected() const { return onSelect.activeSelf(); }
     void SetSelected(bool selected) { onSelect.SetActive(selected); }
-    // With a requirement ("LEVEL 6") it is dimmed and says so; without, it only wears a padlock. It can still be tapped.
+    // With a requirement ("LEVEL 6") it is dimmed and says so; without, it only wears a padlock. It can still be
+    // tapped.
     void SetLocked(bool locked, std::string_view requirement = "");
 
 private:

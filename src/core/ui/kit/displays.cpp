@@ -20,7 +20,8 @@ Bar::Bar(const PanelStyle& look)
 }
 
 Amount::Amount(Sprite sprite, std::string value)
-    : icon(*AddImage(*this, "icon", std::move(sprite))), text(*AddText(*this, "text", std::move(value), Type::Number)) {}
+    : icon(*AddImage(*this, "icon", std::move(sprite))),
+      text(*AddText(*this, "text", std::move(value), Type::Number)) {}
 
 void Amount::Set(Sprite sprite, std::string_view value) {
     icon.SetSprite(std::move(sprite));

@@ -50,7 +50,8 @@ Widget<ScrollView> AddScrollColumn(Parent parent, std::string name, float gap) {
 }
 
 Widget<ScrollView> AddScrollGrid(Parent parent, std::string name, int columns, float cellHeight, float gap) {
-    const LayoutSettings grid{.kind = LayoutSettings::Kind::Grid, .gap = gap, .columns = columns, .cellSize = {0, cellHeight}};
+    const LayoutSettings grid{
+        .kind = LayoutSettings::Kind::Grid, .gap = gap, .columns = columns, .cellSize = {0, cellHeight}};
     return AddList(parent, std::move(name), Vertical, grid);
 }
 
@@ -79,7 +80,8 @@ Widget<Panel> AddWallpaper(Parent parent) {
     struct Stripe {
         float x, width;
     };
-    constexpr PanelStyle Beam{.top = Theme::Cyan.WithAlpha(0.07f), .bottom = Theme::Cyan.WithAlpha(0), .slant = Theme::Lean};
+    constexpr PanelStyle Beam{
+        .top = Theme::Cyan.WithAlpha(0.07f), .bottom = Theme::Cyan.WithAlpha(0), .slant = Theme::Lean};
     for (const Stripe stripe : {Stripe{-760, 170}, {-620, 36}, {540, 24}, {740, 260}}) {
         AddPanel(wall, "stripe", Beam).CenterX(stripe.x).Width(stripe.width);
     }

@@ -10,10 +10,13 @@ namespace nm {
 
 // These draw nothing.
 Widget<RectTransform> AddGroup(Parent parent, std::string name);
-Widget<RectTransform> AddRow(Parent parent, std::string name, float gap = Theme::Gap, Justify justify = Justify::Center);
-Widget<RectTransform> AddColumn(Parent parent, std::string name, float gap = Theme::Gap, Justify justify = Justify::Center);
+Widget<RectTransform> AddRow(Parent parent, std::string name, float gap = Theme::Gap,
+                             Justify justify = Justify::Center);
+Widget<RectTransform> AddColumn(Parent parent, std::string name, float gap = Theme::Gap,
+                                Justify justify = Justify::Center);
 // Cells of width or height 0 share the room.
-Widget<RectTransform> AddGrid(Parent parent, std::string name, int columns, Vec2 cellSize = Vec2{0}, float gap = Theme::Gap);
+Widget<RectTransform> AddGrid(Parent parent, std::string name, int columns, Vec2 cellSize = Vec2{0},
+                              float gap = Theme::Gap);
 // Takes up what is left of a row or column.
 Widget<RectTransform> AddSpacer(Parent parent);
 // The screen within its margins, below the top bar and above the banner.
@@ -22,7 +25,8 @@ Widget<RectTransform> AddContentArea(Parent parent, std::string name = "area");
 // Lists. What is added to one goes into its content.
 Widget<ScrollView> AddScrollRow(Parent parent, std::string name, float gap = Theme::Gap);
 Widget<ScrollView> AddScrollColumn(Parent parent, std::string name, float gap = Theme::Gap);
-Widget<ScrollView> AddScrollGrid(Parent parent, std::string name, int columns, float cellHeight, float gap = Theme::Gap);
+Widget<ScrollView> AddScrollGrid(Parent parent, std::string name, int columns, float cellHeight,
+                                 float gap = Theme::Gap);
 
 Widget<Panel> AddPanel(Parent parent, std::string name, const PanelStyle& style = Looks::Surface);
 // Keeps the sprite's shape within its rectangle.

@@ -26,7 +26,8 @@ void AddHeaderLine(Parent parent) {
 
 PopupFrame::PopupFrame(std::string titleText, Vec2 size) {
     backdrop = AddBackdrop(gameObject());
-    const auto box = AddPanel(gameObject(), "panel", FrameLook()).Sized(size.x, size.y).CenterY(Theme::BannerHeight / 4);
+    const auto box =
+        AddPanel(gameObject(), "panel", FrameLook()).Sized(size.x, size.y).CenterY(Theme::BannerHeight / 4);
     panel = box;
     title = AddText(box, "title", std::move(titleText), Type::Title).StretchX(128, 128).Top().Height(HeaderHeight);
     AddHeaderLine(box);

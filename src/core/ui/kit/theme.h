@@ -32,7 +32,8 @@ constexpr float BannerHeight = 96;
 // Texts are white unless tinted; AddCaption makes a muted one.
 namespace Type {
 
-constexpr TextStyle Display{.typeface = Typeface::BoldItalic, .size = 96, .footTint = {1, 0.88f, 0.7f}, .shadowDrop = 0.06f};
+constexpr TextStyle Display{
+    .typeface = Typeface::BoldItalic, .size = 96, .footTint = {1, 0.88f, 0.7f}, .shadowDrop = 0.06f};
 constexpr TextStyle Title{.typeface = Typeface::BoldItalic, .size = 56, .shadowDrop = 0.05f};
 constexpr TextStyle Heading{.typeface = Typeface::BoldItalic, .size = 44};
 constexpr TextStyle Number{.typeface = Typeface::BoldItalic, .size = 38};
@@ -41,7 +42,8 @@ constexpr TextStyle Small{.size = 26};
 // Give it a width, and it grows downward; give it a height too, and it shrinks to fit.
 constexpr TextStyle Body{.size = 32, .wraps = true};
 // Readable straight over the road or the showroom.
-constexpr TextStyle Overlay{.typeface = Typeface::BoldItalic, .size = 44, .outline = 0.06f, .outlineColor = Theme::Ink, .shadowDrop = 0.06f};
+constexpr TextStyle Overlay{
+    .typeface = Typeface::BoldItalic, .size = 44, .outline = 0.06f, .outlineColor = Theme::Ink, .shadowDrop = 0.06f};
 
 }  // namespace Type
 
@@ -85,9 +87,18 @@ constexpr PanelStyle Surface = Raised(Theme::PanelTop, Theme::PanelBottom, 0.22f
 constexpr PanelStyle Card = Raised(Color::Hex(0x3D4590), Color::Hex(0x262862), 0.26f);
 // A darker field set into a panel, and a darker one still for totals and tracks.
 constexpr PanelStyle Inset{.top = Theme::Ink.WithAlpha(0.38f), .radius = 14};
-constexpr PanelStyle Well{.top = Color::Hex(0x060814, 0.8f), .radius = 14, .edgeWidth = 2, .edgeTop = Colors::White.WithAlpha(0.1f), .edgeBottom = Colors::White.WithAlpha(0.18f)};
+constexpr PanelStyle Well{.top = Color::Hex(0x060814, 0.8f),
+                          .radius = 14,
+                          .edgeWidth = 2,
+                          .edgeTop = Colors::White.WithAlpha(0.1f),
+                          .edgeBottom = Colors::White.WithAlpha(0.18f)};
 // Lets the race show through.
-constexpr PanelStyle Glass{.top = Theme::Ink.WithAlpha(0.62f), .bottom = Theme::Ink.WithAlpha(0.74f), .radius = Theme::Radius, .edgeWidth = 2, .edgeTop = Colors::White.WithAlpha(0.22f), .edgeBottom = Colors::White.WithAlpha(0.08f)};
+constexpr PanelStyle Glass{.top = Theme::Ink.WithAlpha(0.62f),
+                           .bottom = Theme::Ink.WithAlpha(0.74f),
+                           .radius = Theme::Radius,
+                           .edgeWidth = 2,
+                           .edgeTop = Colors::White.WithAlpha(0.22f),
+                           .edgeBottom = Colors::White.WithAlpha(0.08f)};
 
 constexpr PanelStyle Amber = Raised(Color::Hex(0xFFDF29), Color::Hex(0xFF9F0A), 0.7f);
 constexpr PanelStyle Green = Raised(Color::Hex(0xB4FA45), Color::Hex(0x58C20A), 0.7f);

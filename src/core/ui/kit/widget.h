@@ -54,7 +54,9 @@ public:
     // Stretching with the parent.
     Widget StretchX(float left = 0, float right = 0) const { return Do(Placing::Stretch, Horizontal, left, right); }
     Widget StretchY(float top = 0, float bottom = 0) const { return Do(Placing::Stretch, Vertical, bottom, top); }
-    Widget Fill(float left, float top, float right, float bottom) const { return StretchX(left, right).StretchY(top, bottom); }
+    Widget Fill(float left, float top, float right, float bottom) const {
+        return StretchX(left, right).StretchY(top, bottom);
+    }
     Widget Fill(float inset = 0) const { return Fill(inset, inset, inset, inset); }
 
     // Lengths.
