@@ -14,11 +14,14 @@
 #include "menus/menu_screens.h"
 #include "meta/meta_screens.h"
 #include "race/race_screens.h"
+#include "tools/debug/debug_manager.h"
+#include "tools/debug/hide_ui.h"
 
 namespace nm {
 namespace {
 
 void AddScreens(UIManager& ui) {
+    ui.gameObject().AddComponent<HideUI>();
     ui.AddScreen<UIToast>(UiLayer::Toast);
     AddFlowScreens(ui);
     AddRaceScreens(ui);
@@ -39,6 +42,7 @@ void BuildBaseScene(GameObject& root) {
     root.CreateChild("SceneHelper").AddComponent<SceneHelper>();
     root.CreateChild("InputReceiveManager").AddComponent<InputReceiveManager>();
     AddScreens(root.CreateChild("UI").AddComponent<UIManager>());
+    root.CreateChild("Debug").AddComponent<DebugManager>();
 }
 
 }  // namespace nm

@@ -42,17 +42,17 @@ void AddResults(Parent row) {
     AddRays(prize, "rays").Sized(250).CenterY(30);
     AddReward(prize, "reward", Sprite::Svg("coin_pile"), "1500").Sized(200, 220);
     const auto lines = AddColumn(panel, "lines", 12);
-    const auto distance = AddInfoRow(lines, "distance", "DISTANCE");
+    const auto distance = AddInfoRow(lines, "distance", "DISTANCE").Flex();
     AddPriceTag(distance, "gold", Sprite::Svg("coin"), "800").Tinted(Theme::Amber);
-    AddToggle(AddInfoRow(lines, "vibration", "VIBRATION"), "toggle")->SetOn(true);
+    AddToggle(AddInfoRow(lines, "vibration", "VIBRATION").Flex(), "toggle")->SetOn(true);
     AddSlider(lines, "volume").Height(60)->SetValue(0.7f);
-    AddInputField(lines, "name")->SetText("Racer Привет 日本");
+    AddInputField(lines, "name").Flex()->SetText("Racer Привет 日本");
 }
 
 void AddDial(Parent row) {
     const auto dial = AddPanel(row, "dial", Looks::Rounded(Looks::Glass)).Sized(280);
     AddArc(dial, "track", {14, -130, 130, Colors::White.WithAlpha(0.15f)}).Fill(14);
-    AddArc(dial, "speed", {14, -130, 130, Theme::Cyan, Theme::Red}).Fill(14)->SetFill(0.7f);
+    AddArc(dial, "speed", {14, -130, 130, Theme::Cyan, Theme::Green}).Fill(14)->SetFill(0.7f);
     AddText(dial, "number", "212", Type::Display).CenterY(10);
     AddCaption(dial, "unit", "KM/H", Type::Small).CenterY(-56);
 }

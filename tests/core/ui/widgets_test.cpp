@@ -1,0 +1,242 @@
+#include "core/ui/canvas_scale.h"
+#include "core/ui/kit/kit.h"
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_bitmap.h"
+#include "support/ui_test.h"
+
+namespace nm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Phase = Touch::Phase;
+
+class Widgets : public WithFingers<> {
+protected:
+    Widgets() { Screen::SetSize({1280, 720}); }
+
+    Widget<LabelButton> AddCountingButton(Parent parent, const char* name = "button") {
+        const auto button = AddButton(parent, name, ButtonKind::Normal, "GO").Width(200);
+        button->onClick.Connect(*button, [this] { ++clicks; });
+        return button;
+    }
+
+    template <class T>
+    static void ExpectBounds(const Widget<T>& widget, Vec2 min, Vec2 max) {
+        const Rect bounds = widget.rectTransform().canvasBounds();
+        EXPECT_LT(glm::distance(bounds.min, min) + glm::distance(bounds.max, max), 0.01f)
+            << widget->name() << " is " << bounds.min.x << "," << bounds.min.y << " to " << bounds.max.x << "," << bounds.max.y;
+    }
+
+    GameObject& root = Spawn<CanvasScale>().gameObject();
+    int clicks = 0;
+};
+
+TEST_F(Widgets, PinnedElementsFollowTheShapeOfTheScreen) {
+    const auto corner = AddGroup(root, "corner").At(Anchor::TopRight, 40, 20).Sized(100, 50);
+    const std::pair<Size, Vec2> cases[]{{{1280, 720}, {960, 540}}, {{2400, 1080}, {1200, 540}}, {{1024, 768}, {960, 720}}};
+    for (const auto& [screen, half] : cases) {
+        Screen::SetSize(screen);
+        Step();
+        ExpectBounds(corner, half - Vec2{140, 70}, half - Vec2{40, 20});
+    }
+}
+
+TEST_F(Widgets, ARowSharesWhatIsLeftAndSkipsHiddenChildren) {
+    const auto row = AddRow(root, "row", 10).Sized(640, 100).Padding(10);
+    const auto fixed = AddGroup(row, "fixed").Width(100);
+    AddGroup(row, "hidden").Width(300).Hidden();
+    const auto one = AddGroup(row, "one");
+    const auto four = AddGroup(row, "four").Flex(4).Top().Height(20);
+    ExpectBounds(fixed, {-310, -40}, {-210, 40});
+    ExpectBounds(one, {-200, -40}, {-100, 40});
+    ExpectBounds(four, {-90, 20}, {310, 40});
+}
+
+TEST_F(Widgets, AGridFillsRowByRowAndMakesItsListAsLongAsItIs) {
+    const auto list = AddScrollGrid(root, "list", 2, 100, 20).Sized(440, 200);
+    for (int i = 0; i < 2; ++i) AddGroup(list, "cell");
+    ExpectBounds(AddGroup(list, "third"), {-210, -130}, {-10, -30});
+    EXPECT_FLOAT_EQ(list->maxOffset(), 40);
+}
+
+TEST_F(Widgets, TextWrapsThenShrinksAndOnlyThenOverflows) {
+    const auto text = AddText(root, "text", "one two three four five six", Type::Body).Width(1000);
+    const float oneLine = text.rectTransform().size().y;
+    EXPECT_NEAR(text.Width(240).rectTransform().size().y, 2 * oneLine, 0.1f);
+    text.Height(oneLine);
+    EXPECT_THAT(UiInspection::LayoutFaults(), IsEmpty());
+    text.Width(60);
+    EXPECT_THAT(UiInspection::LayoutFaults(), ElementsAre(HasSubstr("overflows")));
+}
+
+TEST_F(Widgets, TagsColourTextInEitherCaseAndAnythingElseIsWritten) {
+    const TextLayout layout{"<COLOR=#ff0000>é</Color>b<color=nope><\xFF", Typeface::Bold};
+    ASSERT_EQ(layout.letters().size(), 16u);
+    EXPECT_EQ(layout.letters()[0].character, U'é');
+    EXPECT_EQ(layout.letters()[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(layout.letters()[1].color);
+    EXPECT_EQ(layout.letters().back().character, U'\uFFFD');
+}
+
+TEST_F(Widgets, PaintedTextStaysInItsBox) {
+    Bitmap plate{{200, 60}};
+    PaintText(plate, "A VERY LONG PLATE", {50, 10}, {100, 40});
+    int inside = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if (plate.at(x, y).a == 0) continue;
+            ASSERT_TRUE(x >= 50 && x < 150 && y >= 10 && y < 50) << x << "," << y;
+            ++inside;
+        }
+    }
+    EXPECT_GT(inside, 200);
+}
+
+TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOnItEnabledAndUncovered) {
+    const auto button = AddCountingButton(root);
+    button->SetKey(Key::C);
+    const auto tryBoth = [&] {
+        Tap(*button);
+        Press(Key::C);
+        return std::exchange(clicks, 0);
+    };
+    EXPECT_EQ(tryBoth(), 2);
+
+    Finger(Phase::Began, PointOn(*button));
+    Finger(Phase::Ended, {5, 5});
+    button->SetInteractable(false);
+    EXPECT_EQ(tryBoth(), 0);
+
+    button->SetInteractable(true);
+    Finger(Phase::Began, PointOn(*button));
+    const auto backdrop = AddBackdrop(root);
+    Finger(Phase::Ended, PointOn(*button));
+    EXPECT_EQ(tryBoth(), 0);
+    EXPECT_EQ(UiInspection::WhyUntappable(button.rectTransform()), "covered by backdrop");
+
+    backdrop.Hidden();
+    button->onClick.Connect(*button, [&] { button->gameObject().Destroy(); });
+    Tap(*button);
+    Press(Key::C);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, TwoFingersHoldTwoPedalsAndAHiddenOneIsLetGo) {
+    const auto left = AddWidget<PointerArea>(root, "left").Left().Sized(200);
+    const auto right = AddWidget<PointerArea>(root, "right").Right().Sized(200);
+    Finger(Phase::Began, PointOn(*left), 0);
+    Finger(Phase::Began, PointOn(*right), 1);
+    EXPECT_TRUE(left->held() && right->held());
+    Finger(Phase::Canceled, PointOn(*left), 0);
+    EXPECT_TRUE(!left->held() && right->held());
+    right.Hidden();
+    Step();
+    EXPECT_FALSE(right->held());
+}
+
+TEST_F(Widgets, DraggingAListDoesNotClickAndItCoastsToRestWithinItsEnds) {
+    const auto list = AddScrollRow(root, "list").Sized(600, 120);
+    std::vector<Button*> cells;
+    for (int i = 0; i < 20; ++i) cells.push_back(AddCountingButton(list));
+    Tap(*cells[3]);  // clipped away
+    const auto flick = [&](float pixelsPerFrame) {
+        Vec2 point = PointOn(*list);
+        Finger(Phase::Began, point);
+        for (int i = 0; i < 8; ++i) Finger(Phase::Moved, point += Vec2{pixelsPerFrame, 0});
+        Finger(Phase::Ended, point);
+        const float released = list->offset();
+        EXPECT_TRUE(RunUntil([&] { return !list->moving(); }));
+        return released;
+    };
+    const float released = flick(-20);
+    EXPECT_NEAR(released, 240, 1);
+    EXPECT_GT(list->offset(), released + 200);
+    flick(70);
+    EXPECT_EQ(list->offset(), 0);
+    EXPECT_EQ(clicks, 0);
+
+    list->CenterOn(cells[10]->rectTransform());
+    EXPECT_NEAR(cells[10]->rectTransform().canvasPosition().x, 0, 0.01f);
+}
+
+TEST_F(Widgets, SliderToggleAndFieldReportWhatThePlayerDid) {
+    const auto column = AddColumn(root, "column").Sized(600, 400);
+    const auto slider = AddSlider(column, "slider");
+    const auto toggle = AddToggle(column, "toggle");
+    const auto field = AddInputField(column, "field");
+    slider->SetRange(1, 3);
+    Tap(*slider);
+    EXPECT_NEAR(slider->value(), 2, 0.01f);
+    Tap(*toggle);
+    EXPECT_TRUE(toggle->isOn());
+
+    std::string entered;
+    field->characterLimit = 4;
+    field->onEndEdit.Connect(*field, [&](const std::string& text) { entered = text; });
+    Tap(*field);
+    Input::PostText("Zoëé!!");
+    Step();
+    Press(Key::Backspace);
+    Tap(*toggle);
+    EXPECT_EQ(entered, "Zoë");
+}
+
+TEST_F(Widgets, TheLayoutCheckFindsStrayControlsButNotThoseUnderAPopup) {
+    AddCountingButton(root, "under");
+    const auto over = AddCountingButton(root, "over").CenterX(100);
+    AddCountingButton(root, "stray").Left(-50);
+    EXPECT_THAT(UiInspection::LayoutFaults(), ElementsAre("over is on top of under", "stray is off screen"));
+
+    over.Hidden();
+    AddCountingButton(AddPopupFrame(root, "TITLE", {800, 600}));
+    Run(0.5f);
+    EXPECT_THAT(UiInspection::LayoutFaults(), ElementsAre("stray is off screen"));
+    EXPECT_THAT(VisibleTexts(), ElementsAre("GO", "TITLE", "GO"));  // the panel hides the first
+}
+
+TEST_F(Widgets, ACopyLooksTheSameAndAScreenIsAFewDrawCalls) {
+    const auto row = AddRow(root, "row");
+    for (int i = 0; i < 5; ++i) AddButton(row, "button", ButtonKind::Primary, "BUY", Sprite::Svg("coin"));
+    const Bitmap original = engine->Screenshot();
+    EXPECT_LE(Renderer::statistics().drawCalls, 2);
+    const Color face = original.at(640, 336).ToColor();
+    EXPECT_TRUE(face.r > 0.9f && face.b < 0.3f);
+
+    row->gameObject().Copy(root);
+    row.Hidden();
+    EXPECT_TRUE(engine->Screenshot().pixels == original.pixels);
+}
+
+TEST_F(Widgets, ThePictureSurvivesAFullAtlas) {
+    AddText(root, "text", "STEADY", Type::Display).Top();
+    const auto grower = AddImage(root, "grower", Sprite::Svg("bolt")).Hidden();
+    const Bitmap before = engine->Screenshot();
+    grower->SetActive(true);
+    for (float side = 540; side < 600; side += 1.5f) {
+        grower.Sized(side);
+        engine->StepAndDraw();
+    }
+    grower.Hidden();
+    const Bitmap after = engine->Screenshot();
+    const auto alike = [](Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) <= 2; };
+    EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, alike));
+}
+
+TEST_F(Widgets, FlyingIconsAllArriveAtTheirTarget) {
+    const auto target = AddGroup(root, "target").At(Anchor::TopRight).Sized(50);
+    const auto coins = AddFlyingIcons(root, "coins", Sprite::Svg("coin"));
+    int arrived = 0;
+    coins->OnEmitDone.Connect(*coins, [&](int) { ++arrived; });
+    coins->Emit(nullptr, target, {{0, 5}});
+    Run(0.3f);
+    EXPECT_EQ(arrived, 0);
+    Run(0.5f);  // well within their lifetime: they end by reaching it
+    EXPECT_EQ(arrived, 5);
+}
+
+}  // namespace
+}  // namespace nm
