@@ -15,7 +15,8 @@ struct BusyInterface {
         for (int i = 0; i <= 40; ++i) {
             const auto frame = AddPopupFrame(ui.AddScreen<PopupBase>(UiLayer::Popups), "SHOP", {1600, 860});
             const auto grid = AddGrid(frame, "grid", 6);
-            for (int cell = 0; cell < 24; ++cell) AddReward(AddCell(grid), "reward", Sprite::Svg("coin"), "1500").Fill(8);
+            for (int cell = 0; cell < 24; ++cell)
+                AddReward(AddCell(grid), "reward", Sprite::Svg("coin"), "1500").Fill(8);
         }
         UIManager::GetUI<PopupBase>()->Show();
         for (int frame = 0; frame < 30; ++frame) engine.Step();

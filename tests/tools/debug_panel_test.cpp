@@ -36,9 +36,9 @@ TEST_F(DebugPanel, SevenTapsOnTheVersionOpenItAndTheEighthClosesIt) {
     EXPECT_THAT(VisibleTexts(), Contains("Debug mode is ON"));
     EXPECT_THAT(UiInspection::LayoutFaults(), testing::IsEmpty());
 
-    const int gold = data().player.gold;
+    const int gold = data().player.goldCollected;
     Tap(*RectTransform::Of(*debug.gameObject().Find("addGold")));
-    EXPECT_EQ(data().player.gold, gold + 100'000);
+    EXPECT_EQ(data().player.goldCollected, gold + 100'000);
     Tap(label);
     EXPECT_THAT(VisibleTexts(), Not(Contains("ADD GOLD")));
 }

@@ -17,7 +17,8 @@ constexpr float LongestFlareReach = 120;
 void CameraRenderManager::Start() {
     Camera* camera = GetComponent<Camera>();
     if (!camera) return;
-    std::ranges::transform(camLength, camera->layerCullDistances.begin(), [](float length) { return std::max(length, 0.f); });
+    std::ranges::transform(camLength, camera->layerCullDistances.begin(),
+                           [](float length) { return std::max(length, 0.f); });
 }
 
 void LenFlareController::Start() {
@@ -28,7 +29,8 @@ void LenFlareController::Start() {
 void LenFlareController::OnEnable() {
     if (cameraMain) return;
     cameraMain = Scenes::FindComponent<CameraRenderManager>();
-    if (cameraMain) maxDistance = std::clamp(cameraMain->GetMiddleDistance() + FlareLead, ShortestFlareReach, LongestFlareReach);
+    if (cameraMain)
+        maxDistance = std::clamp(cameraMain->GetMiddleDistance() + FlareLead, ShortestFlareReach, LongestFlareReach);
 }
 
 void LenFlareController::Update() {

@@ -28,7 +28,8 @@ UIToast::UIToast() {
     UseSlide(MoveDirection::TopScreenEdge);
     touchBlocker = AddGroup(*this, "disableTouch").Blocking().Hidden();
 
-    const auto strip = AddPanel(*this, "backGround", Looks::Tintable).At(Anchor::Top, 0, Theme::TopBarHeight + 8).Height(84);
+    const auto strip =
+        AddPanel(*this, "backGround", Looks::Tintable).At(Anchor::Top, 0, Theme::TopBarHeight + 8).Height(84);
     backGround = strip.AsRow(Theme::Gap).Padding(40, 0, 48, 0);
     iconImage = AddImage(strip, "icon", Sprite::Icon("information")).Sized(52);
     messageText = AddText(strip, "message", "", Type::Label).FontSize(40);

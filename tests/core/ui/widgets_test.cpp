@@ -28,7 +28,8 @@ protected:
     static void ExpectBounds(const Widget<T>& widget, Vec2 min, Vec2 max) {
         const Rect bounds = widget.rectTransform().canvasBounds();
         EXPECT_LT(glm::distance(bounds.min, min) + glm::distance(bounds.max, max), 0.01f)
-            << widget->name() << " is " << bounds.min.x << "," << bounds.min.y << " to " << bounds.max.x << "," << bounds.max.y;
+            << widget->name() << " is " << bounds.min.x << "," << bounds.min.y << " to " << bounds.max.x << ","
+            << bounds.max.y;
     }
 
     GameObject& root = Spawn<CanvasScale>().gameObject();
@@ -37,7 +38,8 @@ protected:
 
 TEST_F(Widgets, PinnedElementsFollowTheShapeOfTheScreen) {
     const auto corner = AddGroup(root, "corner").At(Anchor::TopRight, 40, 20).Sized(100, 50);
-    const std::pair<Size, Vec2> cases[]{{{1280, 720}, {960, 540}}, {{2400, 1080}, {1200, 540}}, {{1024, 768}, {960, 720}}};
+    const std::pair<Size, Vec2> cases[]{
+        {{1280, 720}, {960, 540}}, {{2400, 1080}, {1200, 540}}, {{1024, 768}, {960, 720}}};
     for (const auto& [screen, half] : cases) {
         Screen::SetSize(screen);
         Step();
@@ -147,8 +149,8 @@ TEST_F(Widgets, DraggingAListDoesNotClickAndItCoastsToRestWithinItsEnds) {
         Vec2 point = PointOn(*list);
         Finger(Phase::Began, point);
         for (int i = 0; i < 8; ++i) Finger(Phase::Moved, point += Vec2{pixelsPerFrame, 0});
-        Finger(Phase::Ended, point);
         const float released = list->offset();
+        Finger(Phase::Ended, point);
         EXPECT_TRUE(RunUntil([&] { return !list->moving(); }));
         return released;
     };
