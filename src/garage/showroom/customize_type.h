@@ -1,0 +1,10 @@
+#pragma once
+
+namespace nm {
+
+// The tabs of the customise screen, and the showroom camera's states. None is the car list.
+enum class CustomizeType { Color, Rim, Tire, Spoiler, Plate, None, Home, SelectCarMission, Power };
+
+constexpr int CustomizeTypeCount = 9;
+
+}  // namespace nm

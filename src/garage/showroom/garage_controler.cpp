@@ -1,0 +1,201 @@
+#include "garage/showroom/garage_controler.h"
+
+#include "art/cars/plate_number.h"
+#include "core/ui/ui_manager.h"
+#include "engine/base/dispatch.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/platform/screen.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/step_interpolation.h"
+#include "engine/tween/tweens.h"
+#include "garage/showroom/car_gara_manager.h"
+#include "garage/showroom/cut_scene_manager.h"
+#include "garage/showroom/rotation.h"
+
+namespace nm {
+namespace {
+
+constexpr float UiFadeTime = 1;
+constexpr float CutSceneExitDelay = 0.25f;
+constexpr float CutSceneExitTime = 0.75f;
+constexpr Vec3 UpgradeBounce{1, 1, 0};
+
+CarGaraManager& AddCar(GameObject& stand, const CarModel& carModel, CarForm form) {
+    GameObject& car = stand.CreateChild(carModel.Name);
+    return car.AddComponent<CarGaraManager>(BuildCar(car, carModel.model, form));
+}
+
+// The car can only hop, so that it stays in the middle of the stand.
+Rigidbody& AddBounce(GameObject& car) {
+    auto& body = car.AddComponent<Rigidbody>();
+    body.frozenPosition = {true, false, true};
+    body.frozenRotation = glm::bvec3{true};
+    car.AddComponent<BoxCollider>(Vec3{2, 1, 4}, Vec3{0, 0.5f, 0});
+    car.AddComponent<StepInterpolation>();
+    return body;
+}
+
+}  // namespace
+
+void GarageControler::Start() {
+    initRotation = parts.camera.transform().localRotation();
+}
+
+void GarageControler::Update() {
+    if (!isFlyingThrough) parts.camera.lens = framing.LensFor(Screen::aspect());
+    if (CarObject) mirroredCar->transform().SetLocalPosition(CarObject->transform().localPosition());
+}
+
+void GarageControler::OnSelectCar(CarModel* carModel) {
+    GarageControler* garage = Instance();
+    if (!garage || !carModel) return;
+    garage->currentCar = carModel;
+    OnSelectCarParticle();
+    Dispatch::Post(garage, [garage, carModel] { garage->ShowCar(*carModel); });
+}
+
+void GarageControler::ShowCar(const CarModel& carModel) {
+    if (CarObject) {
+        CarObject->Destroy();
+        mirroredCar->gameObject().Destroy();
+        curShadow->Destroy();
+    }
+    Car = AddCar(*parts.showroom.stand, carModel, CarForm::Showroom);
+    CarObject = Car->gameObject();
+    curRigidCar = AddBounce(*CarObject);
+    curShadow = Car->shadowFake;
+    curShadow->SetParent(*parts.showroom.stand);
+    curShadow->SetActive(carModel.carClass != CarClass::SS);
+
+    // The floor shows it only dimly, so the coarsest form will do.
+    mirroredCar = AddCar(*parts.showroom.mirroredStand, carModel, CarForm::Rival);
+    mirroredCar->shadowFake.SetActive(false);
+    mirroredCar->visual.plateNumber->SetActive(false);
+    mirroredCar->visual.bodyRenderer->castsShadows = false;
+    ReLoadCarDataItem();
+}
+
+void GarageControler::Dress(const std::function<void(CarGaraManager&, const CarModel&)>& change) {
+    const GarageControler* garage = Instance();
+    if (!garage || !garage->Car) return;
+    change(*garage->Car, *garage->currentCar);
+    change(*garage->mirroredCar, *garage->currentCar);
+}
+
+void GarageControler::ReLoadCarDataItem() {
+    Dress([](CarGaraManager& car, const CarModel& model) { car.LoadCarDataItems(&model, false); });
+}
+
+void GarageControler::OnSizeChange() {
+    Dress([](CarGaraManager& car, const CarModel& model) { car.OnSizeChange(model); });
+}
+
+void GarageControler::OnSelectColor(const ColorModel* color) {
+    Dress([&](CarGaraManager& car, const CarModel&) { car.OnCorlorChanged(color); });
+}
+
+void GarageControler::OnSelectBody(const SpoilerModel* spoiler) {
+    Dress([&](CarGaraManager& car, const CarModel&) { car.OnBodyKitChanged(spoiler); });
+}
+
+void GarageControler::OnSelectRim(const RimModel* rim) {
+    Dress([&](CarGaraManager& car, const CarModel& model) { car.OnRimChange(model.SizeOfRim, rim); });
+}
+
+void GarageControler::OnSelectWheel(const TireModel* tire) {
+    Dress([&](CarGaraManager& car, const CarModel& model) { car.OnWheelChange(model.SizeOfRim, tire); });
+}
+
+void GarageControler::OnSelectPlate(const PlateModel* plate) {
+    Dress([&](CarGaraManager& car, const CarModel&) { car.OnPlateChange(plate); });
+}
+
+void GarageControler::OnInputNumber(const std::string& number) {
+    Dress([&](CarGaraManager& car, const CarModel&) { car.OnNumberChange(number); });
+}
+
+void GarageControler::OnChangeCam(CustomizeType state, bool keepRotation, float time, bool isGara) {
+    GarageControler* garage = Instance();
+    if (!garage) return;
+    const Parts& parts = garage->parts;
+    garage->camAnimTween.Kill();
+    garage->currentCam = state;
+    garage->canPlayCutScene = state == CustomizeType::Home;
+    UIManager::FadeIn(false, UiFadeTime);
+    parts.cutSceneManager.StopCutScene();
+    parts.cameraFlyThrough.SetActive(false);
+
+    // The fly-through leaves the camera anywhere, which is no view to keep.
+    const bool staysPut = keepRotation && !garage->isFlyingThrough;
+    garage->isFlyingThrough = false;
+    garage->MoveCamera(parts.cameraCustomConfig[static_cast<int>(state)], staysPut, time);
+    if (isGara && staysPut) parts.camera.transform().SetLocalRotation(garage->initRotation);
+}
+
+void GarageControler::MoveCamera(const CameraCustomConfig& config, bool keepRotation, float time) {
+    Transform& camera = parts.camera.transform();
+    const Vec3 fromPosition = camera.position();
+    const Quat fromRotation = camera.rotation();
+    if (config.canDrag && !keepRotation) {
+        parts.garageCamera.ResetCamState(*config.target);
+        // The orbit carries the camera, and must not make it jump.
+        camera.SetPosition(fromPosition);
+        camera.SetRotation(fromRotation);
+    }
+    parts.garageCamera.canDrag = false;
+
+    // A move that was cut short leaves the camera off its orbit: it glides back there even when it keeps its view.
+    const Transform& target = keepRotation ? parts.garageCamera.cameraObject : *config.target;
+    const auto move = [=, this, &camera, &target, from = framing, to = config.framing](float progress) {
+        camera.SetPosition(Lerp(fromPosition, target.position(), progress));
+        camera.SetRotation(Slerp(fromRotation, target.rotation(), progress));
+        framing = {Lerp(from.fieldOfView, to.fieldOfView, progress), Lerp(from.shift, to.shift, progress)};
+    };
+    camAnimTween = Tweens::Progress(*this, time, move).OnComplete([this, canDrag = config.canDrag] {
+        parts.garageCamera.canDrag = canDrag;
+    });
+}
+
+void GarageControler::ChangeCamCutScene(bool isPlay) {
+    GarageControler* garage = Instance();
+    if (!garage || !garage->canPlayCutScene) return;
+    if (!isPlay) {
+        UIManager::FadeBGCutScene(CutSceneExitDelay);
+        OnChangeCam(CustomizeType::Home, false, CutSceneExitTime);
+        return;
+    }
+    UIManager::FadeBGCutScene(0);
+    UIManager::FadeOut(false, UiFadeTime);
+    garage->isFlyingThrough = true;
+    garage->parts.cameraFlyThrough.SetActive(true);
+    garage->parts.cutSceneManager.StartCutScene();
+}
+
+void GarageControler::Play(ParticleSystem* Showroom::*effect) {
+    if (const GarageControler* garage = Instance()) (garage->parts.showroom.*effect)->Play();
+}
+
+void GarageControler::OnUpgradeSuccess() {
+    Play(&Showroom::upgradePaticle);
+    UpgradeSuccess();
+}
+
+void GarageControler::UpgradeSuccess() {
+    const GarageControler* garage = Instance();
+    if (garage && garage->curRigidCar) garage->curRigidCar->AddForce(UpgradeBounce, ForceMode::VelocityChange);
+}
+
+void GarageControler::OnUnlockCar() {
+    Play(&Showroom::unlockCarParticle);
+}
+
+void GarageControler::OnBuyItem() {
+    Play(&Showroom::buyItem);
+}
+
+void GarageControler::OnSelectCarParticle() {
+    Play(&Showroom::selectCar);
+}
+
+}  // namespace nm
