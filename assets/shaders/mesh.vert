@@ -11,6 +11,7 @@ layout(location = 5) in mat4 instance;
 
 uniform mat4 model;
 uniform vec4 tint;
+uniform float paintMetal;
 uniform vec2 uvOffset;
 
 out vec3 worldPosition;
@@ -31,7 +32,7 @@ void main() {
     worldPosition = (toWorld * vec4(position, 1.0)).xyz;
     worldNormal = mat3(toWorld) * normal;
     albedo = color * vec4(mix(vec3(1.0), tint.rgb, finish.a), tint.a);
-    surface = finish.rgb;
+    surface = finish.rgb + vec3(0.0, paintMetal * finish.a, 0.0);
 #ifdef TEXTURED
     texel = uv + uvOffset;
 #endif

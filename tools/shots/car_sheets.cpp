@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "app/garage_scene.h"
 #include "art/cars/car_parts.h"
 #include "art/cars/studio.h"
 #include "art/cars/traffic_visual.h"
 #include "engine/base/json.h"
 #include "engine/render/renderer.h"
+#include "core/data/data_manager.h"
+#include "garage/showroom/garage_controler.h"
+#include "engine/scene/templates.h"
 
 namespace nm {
 namespace {
@@ -90,7 +94,7 @@ Bitmap PartSheet(Engine&) {
             car.plateSlot->DestroyChildren();
             CarParts::AddPlate(*car.plateSlot, nth("plates", i));
             if (car.spoilerSlot) {
-                car.spoilerSlot->DestroyChildren();
+                if (car.factorySpoiler) car.factorySpoiler->SetActive(false);
                 CarParts::AddSpoiler(*car.spoilerSlot, nth("spoilers", i));
             }
             PaintCar(car, car.bodyRenderer->material);
@@ -114,6 +118,37 @@ Bitmap TrafficSheet(const Vec3& direction, bool isFar) {
     return Tile(pictures, 4);
 }
 
+// Each camera state with another car, and then the legs of the fly-through.
+Bitmap ShowroomSheet(Engine& engine) {
+    const auto run = [&](float seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) engine.Frame(1.f / 60);
+    };
+    auto& data = GameObject::Create("Data").AddComponent<DataManager>();
+    data.StartSequence(data.DoLoadData());
+    Templates::Instantiate("Garage", GameObject::Create("Scene"), BuildGarageScene);
+    run(1);
+
+    std::vector<Bitmap> pictures;
+    const auto capture = [&] { pictures.push_back(Renderer::Capture(*Camera::main(), {960, 540})); };
+    for (int i = 0; i < 8; ++i) {
+        GarageControler::OnSelectCar(&data.carData.listCars[i * 19 % data.carData.listCars.size()]);
+        GarageControler::OnChangeCam(static_cast<CustomizeType>((static_cast<int>(CustomizeType::Home) + i) % 8));
+        run(1.5f);
+        capture();
+    }
+    GarageControler::OnChangeCam(CustomizeType::Home, false, 0);
+    run(0.1f);
+    GarageControler::ChangeCamCutScene(true);
+    for (const auto celebrate : {GarageControler::OnUnlockCar, GarageControler::OnBuyItem, GarageControler::OnUpgradeSuccess,
+                                 GarageControler::OnSelectCarParticle}) {
+        run(4.8f);
+        celebrate();
+        run(0.4f);
+        capture();
+    }
+    return Tile(pictures, 3);
+}
+
 }  // namespace
 
 void AddCarSheets(std::vector<Sheet>& sheets) {
@@ -123,6 +158,7 @@ void AddCarSheets(std::vector<Sheet>& sheets) {
         sheets.push_back({fmt::format("cars_{}", first / CarsPerSheet + 1), [=](Engine&) { return CarSheet(some); }});
     }
     sheets.push_back({"car_close_up", CloseUpSheet});
+    sheets.push_back({"showroom", ShowroomSheet});
     sheets.push_back({"car_parts", PartSheet});
     sheets.push_back({"traffic_front", [](Engine&) { return TrafficSheet(FrontQuarter, false); }});
     sheets.push_back({"traffic_rear", [](Engine&) { return TrafficSheet(RearQuarter, false); }});

@@ -7,6 +7,7 @@
 #include "art/cars/solids.h"
 #include "art/cars/wheel_meshes.h"
 #include "engine/base/json.h"
+#include "engine/ui/text_bitmap.h"
 
 namespace nm::CarParts {
 namespace {
@@ -44,7 +45,8 @@ TexturePtr PlateFace(const Json& recipe) {
                     face.at(x, y) = onBorder ? ink : ground.Evaluate(static_cast<float>(y) / FaceSize.y);
                 }
             }
-            return face;
+            PaintText(face, caption, {0, 6}, {FaceSize.x, 20}, {.size = 18, .color = ink});
+        return face;
         });
 }
 
@@ -87,8 +89,9 @@ GameObject& AddPlate(GameObject& slot, const std::string& model) {
     return plate;
 }
 
-Material Paint(Color color) {
-    return {.shading = Shading::Glossy, .color = color};
+Material Paint(Color color, std::string_view finish) {
+    const float metal = finish == "metallic" ? 0.3f : finish == "pearl" ? 0.12f : 0;
+    return {.shading = Shading::Glossy, .color = color, .metal = metal};
 }
 
 }  // namespace nm::CarParts

@@ -9,12 +9,15 @@
 namespace nm::CarParts {
 
 constexpr int RimSizeCount = 4;
+// In a catalogue, stands for whichever rims or tyres a car was built with.
+constexpr std::string_view Factory = "factory";
 
 GameObject& AddTyre(GameObject& slot, const std::string& model, int rimSize, CarForm form);
 GameObject& AddRim(GameObject& slot, const std::string& model, int rimSize, CarForm form);
 GameObject& AddSpoiler(GameObject& slot, const std::string& model);
 GameObject& AddPlate(GameObject& slot, const std::string& model);
 
-Material Paint(Color color);
+// The finish is "gloss", "pearl" or "metallic".
+Material Paint(Color color, std::string_view finish = "gloss");
 
 }  // namespace nm::CarParts

@@ -65,10 +65,11 @@ void AddWheels(CarVisual& car, const VehicleRecipe& recipe) {
 void AddSlots(CarVisual& car, const VehicleModel& model) {
     const VehicleMounts& mounts = model.mounts;
     if (model.recipe.spoilerAt) {
-        car.spoilerSlot = &ChildAt(*car.body, "Spoiler", mounts.spoiler);
+        GameObject& mount = ChildAt(*car.body, "Spoiler", mounts.spoiler);
         const float scale = mounts.spoilerHalfSpan / SpoilerHalfSpan;
-        car.spoilerSlot->transform().SetLocalScale({scale, std::min(scale, 1.f), std::min(scale + 0.1f, 1.f)});
-        if (!model.recipe.spoiler.empty()) CarParts::AddSpoiler(*car.spoilerSlot, model.recipe.spoiler);
+        mount.transform().SetLocalScale({scale, std::min(scale, 1.f), std::min(scale + 0.1f, 1.f)});
+        car.spoilerSlot = &mount.CreateChild("Slot");
+        if (!model.recipe.spoiler.empty()) car.factorySpoiler = &CarParts::AddSpoiler(mount, model.recipe.spoiler);
     }
     car.plateSlot = &ChildAt(*car.body, "Plate", mounts.plate);
     CarParts::AddPlate(*car.plateSlot, "classic_white");
@@ -126,6 +127,8 @@ CarVisual BuildCar(GameObject& parent, const std::string& modelKey, CarForm form
     car.form = form;
     car.bounds = model.mounts.bounds;
     car.hovers = model.recipe.hovers;
+    car.factoryRim = model.recipe.rim;
+    car.factoryTyre = model.recipe.tyre;
     car.exhausts = model.mounts.exhausts;
     car.driverEye = model.mounts.driverEye;
     car.bonnet = model.mounts.bonnet;
@@ -154,7 +157,7 @@ void PaintCar(const CarVisual& car, const Material& paint) {
     car.bodyRenderer->material = paint;
     for (MeshRenderer* part : car.looseParts) part->material = paint;
     if (!car.spoilerSlot) return;
-    for (MeshRenderer* spoiler : car.spoilerSlot->GetComponentsInChildren<MeshRenderer>()) spoiler->material = paint;
+    for (MeshRenderer* spoiler : car.spoilerSlot->parent()->GetComponentsInChildren<MeshRenderer>()) spoiler->material = paint;
 }
 
 }  // namespace nm

@@ -48,6 +48,9 @@ struct CarVisual {
     std::array<WheelVisual, 4> wheels;
 
     GameObject* spoilerSlot = nullptr;  // null on a car that takes no spoiler
+    GameObject* factorySpoiler = nullptr;  // beside the slot; null on a car built without one
+    std::string factoryRim;
+    std::string factoryTyre;
     GameObject* plateSlot = nullptr;
     PlateNumber* plateNumber = nullptr;
     GameObject* steeringWheel = nullptr;  // turns about its local Z; null on a rival

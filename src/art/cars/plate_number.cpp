@@ -1,6 +1,7 @@
 #include "art/cars/plate_number.h"
 
 #include "art/geometry/mesh_builder.h"
+#include "engine/ui/text_bitmap.h"
 
 namespace nm {
 namespace {
@@ -29,6 +30,7 @@ void PlateNumber::SetText(std::string text) {
     lettering.mesh = LetteringQuad();
     lettering.material.texture = std::make_shared<Texture>(LetteringSize, [text = text_] {
         Bitmap bitmap(LetteringSize, Colors::White.WithAlpha(0));
+        PaintText(bitmap, text, {0, 0}, LetteringSize, {.size = 72});
         return bitmap;
     });
 }

@@ -4,9 +4,9 @@ namespace nm {
 
 Atmosphere StudioAtmosphere() {
     Atmosphere studio;
-    studio.sky = {.zenith = Color::Hex(0x39457A),
-                  .middle = Color::Hex(0x5A66A8),
-                  .horizon = Color::Hex(0x8A86C8),
+    studio.sky = {.zenith = Color::Hex(0x2A3470),
+                  .middle = Color::Hex(0x7458B4),
+                  .horizon = Color::Hex(0xF0928C),
                   .discRadius = 0,
                   .halo = Colors::Black};
     studio.sunDirection = {0.45f, 0.8f, 0.25f};

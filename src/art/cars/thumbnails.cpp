@@ -77,11 +77,11 @@ TexturePtr Paint(Color color) {
 }
 
 TexturePtr Rim(const std::string& model) {
-    return Wheel(model, "street", CarParts::RimSizeCount - 1, {1, 0.1f, 0.22f});
+    return Wheel(model, "factory", CarParts::RimSizeCount - 1, {1, 0.1f, 0.22f});
 }
 
 TexturePtr Tyre(const std::string& model) {
-    return Wheel("five_star", model, 0, {1, 0.12f, 0.75f});
+    return Wheel("factory", model, 0, {1, 0.12f, 0.75f});
 }
 
 TexturePtr Spoiler(const std::string& model) {

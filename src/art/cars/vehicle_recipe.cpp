@@ -92,8 +92,8 @@ void ReadFittings(const Json& json, VehicleRecipe& recipe) {
     recipe.paints = json["paints"].AsList<Color>();
     if (recipe.paints.empty()) json["paints"].Fail("expected at least one colour");
     recipe.accent = json.Get("accent", Colors::White);
-    recipe.rim = json.Get<std::string>("rim", "five_star");
-    recipe.tyre = json.Get<std::string>("tyre", "street");
+    recipe.rim = json.Get<std::string>("rim", "factory");
+    recipe.tyre = json.Get<std::string>("tyre", "factory");
     recipe.rimSize = json.Get("rimSize", 1);
     if (recipe.rimSize < 0 || recipe.rimSize >= CarParts::RimSizeCount) json["rimSize"].Fail("expected 0 to 3");
     recipe.spoiler = json.Get<std::string>("spoiler", "");

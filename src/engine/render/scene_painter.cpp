@@ -150,6 +150,7 @@ void ScenePainter::PaintItem(const DrawItem& item, bool spots) {
     shader.Use();
     shader.Set("model", item.model);
     shader.Set("tint", material.color);
+    if (material.shading == Shading::Glossy) shader.Set("paintMetal", material.metal);
     shader.Set("emission", material.emission);
     shader.Set("options", Vec4{material.glow, material.edgeFade, material.fog, material.blend == Blend::Additive});
     if (material.texture) {
