@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/base_scene.h"
+#include "app/garage_scene.h"
 #include "art/sounds/sound_bank.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +17,7 @@ EngineSettings GameSettings() {
 void StartGame() {
     RegisterSounds();
     Scenes::Register(BaseSceneName, BuildBaseScene);
+    Scenes::Register(GarageSceneName, BuildGarageScene);
     Scenes::Load(BaseSceneName, LoadSceneMode::Single);
 }
 

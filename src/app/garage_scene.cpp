@@ -12,8 +12,8 @@ namespace nm {
 namespace {
 
 // In the order of CustomizeType.
-constexpr const char* StateNames[CustomizeTypeCount] = {"Color", "Rim",  "Tire", "Spoiler",         "Plate",
-                                                        "None",  "Home", "SelectCarMission", "Power"};
+constexpr const char* StateNames[CustomizeTypeCount] = {
+    "Color", "Rim", "Tire", "Spoiler", "Plate", "None", "Home", "SelectCarMission", "Power"};
 
 Transform& AddViewpoint(GameObject& parent, std::string name, const Vec3& position, const Vec3& lookAt) {
     Transform& viewpoint = parent.CreateChild(std::move(name)).transform();
@@ -28,9 +28,10 @@ std::array<CameraCustomConfig, CustomizeTypeCount> AddCameraStates(GameObject& r
     for (int i = 0; i < CustomizeTypeCount; ++i) {
         const Json state = layout["states"][StateNames[i]];
         const Vec3 outwards = Euler(-state["up"].As<float>(), state["around"].As<float>(), 0) * Axis::Forward;
-        configs[i] = {.target = &AddViewpoint(root, StateNames[i], pivot + outwards * state["distance"].As<float>(), pivot),
-                      .framing = {state["fieldOfView"].As<float>(), state["shift"].As<Vec2>()},
-                      .canDrag = state.Get("canDrag", true)};
+        configs[i] = {
+            .target = &AddViewpoint(root, StateNames[i], pivot + outwards * state["distance"].As<float>(), pivot),
+            .framing = {state["fieldOfView"].As<float>(), state["shift"].As<Vec2>()},
+            .canDrag = state.Get("canDrag", true)};
     }
     return configs;
 }

@@ -4,7 +4,9 @@ namespace nm {
 
 class GameObject;
 
-// Builds the scene "gara_F": the showroom, its camera and its controller.
+constexpr char GarageSceneName[] = "gara_F";
+
+// The showroom, its camera and its controller.
 void BuildGarageScene(GameObject& root);
 
 }  // namespace nm

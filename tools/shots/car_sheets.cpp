@@ -6,11 +6,11 @@
 #include "art/cars/car_parts.h"
 #include "art/cars/studio.h"
 #include "art/cars/traffic_visual.h"
+#include "core/data/data_manager.h"
 #include "engine/base/json.h"
 #include "engine/render/renderer.h"
-#include "core/data/data_manager.h"
-#include "garage/showroom/garage_controler.h"
 #include "engine/scene/templates.h"
+#include "garage/showroom/garage_controler.h"
 
 namespace nm {
 namespace {
@@ -121,7 +121,7 @@ Bitmap TrafficSheet(const Vec3& direction, bool isFar) {
 // Each camera state with another car, and then the legs of the fly-through.
 Bitmap ShowroomSheet(Engine& engine) {
     const auto run = [&](float seconds) {
-        for (int frame = 0; frame < seconds * 60; ++frame) engine.Frame(1.f / 60);
+        for (int frame = 0; frame < seconds * 60; ++frame) engine.Step();
     };
     auto& data = GameObject::Create("Data").AddComponent<DataManager>();
     data.StartSequence(data.DoLoadData());
@@ -139,8 +139,8 @@ Bitmap ShowroomSheet(Engine& engine) {
     GarageControler::OnChangeCam(CustomizeType::Home, false, 0);
     run(0.1f);
     GarageControler::ChangeCamCutScene(true);
-    for (const auto celebrate : {GarageControler::OnUnlockCar, GarageControler::OnBuyItem, GarageControler::OnUpgradeSuccess,
-                                 GarageControler::OnSelectCarParticle}) {
+    for (const auto celebrate : {GarageControler::OnUnlockCar, GarageControler::OnBuyItem,
+                                 GarageControler::OnUpgradeSuccess, GarageControler::OnSelectCarParticle}) {
         run(4.8f);
         celebrate();
         run(0.4f);

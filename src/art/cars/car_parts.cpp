@@ -46,7 +46,7 @@ TexturePtr PlateFace(const Json& recipe) {
                 }
             }
             PaintText(face, caption, {0, 6}, {FaceSize.x, 20}, {.size = 18, .color = ink});
-        return face;
+            return face;
         });
 }
 

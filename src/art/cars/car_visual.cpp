@@ -157,7 +157,8 @@ void PaintCar(const CarVisual& car, const Material& paint) {
     car.bodyRenderer->material = paint;
     for (MeshRenderer* part : car.looseParts) part->material = paint;
     if (!car.spoilerSlot) return;
-    for (MeshRenderer* spoiler : car.spoilerSlot->parent()->GetComponentsInChildren<MeshRenderer>()) spoiler->material = paint;
+    for (MeshRenderer* spoiler : car.spoilerSlot->parent()->GetComponentsInChildren<MeshRenderer>())
+        spoiler->material = paint;
 }
 
 }  // namespace nm

@@ -47,7 +47,7 @@ struct CarVisual {
     std::vector<MeshRenderer*> looseParts;
     std::array<WheelVisual, 4> wheels;
 
-    GameObject* spoilerSlot = nullptr;  // null on a car that takes no spoiler
+    GameObject* spoilerSlot = nullptr;     // null on a car that takes no spoiler
     GameObject* factorySpoiler = nullptr;  // beside the slot; null on a car built without one
     std::string factoryRim;
     std::string factoryTyre;

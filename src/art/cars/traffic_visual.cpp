@@ -34,6 +34,17 @@ GameObject& AddAxle(GameObject& parent, const VehicleRecipe& recipe, float axle)
     return object;
 }
 
+GameObject& AddLooseWheel(GameObject& parent, const VehicleRecipe& recipe) {
+    static const MeshPtr mesh = std::make_shared<Mesh>(WheelMeshes::Plain(Fineness::Traffic));
+    GameObject& wheel = parent.CreateChild("LooseWheel");
+    wheel.SetActive(false);
+    wheel.transform().SetLocalPosition(BodyShape(recipe).WheelCenter(recipe.axles.front()));
+    GameObject& model = wheel.CreateChild("Model");
+    model.transform().SetLocalScale({recipe.wheelWidth, recipe.wheelRadius, recipe.wheelRadius});
+    model.AddComponent<MeshRenderer>(mesh);
+    return wheel;
+}
+
 GameObject& AddShadow(GameObject& parent, std::string name, MeshPtr mesh) {
     GameObject& shadow = VehicleLights::AddShadow(parent, std::move(name), std::move(mesh));
     shadow.GetComponent<MeshRenderer>()->farMeshes = {{ShadowDistance, nullptr}};
@@ -62,6 +73,8 @@ TrafficVisual BuildTrafficVehicle(GameObject& parent, const std::string& modelKe
     body.receivesShadows = false;
     vehicle.bodyRenderer = &body;
     for (const float axle : model.recipe.axles) vehicle.axles.push_back(&AddAxle(root, model.recipe, axle));
+
+    vehicle.looseWheel = &AddLooseWheel(root, model.recipe);
 
     const VehicleLights& lights = model.lights;
     vehicle.shadows = &root.CreateChild("Shadows");

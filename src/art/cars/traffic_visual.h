@@ -23,6 +23,7 @@ struct TrafficVisual {
     GameObject* shortShadow = nullptr;  // active at first
     GameObject* longShadow = nullptr;   // for a low sun ahead
     // Inactive at first.
+    GameObject* looseWheel = nullptr;  // one wheel, centred on its object, to fly off a wreck
     GameObject* nightLights = nullptr;
     GameObject* leftBlinker = nullptr;
     GameObject* rightBlinker = nullptr;

@@ -11,10 +11,9 @@ namespace {
 enum class Bay { Window, Tools, Tyres, Sign };
 
 // From the one that the home camera faces, to the right.
-constexpr Bay Bays[] = {Bay::Window, Bay::Window, Bay::Tools,  Bay::Sign,   Bay::Tyres, Bay::Window,
-                        Bay::Window, Bay::Tools,  Bay::Sign,   Bay::Tyres,  Bay::Window, Bay::Window,
-                        Bay::Tyres,  Bay::Sign,   Bay::Tools,  Bay::Window, Bay::Window, Bay::Sign,
-                        Bay::Tyres,  Bay::Window};
+constexpr Bay Bays[] = {Bay::Window, Bay::Window, Bay::Tools,  Bay::Sign,   Bay::Tyres,  Bay::Window, Bay::Window,
+                        Bay::Tools,  Bay::Sign,   Bay::Tyres,  Bay::Window, Bay::Window, Bay::Tyres,  Bay::Sign,
+                        Bay::Tools,  Bay::Window, Bay::Window, Bay::Sign,   Bay::Tyres,  Bay::Window};
 constexpr int BayCount = std::size(Bays);
 constexpr float FirstBayAngle = 222;
 constexpr float HallRadius = 12.5f;
@@ -63,7 +62,8 @@ void AddWall(MeshBuilder& mesh) {
     Panel(mesh, {-w, 2.7f}, {w, 2.76f}, 0, Colors::White, Colors::White);
     Panel(mesh, {-w, 2.76f}, {w, HallHeight}, 0, Wall, Ink);
     for (float x = -w + 0.2f; x < w - 0.4f; x += 0.36f) {
-        mesh.With({Amber.Shaded(0.7f)}).Polygon({{x, 0.05f}, {x + 0.16f, 0.05f}, {x + 0.3f, 0.22f}, {x + 0.14f, 0.22f}}, -0.02f);
+        mesh.With({Amber.Shaded(0.7f)})
+            .Polygon({{x, 0.05f}, {x + 0.16f, 0.05f}, {x + 0.3f, 0.22f}, {x + 0.14f, 0.22f}}, -0.02f);
     }
 }
 
@@ -116,8 +116,9 @@ void AddTyreRack(MeshBuilder& mesh) {
             mesh.Polygon(Outlines::Ellipse(middle, Vec2{0.23f}, 14), -0.52f);
             mesh.With({Color::Hex(0x15161E)});
             for (int gap = 0; gap < 5; ++gap) {
-                mesh.At(Compose({middle, -0.54f}, Euler(0, 0, 72.f * gap + 25.f * i)),
-                        [&] { mesh.Polygon({{0, 0.06f}, {0.085f, 0.185f}, {-0.085f, 0.185f}}); });
+                mesh.At(Compose({middle, -0.54f}, Euler(0, 0, 72.f * gap + 25.f * i)), [&] {
+                    mesh.Polygon({{0, 0.06f}, {0.085f, 0.185f}, {-0.085f, 0.185f}});
+                });
             }
         }
     }

@@ -15,7 +15,8 @@ constexpr Color Gold = Color::Hex(0xFFD23A);
 void AddScenery(GameObject& parent, const HallMeshes& meshes) {
     const auto add = [&](const char* name, MeshPtr mesh, Material material) {
         material.fog = false;
-        parent.CreateChild(name).AddComponent<MeshRenderer>(std::move(mesh), std::move(material)).receivesShadows = false;
+        parent.CreateChild(name).AddComponent<MeshRenderer>(std::move(mesh), std::move(material)).receivesShadows =
+            false;
     };
     add("Walls", meshes.walls, {.shading = Shading::Unlit, .order = 1});
     add("Furniture", meshes.furniture, {});
@@ -35,23 +36,48 @@ ParticleSystem* AddEffect(GameObject& parent, std::string name, ParticleSettings
 void AddEffects(GameObject& parent, Showroom& showroom) {
     const Vec3 aroundCar{3.2f, 5.4f, 0};
     showroom.selectCar = AddEffect(parent, "SelectCar",
-                                   {.burst = 50, .box = aroundCar, .cone = 0, .lifetime = {0.3f, 0.6f},
-                                    .speed = {2, 5}, .size = {0.03f, 0.06f}, .tints = {Cyan, Colors::White},
+                                   {.burst = 50,
+                                    .box = aroundCar,
+                                    .cone = 0,
+                                    .lifetime = {0.3f, 0.6f},
+                                    .speed = {2, 5},
+                                    .size = {0.03f, 0.06f},
+                                    .tints = {Cyan, Colors::White},
                                     .stretch = 0.1f});
     showroom.upgradePaticle = AddEffect(parent, "Upgrade",
-                                        {.rate = 260, .duration = 0.4f, .box = aroundCar, .cone = 0,
-                                         .lifetime = {0.4f, 0.7f}, .speed = {3, 6}, .size = {0.05f, 0.1f},
-                                         .tints = {Color::Hex(0xB4FA45), Cyan}, .stretch = 0.12f});
+                                        {.rate = 260,
+                                         .duration = 0.4f,
+                                         .box = aroundCar,
+                                         .cone = 0,
+                                         .lifetime = {0.4f, 0.7f},
+                                         .speed = {3, 6},
+                                         .size = {0.05f, 0.1f},
+                                         .tints = {Color::Hex(0xB4FA45), Cyan},
+                                         .stretch = 0.12f});
     showroom.buyItem = AddEffect(parent, "BuyItem",
-                                 {.burst = 110, .box = aroundCar, .cone = 35, .lifetime = {0.7f, 1.3f},
-                                  .speed = {2, 6}, .size = {0.08f, 0.2f}, .drag = 2.5f,
+                                 {.burst = 110,
+                                  .box = aroundCar,
+                                  .cone = 35,
+                                  .lifetime = {0.7f, 1.3f},
+                                  .speed = {2, 6},
+                                  .size = {0.08f, 0.2f},
+                                  .drag = 2.5f,
                                   .tints = {Gold, Colors::White}});
-    showroom.unlockCarParticle = AddEffect(
-        parent, "UnlockCar",
-        {.rate = 300, .burst = 140, .duration = 0.6f, .maxParticles = 400, .box = aroundCar, .cone = 28,
-         .lifetime = {1.8f, 2.8f}, .speed = {5, 10}, .size = {0.05f, 0.1f}, .spin = {-500, 500},
-         .acceleration = {0, -4, 0}, .drag = 2.4f,
-         .tints = {Gold, Cyan, Color::Hex(0xFF3DB4), Color::Hex(0xB4FA45), Colors::White}});
+    showroom.unlockCarParticle =
+        AddEffect(parent, "UnlockCar",
+                  {.rate = 300,
+                   .burst = 140,
+                   .duration = 0.6f,
+                   .maxParticles = 400,
+                   .box = aroundCar,
+                   .cone = 28,
+                   .lifetime = {1.8f, 2.8f},
+                   .speed = {5, 10},
+                   .size = {0.05f, 0.1f},
+                   .spin = {-500, 500},
+                   .acceleration = {0, -4, 0},
+                   .drag = 2.4f,
+                   .tints = {Gold, Cyan, Color::Hex(0xFF3DB4), Color::Hex(0xB4FA45), Colors::White}});
     // Confetti: plain squares.
     showroom.unlockCarParticle->material.texture = nullptr;
     showroom.unlockCarParticle->material.blend = Blend::Transparent;

@@ -27,7 +27,7 @@ struct Material {
     bool doubleSided = false;
     bool decal = false;  // lies on another surface without flickering
     bool fog = true;
-    int order = 0;  // lower is drawn first; blended meshes of one order go from far to near
+    int order = 0;    // lower is drawn first; blended meshes of one order go from far to near
     float metal = 0;  // added to the metal of painted vertices
 };
 
