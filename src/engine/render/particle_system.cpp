@@ -31,6 +31,16 @@ void ParticleSystem::Play() {
     emitting = true;
     playTime = 0;
     Emit(settings.burst);
+    for (const GameObject* child : gameObject().children()) {
+        if (auto* part = child->GetComponent<ParticleSystem>()) part->Play();
+    }
+}
+
+void ParticleSystem::Stop() {
+    emitting = false;
+    for (const GameObject* child : gameObject().children()) {
+        if (auto* part = child->GetComponent<ParticleSystem>()) part->Stop();
+    }
 }
 
 void ParticleSystem::Emit(int count) {

@@ -59,9 +59,10 @@ public:
     ParticleSettings settings;
     std::vector<Particle> particles;
 
+    // Both also reach the systems on its object's children, so that one effect can be made of several.
     void Play();
     // Ends the emission; those alive live on.
-    void Stop() { emitting = false; }
+    void Stop();
     void Clear() { particles.clear(); }
     void Emit(int count);
     bool isEmitting() const { return emitting; }
