@@ -1,4 +1,5 @@
 #include "core/ui/button_effects.h"
+#include "core/ui/camera_render_manager.h"
 #include "core/ui/color_extend.h"
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
@@ -10,6 +11,7 @@
 #include "core/ui/ui_tool_tip.h"
 #include "engine/base/time.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/facing_renderer.h"
 #include "engine/render/renderer.h"
 #include "support/ui_test.h"
 
@@ -205,6 +207,21 @@ TEST_F(GraphicsQuality, TheChosenLevelAppliesBeforeTheFirstFrameOfTheNextRun) {
     Restart();
     Spawn<QualityManager>();
     EXPECT_EQ(QualityManager::quality(), Quality::Ultra);
+}
+
+TEST_F(GraphicsQuality, AFlareGoesOutBeyondItsReachOnlyInTheCurvedWorld) {
+    auto& camera = Spawn<Camera>();
+    auto& culling = camera.gameObject().AddComponent<CameraRenderManager>();
+    culling.camLength[static_cast<size_t>(Layer::Middle)] = 20;
+    auto& flare = Spawn<LensFlare>();
+    flare.gameObject().AddComponent<LenFlareController>();
+    for (const auto& [curved, z, brightness] : {std::tuple{true, 69, 1}, {true, 71, 0}, {false, 71, 1}}) {
+        culling.SetUseCurved(curved);
+        flare.transform().SetPosition({0, 0, z});
+        Step();
+        EXPECT_EQ(flare.brightness, brightness) << z;
+    }
+    EXPECT_EQ(camera.layerCullDistances, culling.camLength);
 }
 
 TEST_F(GraphicsQuality, TheFirstRunPicksByMemory) {

@@ -3,6 +3,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/fade_overlay.h"
+#include "engine/ui/floating_numbers.h"
 #include "engine/ui/text_bitmap.h"
 #include "support/ui_test.h"
 
@@ -226,6 +228,19 @@ TEST_F(Widgets, ThePictureSurvivesAFullAtlas) {
     const Bitmap after = engine->Screenshot();
     const auto alike = [](Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) <= 2; };
     EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, alike));
+}
+
+TEST_F(Widgets, FloatingNumbersAndFadesPassWithoutATrace) {
+    const auto numbers = AddWidget<FloatingNumbers>(root, "numbers");
+    const auto fade = AddWidget<FadeOverlay>(root, "fade");
+    numbers->Spawn("+1", {0, 0}, {});
+    fade->SetAlpha(1);
+    fade->FadeTo(0, 0.5f);
+    EXPECT_THAT(VisibleTexts(), IsEmpty());
+    Run(0.5f);
+    EXPECT_THAT(VisibleTexts(), ElementsAre("+1"));
+    Run(0.6f);
+    EXPECT_THAT(numbers->gameObject().children(), IsEmpty());
 }
 
 TEST_F(Widgets, FlyingIconsAllArriveAtTheirTarget) {

@@ -69,8 +69,8 @@ Widget<Amount> AddPriceTag(Parent parent, std::string name, Sprite icon, std::st
 
 Widget<Amount> AddReward(Parent parent, std::string name, Sprite icon, std::string amount) {
     const auto reward = AddWidget<Amount>(parent, std::move(name), std::move(icon), std::move(amount));
-    reward->text.EditStyle() = Type::Title;
-    return reward.AsColumn(4).Sized(220, 240).Tinted(Theme::Amber);
+    reward->text.EditStyle() = Type::Overlay;
+    return reward.FontSize(Type::Title.size).AsColumn(4).Sized(220, 240).Tinted(Theme::Amber);
 }
 
 Widget<Panel> AddInfoRow(Parent parent, std::string name, std::string caption) {
