@@ -3,7 +3,7 @@
 namespace nm {
 
 struct RevRange {
-    float idleRpm = 900;
+    float idleRpm = 1050;
     float maxRpm = 7000;
     float gearDownRpm = 3400;
     float gearUpRpm = 6500;

@@ -12,6 +12,8 @@ constexpr float RayHeadroom = 0.5f;
 // Below this speed the steering fades out: a car cannot turn on the spot.
 constexpr float RollingSpeed = 5;
 constexpr float MaxYawRate = 3;  // radians a second
+// Below this speed the engine holds the car back less and less.
+constexpr float EngineBrakingSpeed = 15;
 constexpr float ImpactSpeed = 4;
 constexpr float ScrapeInterval = 0.05f;
 constexpr float ShownSteerLag = 0.06f;
@@ -81,7 +83,7 @@ void Vehicle::ApplySuspension(float step) {
     body.AddForce(-groundNormal * (settings.downforce * speed_ * speed_), ForceMode::Acceleration);
 }
 
-float Vehicle::DriveAcceleration(float throttle) {
+float Vehicle::DriveAcceleration(float throttle) const {
     const float cap = throttle < 0 ? maxSpeedReverse : maxSpeedForward;
     const float share = Clamp01(speed_ * Sign(throttle) / std::max(cap, 0.1f));
     const float pull = std::min(Bias(1 - share, DriveCurveShape()), settings.gearPull.Evaluate(share));
@@ -94,7 +96,8 @@ void Vehicle::ApplyDriveAndBrakes(float step) {
     // A throttle against the way the car rolls gives no drive until it has stopped.
     const float throttle = DriveThrottle() * speed_ < 0 && pace > 0.1f ? 0 : DriveThrottle();
 
-    float slowing = (1 - std::abs(throttle)) * (settings.engineBraking + settings.airDrag * pace * pace);
+    const float coasting = settings.engineBraking * Clamp01(pace / EngineBrakingSpeed) + settings.airDrag * pace * pace;
+    float slowing = (1 - std::abs(throttle)) * coasting;
     slowing += brakeInput * maxBrakeForce * settings.brakeEfficiency / body.mass();
     slowing += handbrakeInput * settings.handbrake;
     slowing += std::clamp((pace - speedCap()) / step, 0.f, settings.overspeedBraking);

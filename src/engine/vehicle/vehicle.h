@@ -67,7 +67,7 @@ protected:
     virtual void OnCollisionEnter(const Collision& collision);
     // The throttle and the force curve's shape that the driven wheels get.
     virtual float DriveThrottle() const { return throttleInput; }
-    virtual float DriveCurveShape() { return forceCurveShape; }
+    virtual float DriveCurveShape() const { return forceCurveShape; }
     // The cap in the direction of travel.
     float speedCap() const { return speed_ < 0 ? maxSpeedReverse : maxSpeedForward; }
 
@@ -77,7 +77,7 @@ private:
     void Update() override;
     void ApplySuspension(float step);
     void ApplyDriveAndBrakes(float step);
-    float DriveAcceleration(float throttle);
+    float DriveAcceleration(float throttle) const;
     void ApplySteering(float step);
     void ApplyGrip(float step);
     void ReportImpact(const Collision& collision);
