@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/ui/slider.h"
+#include "garage/showroom/garage_controler.h"
 
 namespace nm {
 namespace {
@@ -50,7 +51,7 @@ void DebugManager::UnlockAll() {
     DataManager* data = LoadedData();
     if (!data) return;
     data->UnlockAll();
-    onUnlockedAll.Emit();
+    GarageControler::OnSelectCar(&data->CurrentCar());
 }
 
 void DebugManager::OnAddGold() {

@@ -13,8 +13,8 @@ public:
 
     DebugManager();
 
-    // The screens that show the cars and the money refresh by these.
-    Signal<> onUnlockedAll, onMoneyAdded;
+    // The top bar refreshes by this.
+    Signal<> onMoneyAdded;
 
     // On until the start-up switches it off. Without a manager it is off, and the count is 0.
     static bool IsOn() { return Instance() && Instance()->isOn; }
