@@ -14,6 +14,7 @@
 #include "menus/menu_screens.h"
 #include "meta/meta_screens.h"
 #include "race/race_screens.h"
+#include "services/services.h"
 #include "tools/debug/debug_manager.h"
 #include "tools/debug/hide_ui.h"
 
@@ -28,12 +29,14 @@ void AddScreens(UIManager& ui) {
     AddGarageScreens(ui);
     AddMenuScreens(ui);
     AddMetaScreens(ui);
+    AddServiceScreens(ui);
 }
 
 }  // namespace
 
 // They awake in this order.
 void BuildBaseScene(GameObject& root) {
+    AddServices(root);
     root.CreateChild("QualityManager").AddComponent<QualityManager>();
     root.CreateChild("SoundManager").AddComponent<SoundManager>();
     root.CreateChild("SoundFX").AddComponent<SoundFX>();

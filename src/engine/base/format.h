@@ -14,6 +14,10 @@ std::string FormatNumber(double value, std::string_view pattern);
 // A float's default text, with at most 7 significant digits: 44.52, never 44.520004.
 std::string ToText(float value);
 
+constexpr std::string_view TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
 // The whole text as a finite number, or nothing.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);

@@ -1,0 +1,69 @@
+#include "sdk/local/local_consent.h"
+
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "sdk/local/screens/consent_form.h"
+
+namespace nm {
+namespace {
+
+constexpr std::string_view Accepted = "accepted";
+constexpr std::string_view Declined = "declined";
+
+}  // namespace
+
+LocalConsent::LocalConsent(const ServiceSettings& settings)
+    : LocalProvider(settings), path(Application::DataPath("consent.txt")) {
+    const std::string stored{Trim(Files::Read(path).value_or(""))};
+    if (stored == Accepted || stored == Declined) accepted = stored == Accepted;
+}
+
+ConsentStatus LocalConsent::status() const {
+    if (accepted.has_value()) return ConsentStatus::Obtained;
+    if (!required.has_value()) return ConsentStatus::Unknown;
+    return *required ? ConsentStatus::Required : ConsentStatus::NotRequired;
+}
+
+void LocalConsent::UpdateConsent(const Referable& owner, const ConsentRequest& request, Callback onDone) {
+    const bool mustAsk =
+        request.debug ? request.debug->debugGeography == DebugGeography::EEA : settings.consentRequired;
+    Answer(owner, [this, mustAsk, onDone] {
+        if (FailsOnline(ServiceFailure::ConsentUpdate)) return onDone("The consent service cannot be reached");
+        required = mustAsk;
+        onDone(std::nullopt);
+    });
+}
+
+void LocalConsent::LoadAndShowFormIfRequired(const Referable& owner, Callback onDone) {
+    if (status() == ConsentStatus::Required) return ShowPrivacyOptionsForm(owner, std::move(onDone));
+    Answer(owner, [onDone] { onDone(std::nullopt); });
+}
+
+void LocalConsent::ShowPrivacyOptionsForm(const Referable& owner, Callback onDone) {
+    const auto onAnswer = [this, caller = Ref<const Referable>{owner}, onDone](bool answer) {
+        Remember(answer);
+        if (caller) onDone(std::nullopt);
+    };
+    Answer(owner, [this, onAnswer, onDone] {
+        const bool opened =
+            !Fails(ServiceFailure::ConsentForm) && ProviderScreen::Open<ConsentForm>(UiLayer::Dialogs, onAnswer);
+        if (!opened) onDone("The consent form cannot be shown");
+    });
+}
+
+void LocalConsent::Remember(bool answer) {
+    accepted = answer;
+    if (const std::error_code error = Files::WriteAtomically(path, answer ? Accepted : Declined)) {
+        Log::Warning("Cannot write {}: {}", path, error.message());
+    }
+}
+
+void LocalConsent::Reset() {
+    required.reset();
+    accepted.reset();
+    if (const std::error_code error = Files::Remove(path)) Log::Warning("Cannot remove {}: {}", path, error.message());
+}
+
+}  // namespace nm

@@ -1,0 +1,23 @@
+#include "sdk/local/screens/provider_screen.h"
+
+#include "engine/ui/button.h"
+
+namespace nm {
+
+ProviderScreen::ProviderScreen() {
+    UseFade();
+    IsStatic = true;
+}
+
+void ProviderScreen::Close(Action onClosed) {
+    Hide([this, onClosed] {
+        gameObject().Destroy();
+        Call(onClosed);
+    });
+}
+
+void ProviderScreen::CloseOn(Button& button, Action onClosed) {
+    button.onClick.Connect(*this, [this, onClosed] { Close(onClosed); });
+}
+
+}  // namespace nm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ui/kit/fwd.h"
+#include "core/ui/ui_manager.h"
+
+namespace nm {
+
+// A screen that belongs to a service and not to the game: made when it is needed, left alone when the game changes
+// its own screens, and gone once it has closed.
+class ProviderScreen : public PopupBase {
+public:
+    // Null while there is no interface to open it in.
+    template <class T, class... Args>
+    static T* Open(UiLayer layer, Args&&... args) {
+        if (!UIManager::Instance()) return nullptr;
+        T& screen = UIManager::Instance()->AddScreen<T>(layer, std::forward<Args>(args)...);
+        screen.Show();
+        return &screen;
+    }
+
+protected:
+    ProviderScreen();
+
+    // Does nothing while the screen is moving.
+    void Close(Action onClosed = nullptr);
+    void CloseOn(Button& button, Action onClosed = nullptr);
+};
+
+}  // namespace nm
