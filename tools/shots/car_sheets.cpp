@@ -5,7 +5,10 @@
 #include "app/garage_scene.h"
 #include "art/cars/car_parts.h"
 #include "art/cars/studio.h"
+#include "art/cars/thumbnails.h"
 #include "art/cars/traffic_visual.h"
+#include "art/geometry/mesh_builder.h"
+#include "core/data/content/content_loader.h"
 #include "core/data/data_manager.h"
 #include "engine/base/json.h"
 #include "engine/render/renderer.h"
@@ -33,8 +36,8 @@ Bitmap Shoot(Size size, const Vec3& direction, const Atmosphere& light,
     GameObject& subject = GameObject::Create("Subject");
     subject.SetActive(false);
     const Bounds bounds = build(subject);
-    const Vec3 middle = bounds.center() - Vec3{0, 0.15f, 0};
-    const float distance = std::max(glm::length(bounds.size()) * 1.38f, bounds.max.y * 4);
+    const Vec3 middle = bounds.center() - Vec3{0, 0.25f, 0};
+    const float distance = std::max(glm::length(bounds.size()) * 1.45f, bounds.max.y * 4);
     const Photo photo{size, middle + Normalized(direction) * distance, middle, {.fieldOfView = 23}, light};
     Bitmap picture = Renderer::Photograph(subject, photo);
     subject.Destroy();
@@ -104,6 +107,32 @@ Bitmap PartSheet(Engine&) {
     return Tile(pictures, 4);
 }
 
+// A texture's picture, as a screen would draw it.
+Bitmap Printed(TexturePtr texture) {
+    const float half = static_cast<float>(texture->size().x) / texture->size().y;
+    MeshBuilder card;
+    card.Quad({-half, 1, 0}, {half, 1, 0}, {half, -1, 0}, {-half, -1, 0});
+    GameObject& subject = GameObject::Create("Card");
+    subject.SetActive(false);
+    subject.AddComponent<MeshRenderer>(card.TakeMesh(), Material{.shading = Shading::Unlit, .blend = Blend::Transparent, .texture = texture});
+    return Renderer::Photograph(subject, {{256, 144}, -Axis::Forward, Vec3{0}, {.fieldOfView = 90}});
+}
+
+Bitmap ThumbnailSheet(Engine&) {
+    const Catalogues all = LoadCatalogues();
+    std::vector<Bitmap> pictures;
+    const auto add = [&](TexturePtr texture) { pictures.push_back(Printed(std::move(texture))); };
+    for (const CarModel& car : all.carData.listCars) {
+        add(Thumbnails::Car(car.model, all.colorData.listColor.at(car.DefaultColorID - 1).color));
+    }
+    for (const RimModel& rim : all.rimData.listRims) add(Thumbnails::Rim(rim.model));
+    for (const TireModel& tyre : all.tireData.listTires) add(Thumbnails::Tyre(tyre.model));
+    for (const SpoilerModel& spoiler : all.spoilerData.listSpoilers) add(Thumbnails::Spoiler(spoiler.model));
+    for (const PlateModel& plate : all.plateData.listPlates) add(Thumbnails::Plate(plate.model, plate.colorOfNumber));
+    for (const ColorModel& paint : all.colorData.listColor) add(Thumbnails::Paint(paint.color));
+    return Tile(pictures, 8);
+}
+
 Bitmap TrafficSheet(const Vec3& direction, bool isFar) {
     std::vector<Bitmap> pictures;
     for (const std::string& model : ModelsIn("cars/traffic")) {
@@ -159,6 +188,7 @@ void AddCarSheets(std::vector<Sheet>& sheets) {
     }
     sheets.push_back({"car_close_up", CloseUpSheet});
     sheets.push_back({"showroom", ShowroomSheet});
+    sheets.push_back({"car_thumbnails", ThumbnailSheet});
     sheets.push_back({"car_parts", PartSheet});
     sheets.push_back({"traffic_front", [](Engine&) { return TrafficSheet(FrontQuarter, false); }});
     sheets.push_back({"traffic_rear", [](Engine&) { return TrafficSheet(RearQuarter, false); }});

@@ -15,13 +15,13 @@ using Samples = std::vector<float>;
 
 // A sample that is given twice is a crease.
 Samples FlankSamples(Fineness fineness) {
-    return ByFineness<Samples>(fineness, {0, 1}, {0, 0.5f, 1}, {0, 0.14f, 0.34f, 0.7f, 1, 1},
+    return ByFineness<Samples>(fineness, {0, 1}, {0, 0.35f, 0.7f, 1}, {0, 0.14f, 0.34f, 0.7f, 1, 1},
                                {0, 0.14f, 0.14f, 0.34f, 0.58f, 0.8f, 1, 1},
                                {0, 0.07f, 0.14f, 0.14f, 0.24f, 0.34f, 0.46f, 0.6f, 0.74f, 0.87f, 1, 1});
 }
 
 Samples DeckSamples(Fineness fineness) {
-    return ByFineness<Samples>(fineness, {1}, {1}, {RidgeFoot, RidgeTop, 1},
+    return ByFineness<Samples>(fineness, {1}, {0.5f, 1}, {RidgeFoot, RidgeTop, 1},
                                {0.17f, RidgeFoot, RidgeTop, RidgeTop, 0.72f, 1},
                                {0.12f, 0.24f, RidgeFoot, RidgeTop, RidgeTop, 0.62f, 0.8f, 1});
 }
@@ -105,7 +105,7 @@ std::vector<Vec2> BodyShape::Section(float t, Fineness fineness) const {
     for (const float share : FlankSamples(fineness)) {
         section.emplace_back(halfWidth - FlankInset(share), Lerp(Height(t, 0), foot, share));
     }
-    const int arcSteps = ByFineness(fineness, 1, 1, 2, 3, 4);
+    const int arcSteps = ByFineness(fineness, 1, 2, 2, 3, 5);
     for (int step = 1; step <= arcSteps; ++step) {
         const Vec2 arc = ShoulderArc(static_cast<float>(step) / arcSteps) * recipe.chamfer;
         section.emplace_back(halfWidth - arc.x, foot + arc.y);
@@ -137,7 +137,7 @@ std::vector<MeshBuilder::Ring> BodyShape::EndRings(bool isNose, Fineness finenes
     std::vector<MeshBuilder::Ring> rings;
     std::vector<Vec2> section;
     float t = 0;
-    const int cornerSteps = ByFineness(fineness, 1, 2, 3, 4, 6);
+    const int cornerSteps = ByFineness(fineness, 1, 3, 3, 5, 7);
     for (int step = 1; step <= cornerSteps; ++step) {
         const float angle = Pi / 2 * step / cornerSteps;
         const float fromEnd = end.corner * (1 - std::sin(angle));
@@ -150,7 +150,7 @@ std::vector<MeshBuilder::Ring> BodyShape::EndRings(bool isNose, Fineness finenes
         rings.push_back(Place(section, t));
     }
     const float ceiling = std::min(section.back().y, Height(t, 1) - end.edge) - 0.01f;
-    const int faceSteps = ByFineness(fineness, 1, 1, 2, 3, 5);
+    const int faceSteps = ByFineness(fineness, 1, 2, 2, 3, 5);
     for (int step = faceSteps - 1; step >= 0; --step) {
         const float share = static_cast<float>(step) / faceSteps;
         std::vector<Vec2> inner = section;
@@ -164,7 +164,7 @@ std::vector<MeshBuilder::Ring> BodyShape::Rings(Fineness fineness) const {
     std::vector<MeshBuilder::Ring> rings = EndRings(false, fineness);
     std::ranges::reverse(rings);
     const float from = recipe.tail.corner / recipe.length, to = 1 - recipe.nose.corner / recipe.length;
-    const int steps = ByFineness(fineness, 2, 4, 13, 17, 36);
+    const int steps = ByFineness(fineness, 2, 5, 14, 20, 44);
     for (int step = 0; step <= steps; ++step) {
         const float t = Lerp(from, to, static_cast<float>(step) / steps);
         rings.push_back(Place(Section(t, fineness), t));

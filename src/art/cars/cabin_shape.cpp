@@ -91,7 +91,7 @@ std::vector<float> CabinShape::Between(float from, float to) const {
 }
 
 void CabinShape::CutPane(Shell& shell, const Projection& view, const Outline& outline, Shell::Coat frame) const {
-    const Outline pane = Outlines::Rounded(outline, 0.06f, ByFineness(fineness, 0, 0, 1, 2, 3));
+    const Outline pane = Outlines::Rounded(outline, 0.06f, ByFineness(fineness, 0, 1, 1, 2, 4));
     if (fineness >= Fineness::Race) shell.Cut(view, Outlines::Grown(pane, 0.015f), {frame});
     shell.Cut(view, pane, {Coats::Glass});
 }

@@ -61,9 +61,11 @@ TexturePtr Car(const std::string& model, Color paint) {
     return Picture("car/" + model, paint, Wide, [=](GameObject& subject) {
         const CarVisual car = BuildCar(subject, model, CarForm::Race);
         PaintCar(car, CarParts::Paint(paint));
+        // The whole shadow would be cut off by the edge of the picture.
+        car.shadow->transform().SetLocalScale({0.82f, 1, 0.88f});
         const Vec3 size = car.bounds.size();
-        const Vec3 middle{0, car.bounds.max.y * 0.4f, car.bounds.center().z + 0.12f};
-        return Framing{middle, {0.78f, 0.2f, 0.7f}, std::max(size.z * 0.44f + size.x * 0.4f, car.bounds.max.y * 1.5f)};
+        const Vec3 middle{0, car.bounds.max.y * 0.44f, car.bounds.center().z + 0.2f};
+        return Framing{middle, {0.78f, 0.2f, 0.7f}, std::max(size.z * 0.44f + size.x * 0.4f, car.bounds.max.y * 1.65f)};
     });
 }
 
@@ -90,7 +92,11 @@ TexturePtr Spoiler(const std::string& model) {
         spoiler.SetColor(Color::Hex(0xF0303A));
         // Black parts would be lost on the dark panels of the screens.
         spoiler.material.emission = Color::Hex(0x24262E);
-        return Framing{spoiler.mesh->bounds().center(), {0.6f, 0.42f, -0.8f}, 1.08f};
+        MeshBuilder bootLid;
+        bootLid.With({Color::Hex(0xC4CAE0), {.gloss = 0.5f}}).BevelledBox({0, -0.12f, 0.05f}, {1.62f, 0.2f, 0.56f}, 0.06f);
+        bootLid.With({Color::Hex(0xF01824), {.glow = 1}}).Box({0, -0.12f, -0.23f}, {1.44f, 0.045f, 0.01f});
+        subject.CreateChild("BootLid").AddComponent<MeshRenderer>(bootLid.TakeMesh(), Material{.shading = Shading::Glossy});
+        return Framing{{0, 0.06f, -0.04f}, {0.55f, 0.3f, -0.8f}, 1.12f};
     });
 }
 

@@ -93,11 +93,11 @@ VehicleLights::VehicleLights(const VehicleMeshes& meshes) {
     const MeshData tail = Quarter(meshes.lamps.at(Coats::Tail), 0, -1);
     MeshBuilder mesh;
     AddPair(mesh, Quarter(meshes.lamps.at(Coats::Head), 0, 1), HeadColor, HeadColor, 0.55f);
-    AddPair(mesh, tail, Color::Hex(0x50180C), TailColor.WithAlpha(0.4f), 0.22f);
+    AddPair(mesh, tail, Color::Hex(0x500C04), TailColor.WithAlpha(0.4f), 0.22f);
     AddPool(mesh, bounds.max.z - 2, bounds.max.z + 14, 3, HeadColor.WithAlpha(0.5f));
     night = mesh.TakeMesh();
 
-    AddPair(mesh, tail, Color::Hex(0xFF4830), TailColor.WithAlpha(0.75f), 0.26f);
+    AddPair(mesh, tail, Color::Hex(0xFF3418), TailColor.WithAlpha(0.75f), 0.26f);
     AddPool(mesh, bounds.min.z - 1.6f, bounds.min.z + 0.8f, 1.6f, TailColor.WithAlpha(0.4f));
     brakes = mesh.TakeMesh();
 
@@ -113,7 +113,7 @@ VehicleLights::VehicleLights(const VehicleMeshes& meshes) {
 
 MeshPtr VehicleLights::Underglow(const Bounds& bounds, Color color) {
     MeshBuilder mesh;
-    AddPool(mesh, bounds.min.z * 1.6f, bounds.max.z * 1.6f, bounds.max.x * 2.4f, color);
+    AddPool(mesh, bounds.min.z * 1.6f, bounds.max.z * 1.6f, bounds.max.x * 1.8f, color.WithAlpha(0.45f));
     return mesh.TakeMesh();
 }
 

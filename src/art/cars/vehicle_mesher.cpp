@@ -63,10 +63,16 @@ VehicleMeshes VehicleMesher::Build(const VehicleRecipe& recipe, Fineness finenes
     if (fineness >= Fineness::Rival) mesher.AddUnderside();
     if (mesher.cabin) {
         mesher.cabin->CutWindows(*mesher.cabinShell);
+        mesher.Simplify(*mesher.cabinShell);
         if (!recipe.hovers && fineness > Fineness::Far) mesher.AddMirrors();
         if (fineness >= Fineness::Race) mesher.AddInterior();
     }
+    mesher.Simplify(mesher.bodyShell);
     return mesher.Assemble();
+}
+
+void VehicleMesher::Simplify(Shell& shell) const {
+    shell.Simplify(ByFineness(fineness, 0.04f, 0.006f, 0.004f, 0.0025f, 0.001f), ByFineness(fineness, 25.f, 4.f, 3.f, 2.f, 0.5f));
 }
 
 Shell& VehicleMesher::ShellFor(const BodyView& view, const Json& detail) {
@@ -100,11 +106,11 @@ Outline VehicleMesher::OutlineOf(const Json& detail, const BodyView& view, const
     };
     if (detail.Has("circle")) {
         return Outlines::Ellipse(view.Place(detail["circle"].As<Vec2>() + shift), Vec2{detail["radius"].As<float>()},
-                                 ByFineness(fineness, 4, 6, 8, 12, 16), 45);
+                                 ByFineness(fineness, 4, 8, 12, 16, 20), 45);
     }
     if (detail.Has("line")) return Outlines::Stroke(placed(detail["line"], 2), detail["width"].As<float>());
     const Outline corners = detail.Has("rect") ? placed(detail["rect"], 2) : placed(detail["shape"], 3);
-    return Outlines::Rounded(corners, detail.Get("round", 0.f), ByFineness(fineness, 0, 0, 0, 1, 3));
+    return Outlines::Rounded(corners, detail.Get("round", 0.f), ByFineness(fineness, 0, 0, 1, 2, 3));
 }
 
 void VehicleMesher::CutDetail(const Json& detail, const Vec2& shift) {
@@ -118,7 +124,7 @@ void VehicleMesher::CutDetail(const Json& detail, const Vec2& shift) {
     }
     // Walls double the triangles of an outline, so a coarser mesh keeps only the deep ones.
     const float depth = detail.Get("depth", 0.f);
-    const bool hasRelief = std::abs(depth) >= ByFineness(fineness, 1.f, 0.2f, 0.06f, 0.03f, 0.f);
+    const bool hasRelief = std::abs(depth) >= ByFineness(fineness, 1.f, 0.2f, 0.03f, 0.012f, 0.f);
     const Shell::Coat wall = detail.Has("wall") ? Coats::Named(detail["wall"]) : depth < 0 ? coat : Coats::Trim;
     shell.Cut(view.projection, outline, {coat, hasRelief ? depth : 0, wall});
 }
@@ -148,10 +154,10 @@ void VehicleMesher::CutArch(float axle) {
     if (axle < 0) return;
     const Projection side = BodyView(body, Side::Flank).projection;
     const Vec3 hub = body.WheelCenter(axle);
-    const int steps = ByFineness(fineness, 0, 5, 8, 10, 18);
+    const int steps = ByFineness(fineness, 0, 7, 9, 12, 20);
     if (fineness == Fineness::Showroom || (recipe.archCoat != Coats::Paint && fineness >= Fineness::Rival)) {
-        bodyShell.Cut(side, ArchOutline(hub, body.archRadius() + recipe.archLip, steps),
-                      {recipe.archCoat, -0.3f * recipe.archLip, recipe.archCoat});
+        const Shell::Coat coat = recipe.archCoat == Coats::Paint ? Shell::Unchanged : recipe.archCoat;
+        bodyShell.Cut(side, ArchOutline(hub, body.archRadius() + recipe.archLip, steps), {coat, -0.3f * recipe.archLip, coat});
     }
     const Outline arch = ArchOutline(hub, body.archRadius(), steps);
     if (fineness == Fineness::Traffic) return bodyShell.Cut(side, arch, {Coats::Void});
@@ -277,8 +283,10 @@ VehicleMeshes VehicleMesher::Assemble() {
     mounts.bounds = result.body.ComputeBounds();
     if (hasOwnGlass) result.glass = BothHalves([](Shell::Coat coat) { return coat == Coats::Glass; });
     result.body.Append(solids.TakeData());
-    // A lorry's load is made of solids.
-    if (recipe.axles.front() < 0) mounts.bounds = result.body.ComputeBounds();
+    // A lorry's load and a hovering craft's engines are solids, and count. Mirrors do not.
+    const Bounds whole = result.body.ComputeBounds();
+    if (recipe.hovers) mounts.bounds = whole;
+    if (fineness <= Fineness::Traffic) mounts.bounds.Add({0, whole.max.y, whole.min.z});
 
     // Lamps may be cut or solid, so they are picked out of the finished mesh by their colour.
     for (const Shell::Coat coat : LampCoats) {

@@ -46,6 +46,7 @@ private:
     void AddMirrors();
     void AddInterior();
     void FindMounts();
+    void Simplify(Shell& shell) const;
     MeshData BothHalves(const std::function<bool(Shell::Coat)>& wanted) const;
     VehicleMeshes Assemble();
     Brush BrushOf(Shell::Coat coat) const { return Coats::BrushOf(coat, recipe.accent); }

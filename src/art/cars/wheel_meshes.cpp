@@ -13,7 +13,7 @@ constexpr float Face = 0.47f;  // the height of the rim's lip
 const Brush Rubber{Color::Hex(0x25262C), {.gloss = 0.12f, .paint = 0}};
 
 int Sides(Fineness fineness) {
-    return ByFineness(fineness, 6, 10, 14, 16, 32);
+    return ByFineness(fineness, 6, 12, 16, 20, 36);
 }
 
 MeshData Upright(const std::function<void(MeshBuilder&)>& build) {
@@ -31,7 +31,7 @@ Vec3 Polar(float radius, float angle, float height) {
 }
 
 Brush Alloy(Color color) {
-    return {color, {.gloss = 0.9f, .metal = 0.3f, .glow = 0.22f, .paint = 0}};
+    return {color, {.gloss = 0.9f, .metal = 0.25f, .glow = 0.3f, .paint = 0}};
 }
 
 void AddTread(MeshBuilder& mesh, const Json& recipe, Fineness fineness) {
@@ -94,6 +94,14 @@ void AddSpoke(MeshBuilder& mesh, float radius, const Vec2& angles, const Vec2& w
     mesh.Loft(rings, false);
 }
 
+// Only for the showroom, where the wheel stands still: the calliper would turn with it.
+void AddBrake(MeshBuilder& mesh, float radius, int sides) {
+    mesh.With(Alloy(Color::Hex(0x4B4F58))).Lathe({{radius, 0.1f}, {0, 0.1f}}, sides);
+    std::vector<Vec3> arc;
+    for (float angle = 110; angle <= 170; angle += 15) arc.push_back(Polar(radius - 0.02f, angle, 0.12f));
+    mesh.With(Alloy(Color::Hex(0xE02028))).Tube(arc, 0.1f, 4, MeshBuilder::DefaultCrease);
+}
+
 }  // namespace
 
 MeshData Tyre(const Json& recipe, int rimSize, Fineness fineness) {
@@ -116,7 +124,7 @@ MeshData Rim(const Json& recipe, int rimSize, Fineness fineness) {
         const Vec2 inside{radius - lipWidth, Face};
         mesh.With(lip).Lathe({{radius, Face + 0.03f}, inside}, sides);
         mesh.With(Coats::BrushOf(Coats::Trim)).Lathe({inside, {inside.x - 0.03f, 0.05f}, {0, 0.05f}}, sides);
-        if (isFine) mesh.With(Alloy(Color::Hex(0x4B4F58))).Lathe({{radius * 0.74f, 0.1f}, {0, 0.1f}}, sides);
+        if (isFine) AddBrake(mesh, radius * 0.74f, sides);
 
         const Vec2 twist = recipe.Get("twist", Vec2{0}), widths = recipe["spokeWidth"].As<Vec2>();
         mesh.With(alloy);

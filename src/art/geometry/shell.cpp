@@ -160,7 +160,9 @@ void Shell::Cut(const Projection& view, const Outline& outline, const Inlay& inl
         const Vec2 middle = view.Flatten(points[a.point] + points[b.point] + points[c.point]) / 3.f;
         (Sees(view, faces[index]) && Outlines::Contains(nudged, middle) ? inside : outside).push_back(index);
     }
-    for (const int index : inside) faces[index].coat = inlay.coat;
+    if (inlay.coat != Unchanged) {
+        for (const int index : inside) faces[index].coat = inlay.coat;
+    }
     if (inlay.depth != 0) Displace(inside, outside, view.out * -inlay.depth, inlay.wallCoat);
     std::erase_if(faces, [](const Face& face) { return face.coat == Hole; });
 }
@@ -175,6 +177,7 @@ void Shell::Displace(const std::vector<int>& inside, const std::vector<int>& out
     std::map<int, int> moved;
     for (const int index : inside) {
         const auto before = faces[index].corners;
+        const Coat wall = wallCoat == Unchanged ? faces[index].coat : wallCoat;
         for (Corner& corner : faces[index].corners) {
             const auto [entry, isNew] = moved.try_emplace(corner.point, 0);
             if (isNew) entry->second = AddPoint(points[corner.point] + offset);
@@ -184,8 +187,8 @@ void Shell::Displace(const std::vector<int>& inside, const std::vector<int>& out
             const int a = before[k].point, b = before[(k + 1) % 3].point;
             if (!outerEdges.contains({b, a})) continue;
             const Vec3 normal = Normalized(glm::cross(Normalized(points[b] - points[a]), Normalized(offset)));
-            faces.push_back({{{{a, normal}, {b, normal}, {moved[b], normal}}}, wallCoat});
-            faces.push_back({{{{a, normal}, {moved[b], normal}, {moved[a], normal}}}, wallCoat});
+            faces.push_back({{{{a, normal}, {b, normal}, {moved[b], normal}}}, wall});
+            faces.push_back({{{{a, normal}, {moved[b], normal}, {moved[a], normal}}}, wall});
         }
     }
 }

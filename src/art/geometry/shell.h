@@ -26,6 +26,8 @@ public:
     // What a face is made of; the numbers are the caller's own.
     using Coat = int;
     static constexpr Coat Hole = -1;
+    // In an inlay, leaves each face the coat that it has.
+    static constexpr Coat Unchanged = -2;
 
     struct Inlay {
         Coat coat;
@@ -36,6 +38,8 @@ public:
     Shell(const MeshData& surface, Coat coat);
 
     void Cut(const Projection& view, const Outline& outline, const Inlay& inlay);
+    // Drops the points that shape the surface by less than `distance` and turn its shading by less than `angle`.
+    void Simplify(float distance, float angle);
     // The nearest point of the surface behind a point of the view.
     std::optional<Vec3> Hit(const Projection& view, const Vec2& at) const;
     // The faces of every coat that is given a brush.
@@ -51,6 +55,7 @@ private:
         Coat coat;
     };
     class Knife;
+    class Simplifier;
 
     int AddPoint(const Vec3& point);
     bool Sees(const Projection& view, const Face& face) const;
