@@ -7,6 +7,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas_group.h"
 #include "garage/showroom/car_gara_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "garage/showroom/rotation.h"

@@ -123,7 +123,7 @@ void CabinShape::CutScreen(Shell& shell, float from, float to) const {
     const Projection view{Axis::Right, along, out, glm::dot(Top(from, 0), out) - 0.5f};
     constexpr float Reach = FlatRoof - 0.02f;
     const std::vector<float> columns =
-        fineness >= Fineness::Rival ? std::vector{-0.2f, 0.1f, 0.35f, 0.6f} : std::vector{-0.05f};
+        fineness >= Fineness::Rival ? std::vector{-0.2f, 0.1f, 0.35f, 0.6f} : std::vector{-0.12f};
     Outline outline;
     for (const float across : columns) outline.push_back(view.Flatten(Top(from, across)));
     for (const float t : Between(from, to)) outline.push_back(view.Flatten(Top(t, Reach)));
@@ -142,8 +142,11 @@ void CabinShape::CutWindows(Shell& shell) const {
 Outline CabinShape::Footprint() const {
     Outline outline;
     const auto add = [&](const Vec3& point) { outline.emplace_back(point.x, point.z); };
-    for (const float across : {-0.1f, 0.35f, 0.7f}) add(Top(recipe.start(), across));
-    for (const float share : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) add(Foot(Lerp(recipe.start(), recipe.end(), share)));
+    // A fastback rises so gently that its first stretch is still under the deck.
+    float start = recipe.start();
+    while (recipe.roof.Evaluate(start) < 0.025f && start < recipe.screenTop) start += 0.002f;
+    for (const float across : {-0.1f, 0.35f, 0.7f}) add(Top(start, across));
+    for (const float share : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) add(Foot(Lerp(start, recipe.end(), share)));
     for (const float across : {0.7f, 0.35f, -0.1f}) add(Top(recipe.end(), across));
     return Outlines::Grown(outline, -0.035f);
 }

@@ -113,7 +113,7 @@ VehicleLights::VehicleLights(const VehicleMeshes& meshes) {
 
 MeshPtr VehicleLights::Underglow(const Bounds& bounds, Color color) {
     MeshBuilder mesh;
-    AddPool(mesh, bounds.min.z * 1.6f, bounds.max.z * 1.6f, bounds.max.x * 1.8f, color.WithAlpha(0.45f));
+    AddPool(mesh, bounds.min.z * 1.6f, bounds.max.z * 1.6f, bounds.max.x * 1.8f, color.WithAlpha(0.3f));
     return mesh.TakeMesh();
 }
 

@@ -143,9 +143,9 @@ MeshPtr City() {
         int count;
         Color foot, top;
     };
-    constexpr Row Rows[] = {{60, 4.2f, 70, Color::Hex(0x7A5AB0), Color::Hex(0x4A4490)},
-                            {90, 8, 84, Color::Hex(0xC478C8), Color::Hex(0x7C62BC)},
-                            {130, 14, 96, Color::Hex(0xFFA8C8), Color::Hex(0xB47CD8)}};
+    constexpr Row Rows[] = {{60, 3, 70, Color::Hex(0x54489C), Color::Hex(0x48428E)},
+                            {90, 6, 84, Color::Hex(0xB874C8), Color::Hex(0x8C6CCC)},
+                            {130, 10.5f, 96, Color::Hex(0xFFB4D0), Color::Hex(0xE0A0F0)}};
     MeshBuilder mesh;
     for (const Row& row : Rows) {
         for (int i = 0; i < row.count; ++i) {
