@@ -13,7 +13,8 @@ void MakeVehicles(benchmark::State& state, const std::string& folder, Fineness f
     for (auto _ : state) {
         total = 0;
         for (const std::string& file : files) {
-            const VehicleMeshes meshes = VehicleMesher::Build(VehicleRecipe::Read(Json::Load(folder + "/" + file)), fineness);
+            const VehicleMeshes meshes =
+                VehicleMesher::Build(VehicleRecipe::Read(Json::Load(folder + "/" + file)), fineness);
             const int triangles = meshes.body.triangleCount() + meshes.glass.triangleCount();
             most = std::max(most, triangles);
             total += triangles;

@@ -16,7 +16,9 @@ void ForEachFace(const MeshData& mesh, const std::function<void(const Vertex&, c
 // Negative for a solid that is inside out.
 float Volume(const MeshData& mesh) {
     float volume = 0;
-    ForEachFace(mesh, [&](auto& a, auto& b, auto& c) { volume += glm::dot(a.position, glm::cross(b.position, c.position)) / 6; });
+    ForEachFace(mesh, [&](auto& a, auto& b, auto& c) {
+        volume += glm::dot(a.position, glm::cross(b.position, c.position)) / 6;
+    });
     return volume;
 }
 
@@ -46,10 +48,26 @@ TEST(MeshBuilder, SolidsFaceOutwardsEvenWhenMirrored) {
         float volume;
     };
     const Case cases[] = {
-        {"box", [](auto& m) { m.Box({1, 2, 3}, {1, 2, 3}); }, 6},
-        {"bevelled box", [](auto& m) { m.BevelledBox({1, 0, 0}, {1, 2, 3}, 0.02f); }, 6},
-        {"ellipsoid", [](auto& m) { m.Ellipsoid({0, 1, 0}, {1, 2, 1}, 64); }, 8 * Pi / 3},
-        {"cone", [](auto& m) { m.Cylinder({0, 0, 0}, {0, 3, 0}, 1, 0, 64); }, Pi},
+        {"box",
+         [](auto& m) {
+             m.Box({1, 2, 3}, {1, 2, 3});
+         },
+         6},
+        {"bevelled box",
+         [](auto& m) {
+             m.BevelledBox({1, 0, 0}, {1, 2, 3}, 0.02f);
+         },
+         6},
+        {"ellipsoid",
+         [](auto& m) {
+             m.Ellipsoid({0, 1, 0}, {1, 2, 1}, 64);
+         },
+         8 * Pi / 3},
+        {"cone",
+         [](auto& m) {
+             m.Cylinder({0, 0, 0}, {0, 3, 0}, 1, 0, 64);
+         },
+         Pi},
         {"concave extrusion", [](auto& m) { m.Extrude(Hook, 2, 1); }, HookArea},
         {"backwards extrusion", [](auto& m) { m.Extrude(Outline(Hook.rbegin(), Hook.rend()), 1, 2); }, HookArea},
     };
@@ -59,7 +77,8 @@ TEST(MeshBuilder, SolidsFaceOutwardsEvenWhenMirrored) {
         const MeshData mesh = builder.TakeData();
         EXPECT_NEAR(Volume(mesh), 2 * solid.volume, 0.02f * solid.volume) << solid.name;
         ForEachFace(mesh, [&](auto& a, auto& b, auto& c) {
-            ASSERT_GT(glm::dot(a.normal, glm::cross(b.position - a.position, c.position - a.position)), 0) << solid.name;
+            ASSERT_GT(glm::dot(a.normal, glm::cross(b.position - a.position, c.position - a.position)), 0)
+                << solid.name;
         });
     }
 }

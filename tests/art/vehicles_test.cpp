@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "art/cars/car_visual.h"
 #include "art/cars/traffic_visual.h"
 #include "art/cars/vehicle_model.h"
-#include "art/cars/car_visual.h"
 #include "support/engine_test.h"
 
 namespace nm {
@@ -39,7 +39,8 @@ TEST_F(Vehicles, EveryCatalogueCarIsCompleteAndWithinItsBudget) {
     for (const Json& entry : Json::Load("data/cars.json")["cars"].Items()) {
         const std::string model = entry["model"].As<std::string>();
         SCOPED_TRACE(model);
-        for (const auto& [form, budget] : {std::pair{CarForm::Showroom, 20000}, {CarForm::Race, 8000}, {CarForm::Rival, 5000}}) {
+        for (const auto& [form, budget] :
+             {std::pair{CarForm::Showroom, 20000}, {CarForm::Race, 8000}, {CarForm::Rival, 5000}}) {
             GameObject& parent = GameObject::Create("car");
             const CarVisual car = BuildCar(parent, model, form);
             EXPECT_LT(TrianglesUnder(parent), budget);
@@ -84,7 +85,9 @@ TEST(VehicleRecipes, AFaultIsReportedWithItsFileAndField) {
     for (const Case& fault : cases) {
         std::string text = Assets::Read("cars/models/pepper_gt.json");
         text.replace(text.find(fault.good), fault.good.size(), fault.bad);
-        const auto build = [&] { VehicleMesher::Build(VehicleRecipe::Read(Json::Parse(text, "car.json")), Fineness::Rival); };
+        const auto build = [&] {
+            VehicleMesher::Build(VehicleRecipe::Read(Json::Parse(text, "car.json")), Fineness::Rival);
+        };
         EXPECT_THAT(build, ThrowsMessage<AssetError>(AllOf(HasSubstr("car.json"), HasSubstr(fault.field + ":"))));
     }
 }

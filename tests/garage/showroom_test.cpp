@@ -33,7 +33,9 @@ protected:
     static GarageControler& garage() { return *GarageControler::Instance(); }
     static const CarVisual& shown() { return garage().Car->visual; }
     static Vec3 eye() { return Camera::main()->transform().position(); }
-    static float uiAlpha() { return UIManager::Instance()->gameObject().GetComponentInChildren<CanvasGroup>()->alpha(); }
+    static float uiAlpha() {
+        return UIManager::Instance()->gameObject().GetComponentInChildren<CanvasGroup>()->alpha();
+    }
     static CarModel& Model(std::string_view key) { return *FindBy(data().carData.listCars, &CarModel::model, key); }
 
     static std::vector<std::string> PartsIn(const GameObject* slot) {

@@ -114,7 +114,8 @@ Bitmap Printed(TexturePtr texture) {
     card.Quad({-half, 1, 0}, {half, 1, 0}, {half, -1, 0}, {-half, -1, 0});
     GameObject& subject = GameObject::Create("Card");
     subject.SetActive(false);
-    subject.AddComponent<MeshRenderer>(card.TakeMesh(), Material{.shading = Shading::Unlit, .blend = Blend::Transparent, .texture = texture});
+    subject.AddComponent<MeshRenderer>(
+        card.TakeMesh(), Material{.shading = Shading::Unlit, .blend = Blend::Transparent, .texture = texture});
     return Renderer::Photograph(subject, {{256, 144}, -Axis::Forward, Vec3{0}, {.fieldOfView = 90}});
 }
 

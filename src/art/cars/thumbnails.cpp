@@ -93,9 +93,11 @@ TexturePtr Spoiler(const std::string& model) {
         // Black parts would be lost on the dark panels of the screens.
         spoiler.material.emission = Color::Hex(0x24262E);
         MeshBuilder bootLid;
-        bootLid.With({Color::Hex(0xC4CAE0), {.gloss = 0.5f}}).BevelledBox({0, -0.12f, 0.05f}, {1.62f, 0.2f, 0.56f}, 0.06f);
+        bootLid.With({Color::Hex(0xC4CAE0), {.gloss = 0.5f}})
+            .BevelledBox({0, -0.12f, 0.05f}, {1.62f, 0.2f, 0.56f}, 0.06f);
         bootLid.With({Color::Hex(0xF01824), {.glow = 1}}).Box({0, -0.12f, -0.23f}, {1.44f, 0.045f, 0.01f});
-        subject.CreateChild("BootLid").AddComponent<MeshRenderer>(bootLid.TakeMesh(), Material{.shading = Shading::Glossy});
+        subject.CreateChild("BootLid").AddComponent<MeshRenderer>(bootLid.TakeMesh(),
+                                                                  Material{.shading = Shading::Glossy});
         return Framing{{0, 0.06f, -0.04f}, {0.55f, 0.3f, -0.8f}, 1.12f};
     });
 }

@@ -72,7 +72,8 @@ VehicleMeshes VehicleMesher::Build(const VehicleRecipe& recipe, Fineness finenes
 }
 
 void VehicleMesher::Simplify(Shell& shell) const {
-    shell.Simplify(ByFineness(fineness, 0.04f, 0.006f, 0.004f, 0.0025f, 0.001f), ByFineness(fineness, 25.f, 4.f, 3.f, 2.f, 0.5f));
+    shell.Simplify(ByFineness(fineness, 0.04f, 0.006f, 0.004f, 0.0025f, 0.001f),
+                   ByFineness(fineness, 25.f, 4.f, 3.f, 2.f, 0.5f));
 }
 
 Shell& VehicleMesher::ShellFor(const BodyView& view, const Json& detail) {
@@ -157,7 +158,8 @@ void VehicleMesher::CutArch(float axle) {
     const int steps = ByFineness(fineness, 0, 7, 9, 12, 20);
     if (fineness == Fineness::Showroom || (recipe.archCoat != Coats::Paint && fineness >= Fineness::Rival)) {
         const Shell::Coat coat = recipe.archCoat == Coats::Paint ? Shell::Unchanged : recipe.archCoat;
-        bodyShell.Cut(side, ArchOutline(hub, body.archRadius() + recipe.archLip, steps), {coat, -0.3f * recipe.archLip, coat});
+        bodyShell.Cut(side, ArchOutline(hub, body.archRadius() + recipe.archLip, steps),
+                      {coat, -0.3f * recipe.archLip, coat});
     }
     const Outline arch = ArchOutline(hub, body.archRadius(), steps);
     if (fineness == Fineness::Traffic) return bodyShell.Cut(side, arch, {Coats::Void});
