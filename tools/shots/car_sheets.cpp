@@ -8,6 +8,7 @@
 #include "art/cars/thumbnails.h"
 #include "art/cars/traffic_visual.h"
 #include "art/geometry/mesh_builder.h"
+#include "core/data/catalogues/find_by.h"
 #include "core/data/content/content_loader.h"
 #include "core/data/data_manager.h"
 #include "engine/base/json.h"
@@ -134,14 +135,21 @@ Bitmap ThumbnailSheet(Engine&) {
     return Tile(pictures, 8);
 }
 
-Bitmap TrafficSheet(const Vec3& direction, bool isFar) {
+enum class TrafficLook { Near, Far, Night };
+
+Bitmap TrafficSheet(const Vec3& direction, TrafficLook look) {
+    Atmosphere light;
+    if (look == TrafficLook::Night) light.sunLight = light.skyLight = light.groundLight = Color::Hex(0x282C48);
     std::vector<Bitmap> pictures;
     for (const std::string& model : ModelsIn("cars/traffic")) {
-        pictures.push_back(Shoot({480, 280}, direction, {}, [&](GameObject& subject) {
+        pictures.push_back(Shoot({480, 280}, direction, light, [&](GameObject& subject) {
             const TrafficVisual vehicle = BuildTrafficVehicle(subject, model);
             for (MeshRenderer* renderer : subject.GetComponentsInChildren<MeshRenderer>()) {
-                if (isFar && !renderer->farMeshes.empty()) renderer->mesh = renderer->farMeshes[0].mesh;
+                if (look == TrafficLook::Far && !renderer->farMeshes.empty())
+                    renderer->mesh = renderer->farMeshes[0].mesh;
             }
+            for (GameObject* lamp : {vehicle.nightLights, vehicle.rightBlinker})
+                lamp->SetActive(look == TrafficLook::Night);
             return vehicle.bounds;
         }));
     }
@@ -166,6 +174,7 @@ Bitmap ShowroomSheet(Engine& engine) {
         run(1.5f);
         capture();
     }
+    GarageControler::OnSelectCar(FindBy(data.carData.listCars, &CarModel::police, true));
     GarageControler::OnChangeCam(CustomizeType::Home, false, 0);
     run(0.1f);
     GarageControler::ChangeCamCutScene(true);
@@ -191,9 +200,10 @@ void AddCarSheets(std::vector<Sheet>& sheets) {
     sheets.push_back({"showroom", ShowroomSheet});
     sheets.push_back({"car_thumbnails", ThumbnailSheet});
     sheets.push_back({"car_parts", PartSheet});
-    sheets.push_back({"traffic_front", [](Engine&) { return TrafficSheet(FrontQuarter, false); }});
-    sheets.push_back({"traffic_rear", [](Engine&) { return TrafficSheet(RearQuarter, false); }});
-    sheets.push_back({"traffic_far", [](Engine&) { return TrafficSheet(RearQuarter, true); }});
+    sheets.push_back({"traffic_front", [](Engine&) { return TrafficSheet(FrontQuarter, TrafficLook::Near); }});
+    sheets.push_back({"traffic_rear", [](Engine&) { return TrafficSheet(RearQuarter, TrafficLook::Near); }});
+    sheets.push_back({"traffic_far", [](Engine&) { return TrafficSheet(RearQuarter, TrafficLook::Far); }});
+    sheets.push_back({"traffic_night", [](Engine&) { return TrafficSheet(Chase, TrafficLook::Night); }});
 }
 
 }  // namespace nm

@@ -12,7 +12,7 @@ Atmosphere StudioAtmosphere() {
     studio.sunDirection = {0.45f, 0.8f, 0.25f};
     studio.sunLight = Color::Hex(0x787064);
     studio.skyLight = Color::Hex(0xC4C8DC);
-    studio.groundLight = Color::Hex(0x58566C);
+    studio.groundLight = Color::Hex(0x7C7890);
     studio.shadowStrength = 0;
     studio.fogStart = 500;
     studio.fogEnd = 1000;

@@ -136,7 +136,8 @@ float Scatter(int a, int b) {
     return Repeat(std::sin(a * 12.9898f + b * 78.233f) * 437.585f, 1);
 }
 
-// Three rows of towers, each hazier and taller than the one before it.
+// Three rows of towers, each hazier and taller than the one before it. They reach far below the floor,
+// where they pass for their own reflection.
 MeshPtr City() {
     struct Row {
         float distance, height;
@@ -151,12 +152,14 @@ MeshPtr City() {
         for (int i = 0; i < row.count; ++i) {
             const Quat facing = Euler(0, 360.f * (i + Scatter(i, 1) * 0.5f) / row.count, 0);
             const float half = Pi * row.distance / row.count * Lerp(0.45f, 0.85f, Scatter(i, row.count));
+            const float depth = row.distance * 0.2f;
             const float height = row.height * Lerp(0.35f, 1.3f, Scatter(row.count, i));
             mesh.At(Compose(facing * Axis::Forward * (row.distance + i % 3), facing), [&] {
-                Panel(mesh, {-half, 0}, {half, height}, 0, row.foot, row.top);
+                Panel(mesh, {-half, -depth}, {half, height}, 0, row.foot, row.top);
                 // Storeys are the same height in every tower of a row.
                 for (Vertex& vertex : std::span{mesh.data().vertices}.last(6)) {
-                    vertex.uv = {(vertex.uv.x + i) * 6 / 32, vertex.uv.y * height / row.height * 0.45f + i / 32.f};
+                    vertex.uv = {(vertex.uv.x + i) * 6 / 32,
+                                 vertex.uv.y * (height + depth) / row.height * 0.45f + i / 32.f};
                 }
             });
         }

@@ -20,7 +20,6 @@ void AddScenery(GameObject& parent, const HallMeshes& meshes) {
     };
     add("Walls", meshes.walls, {.shading = Shading::Unlit, .order = 1});
     add("Furniture", meshes.furniture, {});
-    add("City", meshes.city, {.shading = Shading::Unlit, .texture = meshes.cityWindows, .order = 2});
 }
 
 // An effect that rises from the stand.
@@ -98,6 +97,8 @@ Showroom BuildShowroom(GameObject& parent) {
     GameObject& hall = parent.CreateChild("Hall");
     hall.AddComponent<Environment>(StudioAtmosphere());
     AddScenery(hall, meshes);
+    hall.CreateChild("City").AddComponent<MeshRenderer>(
+        meshes.city, Material{.shading = Shading::Unlit, .texture = meshes.cityWindows, .fog = false, .order = 2});
     GameObject& mirror = hall.CreateChild("Reflection");
     mirror.transform().SetLocalScale({1, -1, 1});
     AddScenery(mirror, meshes);
