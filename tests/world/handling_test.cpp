@@ -81,11 +81,11 @@ TEST_F(HandlingTest, LaneChangeIsQuickAtAnySpeedAndSettlesWithoutWobble) {
 
 TEST_F(HandlingTest, EachUpgradeCanBeMeasured) {
     const float sprint = SecondsTo(160);
-    const float swerve = MeasureSwerve(SlowestCar, 40, 20).distance;
+    const float swerve = MeasureSwerve(SlowestCar, 40, 30).distance;
     const float stop = BrakingDistance();
     for (UpgradeItem& upgrade : Model(SlowestCar).listUpgrades) upgrade.CurrentLevel = upgrade.MaxLevel;
     EXPECT_LT(SecondsTo(160), sprint * 0.8f);
-    EXPECT_GT(MeasureSwerve(SlowestCar, 40, 20).distance, swerve * 1.15f);
+    EXPECT_GT(MeasureSwerve(SlowestCar, 40, 30).distance, swerve * 1.15f);
     EXPECT_LT(BrakingDistance(), stop * 0.9f);
 }
 
