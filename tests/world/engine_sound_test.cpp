@@ -43,7 +43,6 @@ TEST_F(EngineSoundTest, PitchClimbsThroughEachGearAndDropsAtTheChange) {
         const float bottom = ListenForNote();
         ASSERT_TRUE(RunUntil([&] { return car.vehicleAudio.m_engineRpm() > 0.94f * car.vehicleAudio.engine.gearUpRpm; }));
         const float top = ListenForNote();
-        printf("gear %d %f %f\n", gear, bottom, top);
         EXPECT_GT(top, bottom * 1.06f) << gear;
         EXPECT_TRUE(lastTop == 0 || bottom < lastTop * 0.95f) << gear;
         lastTop = top;

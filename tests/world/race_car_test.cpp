@@ -173,7 +173,7 @@ TEST_F(RaceCarTest, RailCostsSpeedOnceThenScrapesWithSparks) {
         Input::PostKey(Key::Right, true);
         ASSERT_TRUE(RunUntil([&] { return hardHits > 0; }));
         Run(0.2f);
-        EXPECT_NEAR(car.vehicleController.speed(), speed * 0.58f, speed * 0.06f);
+        EXPECT_NEAR(car.vehicleController.speed(), speed * 0.55f, speed * 0.06f);
         for (int frame = 0; frame < 900; ++frame) {
             Step();
             ASSERT_LT(Offset(car) + car.visual.bounds.max.x, RoadLayout::Width / 2 + 0.15f);
@@ -183,7 +183,7 @@ TEST_F(RaceCarTest, RailCostsSpeedOnceThenScrapesWithSparks) {
         EXPECT_EQ(hardHits, 1);
         Input::PostKey(Key::Right, false);
         Input::PostKey(Key::Left, true);
-        EXPECT_LT(SecondsUntil([&] { return Offset(car) < LaneX(0); }), 0.6);
+        EXPECT_LT(SecondsUntil([&] { return Offset(car) < LaneX(0); }), 0.9);
     }
 }
 

@@ -73,10 +73,6 @@ void TrackTest::Launch(VehiclePropManager& car, float speed, float x) {
     car.transform().SetRotation(NoRotation);
     car.m_rigidbody.SetKinematic(false);
     car.m_rigidbody.velocity = Axis::Forward * speed;
-    // The driver goes by the speed of the last step, which the vehicle has yet to measure.
-    car.vehicleStandardInput.SetEnabled(false);
-    Step(2);
-    car.vehicleStandardInput.SetEnabled(true);
     Step(2);
 }
 

@@ -57,7 +57,7 @@ TEST_F(TrafficTest, ContactTable) {
         AIController& car = PlaceTraffic(1, 140, BotType::A, each.hit == HeadOn);
         car.factorForCarSpecial = each.specialFactor;
         if (each.hit == Side) {
-            ASSERT_TRUE(RunUntil([&] { return Ahead(car) < 3; }));
+            ASSERT_TRUE(RunUntil([&] { return Ahead(car) < 6; }));
             Input::PostKey(Key::Right, true);
         }
         ASSERT_TRUE(RunUntil([&] { return car.aiTrigger(); }));
@@ -237,7 +237,6 @@ TEST_F(RivalTest, RivalPassesTrafficOnTheWindingRoad) {
             crashes += !std::exchange(wasDead, driver.isDead) && driver.isDead;
             dodges += !std::exchange(wasSteering, driver.steerInput != 0) && driver.steerInput != 0;
         }
-        printf("crashes %d dodges %d broken %d\n", crashes, dodges, rival.vehicleDamage.isBroken());
         EXPECT_GE(dodges, 5);
         EXPECT_LE(crashes, 1);
         EXPECT_EQ(rival.vehicleStandardInput.respawnCount(), 0);

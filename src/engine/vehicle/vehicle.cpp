@@ -11,6 +11,7 @@ namespace {
 constexpr float RayHeadroom = 0.5f;
 // Below this speed the steering fades out: a car cannot turn on the spot.
 constexpr float RollingSpeed = 5;
+constexpr float StandingSpeed = 0.1f;
 constexpr float MaxYawRate = 3;  // radians a second
 // Below this speed the engine holds the car back less and less.
 constexpr float EngineBrakingSpeed = 15;
@@ -39,13 +40,17 @@ Vehicle::Vehicle(Rigidbody& body, std::vector<Wheel> wheels, VehicleSettings set
     });
 }
 
+float Vehicle::speed() const {
+    return body.isKinematic() ? speed_ : glm::dot(body.velocity, transform().forward());
+}
+
 void Vehicle::FixedUpdate() {
     if (paused) return;
     steerInput = std::clamp(steerInput, -1.f, 1.f);
     throttleInput = std::clamp(throttleInput, -1.f, 1.f);
     brakeInput = Clamp01(brakeInput);
     handbrakeInput = Clamp01(handbrakeInput);
-    speed_ = glm::dot(body.velocity, transform().forward());
+    speed_ = speed();
     sideSlip_ = 0;
 
     const float step = Time::fixedDelta();
@@ -93,8 +98,9 @@ float Vehicle::DriveAcceleration(float throttle) const {
 void Vehicle::ApplyDriveAndBrakes(float step) {
     const Vec3 ahead = Normalized(ProjectOnPlane(transform().forward(), groundNormal));
     const float pace = std::abs(speed_);
-    // A throttle against the way the car rolls gives no drive until it has stopped.
-    const float throttle = DriveThrottle() * speed_ < 0 && pace > 0.1f ? 0 : DriveThrottle();
+    // There is no drive against the way the car rolls until it has stopped, and no reverse against the brake.
+    float throttle = DriveThrottle();
+    if ((throttle * speed_ < 0 && pace > StandingSpeed) || (throttle < 0 && brakeInput > 0)) throttle = 0;
 
     const float coasting = settings.engineBraking * Clamp01(pace / EngineBrakingSpeed) + settings.airDrag * pace * pace;
     float slowing = (1 - std::abs(throttle)) * coasting;

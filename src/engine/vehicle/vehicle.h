@@ -49,8 +49,8 @@ public:
     std::vector<Wheel> wheels;
     const VehicleSettings settings;
 
-    // Along its nose; negative backwards.
-    float speed() const { return speed_; }
+    // Along its nose; negative backwards. A kinematic body keeps the speed at which it was frozen.
+    float speed() const;
     // How fast the tyres slide sideways.
     float sideSlip() const { return sideSlip_; }
     bool grounded() const { return support > 0; }
@@ -82,7 +82,7 @@ private:
     void ApplyGrip(float step);
     void ReportImpact(const Collision& collision);
 
-    float speed_ = 0;
+    float speed_ = 0;  // at the start of the step
     float sideSlip_ = 0;
     float support = 0;  // the share of the wheels that are on the ground
     Vec3 groundNormal = Axis::Up;

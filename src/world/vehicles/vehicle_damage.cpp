@@ -106,9 +106,10 @@ void VehicleDamage::DetachWheel(Wheel& wheel) {
     if (!renderers.empty()) {
         const MeshRenderer& largest = *std::ranges::max(renderers, {}, size);
         GameObject& hull = copy.CreateChild("Mesh Collider");
-        hull.transform().SetPrecisePosition(largest.transform().precisePosition());
         hull.transform().SetRotation(largest.transform().rotation());
-        hull.AddComponent<MeshCollider>(largest.mesh, MeshCollider::Kind::Convex);
+        MeshData shape;
+        shape.Append(largest.mesh->data(), Compose(Vec3{0}, NoRotation, largest.transform().scale()));
+        hull.AddComponent<MeshCollider>(std::make_shared<Mesh>(std::move(shape)), MeshCollider::Kind::Convex);
     }
     copy.AddComponent<Rigidbody>(WheelMass).velocity = GetComponent<Rigidbody>()->velocity;
     LetFly(copy);
