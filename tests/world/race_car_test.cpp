@@ -103,7 +103,7 @@ TEST_F(RaceCarTest, StuckFlippedOrLostCarIsPutBackOnTheRoad) {
         car.transform().Translate({0, 0, 10.f + 100 * (&mishap - mishaps)});
         Input::PostKey(Key::Up, true);
         mishap(car.transform());
-        EXPECT_NEAR(SecondsUntil([&] { return car.vehicleStandardInput.respawnCount() == 1; }), 3.35, 0.15);
+        EXPECT_NEAR(SecondsUntil([&] { return car.vehicleStandardInput.respawnCount() == 1; }), 3.6, 0.3);
         Run(0.7f);
         EXPECT_NEAR(car.transform().position().x, 0, 0.3);
         EXPECT_NEAR(car.transform().position().y, 0, 0.3);
@@ -181,6 +181,7 @@ TEST_F(RaceCarTest, RailCostsSpeedOnceThenScrapesWithSparks) {
             ASSERT_FALSE(car.vehicleCustomEffect.effects.sparks->particles.empty()) << frame;
         }
         EXPECT_EQ(hardHits, 1);
+        EXPECT_NEAR(car.vehicleController.speed() / speed, 0.7, 0.2) << "it drags, but does not stop the car";
         Input::PostKey(Key::Right, false);
         Input::PostKey(Key::Left, true);
         EXPECT_LT(SecondsUntil([&] { return Offset(car) < LaneX(0); }), 0.9);

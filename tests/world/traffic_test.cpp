@@ -57,7 +57,7 @@ TEST_F(TrafficTest, ContactTable) {
         AIController& car = PlaceTraffic(1, 140, BotType::A, each.hit == HeadOn);
         car.factorForCarSpecial = each.specialFactor;
         if (each.hit == Side) {
-            ASSERT_TRUE(RunUntil([&] { return Ahead(car) < 6; }));
+            ASSERT_TRUE(RunUntil([&] { return Ahead(car) < 4.2f; }));
             Input::PostKey(Key::Right, true);
         }
         ASSERT_TRUE(RunUntil([&] { return car.aiTrigger(); }));
@@ -197,6 +197,21 @@ TEST_F(TrafficTest, TutorialAutopilotRamsItsTarget) {
     player.vehicleStandardInput.SetTarget(car.transform());
     ASSERT_TRUE(RunUntil([&] { return car.aiTrigger(); }, 2));
     EXPECT_THAT(race->told, testing::Contains("tutorial"));
+}
+
+TEST_F(TrafficTest, SameSeedAndKeysGiveTheSameWrecks) {
+    const auto play = [this] {
+        RestartAndLoad();
+        Cruise(60, LaneX(1));
+        race->boosting = true;
+        for (int row = 0; row < 12; ++row) PlaceTraffic(row % 2, 140 + row * 30.f);
+        Run(3);
+        Input::PostKey(Key::Right, true);
+        Run(6);
+        EXPECT_GE(race->told.size(), 2u);
+        return engine->Digest();
+    };
+    EXPECT_EQ(play(), play());
 }
 
 using RivalTest = TrafficTest;

@@ -132,7 +132,9 @@ void Vehicle::ApplyGrip(float step) {
     const float slip = glm::dot(body.velocity, right);
     const float limit = settings.maxGrip * Lerp(1, settings.handbrakeGrip, handbrakeInput);
     const float grip = std::clamp(-slip * Damping(settings.gripLag, step) / step, -limit, limit);
-    body.AddForceAt(right * (grip * support * body.mass()), -groundNormal * settings.rollLever);
+    // Rolling, the tyres bend the car's way without taking from its speed.
+    const Vec3 across = std::abs(speed_) > RollingSpeed ? ProjectOnPlane(right, Normalized(body.velocity)) : right;
+    body.AddForceAt(across * (grip * support * body.mass()), -groundNormal * settings.rollLever);
     sideSlip_ = std::abs(slip);
 }
 

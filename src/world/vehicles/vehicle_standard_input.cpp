@@ -83,6 +83,7 @@ void VehicleStandardInput::FakeSpeed(float scaleValue) {
 void VehicleStandardInput::FixedUpdate() {
     if (!race) return;
     UpdateDistanceTravel();
+    if (target->paused) return;
     if (isEnd) {
         EndGameAction();
     } else if (isUseTutorial) {

@@ -47,6 +47,8 @@ public:
     // After the lane and the direction, by which a `Turn` car picks its blinker.
     void SetBotType(BotType type);
     void SetSpeed(float value);
+    void SetBotIndex(int index) { botIndex = index; }
+    void SetNextBot(AIController* car) { nextBot = car; }
     void UseFakeLight(bool isUse) const { visual.nightLights->SetActive(isUse); }
     void UseFakeShadow(bool isLong) const;
 
