@@ -41,7 +41,8 @@ TEST_F(EngineSoundTest, PitchClimbsThroughEachGearAndDropsAtTheChange) {
         ASSERT_TRUE(RunUntil([&] { return car.vehicleAudio.m_gear() == gear; }));
         Run(0.2f);
         const float bottom = ListenForNote();
-        ASSERT_TRUE(RunUntil([&] { return car.vehicleAudio.m_engineRpm() > 0.94f * car.vehicleAudio.engine.gearUpRpm; }));
+        ASSERT_TRUE(
+            RunUntil([&] { return car.vehicleAudio.m_engineRpm() > 0.94f * car.vehicleAudio.engine.gearUpRpm; }));
         const float top = ListenForNote();
         EXPECT_GT(top, bottom * 1.06f) << gear;
         EXPECT_TRUE(lastTop == 0 || bottom < lastTop * 0.95f) << gear;

@@ -90,8 +90,12 @@ TEST_F(RaceCarTest, TouchAndTiltSteer) {
 
 TEST_F(RaceCarTest, StuckFlippedOrLostCarIsPutBackOnTheRoad) {
     const std::function<void(Transform&)> mishaps[] = {
-        [](Transform& car) { GameObject::Create("wall").AddComponent<BoxCollider>(Vec3{20, 6, 2}, car.position() + Vec3{0, 0, 4}); },
-        [](Transform& car) { car.Translate({40, 0, 0}); },
+        [](Transform& car) {
+            GameObject::Create("wall").AddComponent<BoxCollider>(Vec3{20, 6, 2}, car.position() + Vec3{0, 0, 4});
+        },
+        [](Transform& car) {
+            car.Translate({40, 0, 0});
+        },
         [](Transform& car) {
             car.Translate({0, 2, 0});
             car.SetEulerAngles({0, 0, 90});

@@ -54,14 +54,17 @@ TEST_F(RouteTest, RoadTakesWholePiecesAndRebuildsThePathOnThem) {
 
 TEST_F(RouteTest, FolderFollowsMapShapeAndThemeExceptInEvents) {
     EXPECT_EQ(RoadOrder{.theme = ThemeOption::Sunset}.folder(), "Road/_desert/curve/sunset");
-    EXPECT_EQ((RoadOrder{.raceScene = "_forest", .theme = ThemeOption::None, .useCurve = false}.folder()), "Road/_forest/straight");
+    EXPECT_EQ((RoadOrder{.raceScene = "_forest", .theme = ThemeOption::None, .useCurve = false}.folder()),
+              "Road/_forest/straight");
     EXPECT_EQ((RoadOrder{.mode = ModeOption::Event, .theme = ThemeOption::Night}.folder()), "Road/_desert");
 }
 
 TEST_F(RouteTest, EmptyFolderAndShortPathAreClearErrors) {
-    EXPECT_THAT([&] { BuildRoad({.raceScene = "_moon"}); }, ThrowsMessage<AssetError>(HasSubstr("Road/_moon/curve/day")));
+    EXPECT_THAT([&] { BuildRoad({.raceScene = "_moon"}); },
+                ThrowsMessage<AssetError>(HasSubstr("Road/_moon/curve/day")));
     const auto stub = [] { return WaypointPath{"stub", {{0, 1, 0}, {0, 0, 60}}}; };
-    EXPECT_THAT([&] { BuildRoad({.GetNextWaypoint = stub}); }, ThrowsMessage<AssetError>(HasSubstr("\"stub\" is shorter")));
+    EXPECT_THAT([&] { BuildRoad({.GetNextWaypoint = stub}); },
+                ThrowsMessage<AssetError>(HasSubstr("\"stub\" is shorter")));
 }
 
 TEST_F(RouteTest, EveryPathIsGentleEvenlyPacedAndOnItsRoadAcrossRecycling) {
@@ -95,7 +98,8 @@ TEST_F(RouteTest, MarkersAndFinishArePlacedOnceWhenTheyComeWithin300Metres) {
     road.stagePrefab = road.finishPrefab = [&](GameObject& marker) { placed.push_back(marker.transform().position()); };
     ASSERT_EQ(road.levelLength, data().currentLevel().length * 10);
 
-    const std::pair<float, size_t> steps[] = {{200, 0}, {201, 1}, {road.levelLength - 300, 1}, {road.levelLength - 299, 2}, {road.levelLength, 2}};
+    const std::pair<float, size_t> steps[] = {
+        {200, 0}, {201, 1}, {road.levelLength - 300, 1}, {road.levelLength - 299, 2}, {road.levelLength, 2}};
     for (auto [distance, count] : steps) {
         road._Manager(0, distance);
         ASSERT_EQ(placed.size(), count) << distance;

@@ -205,9 +205,9 @@ TEST_F(TrafficTest, SameSeedAndKeysGiveTheSameWrecks) {
         Cruise(60, LaneX(1));
         race->boosting = true;
         for (int row = 0; row < 12; ++row) PlaceTraffic(row % 2, 140 + row * 30.f);
-        Run(3);
-        Input::PostKey(Key::Right, true);
         Run(6);
+        Input::PostKey(Key::Right, true);
+        Run(3);
         EXPECT_GE(race->told.size(), 2u);
         return engine->Digest();
     };
@@ -229,7 +229,8 @@ TEST_F(RivalTest, RubberBandHoldsASlowerRivalAtAFixedGap) {
     Input::PostKey(Key::Up, true);
     Run(90);
     // Where 0.8 (1 + 0.0024 gap) = 1.
-    EXPECT_NEAR(player.vehicleStandardInput.realDistanceTravel() - rival.vehicleStandardInput.realDistanceTravel(), 104, 3);
+    EXPECT_NEAR(player.vehicleStandardInput.realDistanceTravel() - rival.vehicleStandardInput.realDistanceTravel(), 104,
+                3);
 }
 
 TEST_F(RivalTest, RivalPassesTrafficOnTheWindingRoad) {
@@ -247,7 +248,8 @@ TEST_F(RivalTest, RivalPassesTrafficOnTheWindingRoad) {
             if (row % 3 == 0) PlaceTraffic((lane + 2) % 4, 250 + row * 80.f, BotType::B);
         }
         int crashes = 0, dodges = 0;
-        for (bool wasDead = false, wasSteering = false; rival.vehicleStandardInput.realDistanceTravel() < 2900; Step()) {
+        for (bool wasDead = false, wasSteering = false; rival.vehicleStandardInput.realDistanceTravel() < 2900;
+             Step()) {
             const VehicleStandardInput& driver = rival.vehicleStandardInput;
             crashes += !std::exchange(wasDead, driver.isDead) && driver.isDead;
             dodges += !std::exchange(wasSteering, driver.steerInput != 0) && driver.steerInput != 0;
