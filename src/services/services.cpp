@@ -31,8 +31,8 @@ void AddServices(GameObject& root) {
     Sdk& sdk = object.AddComponent<Sdk>(providers);
     object.AddComponent<FirebaseManager>(sdk.analytics, sdk.attribution, sdk.remoteConfig, analytics);
     object.AddComponent<ATTHelper>(sdk.attribution);
-    object.AddComponent<UMP>(sdk.consent, consent);
-    object.AddComponent<AdsController>(sdk.ads, ads);
+    UMP& ump = object.AddComponent<UMP>(sdk.consent, consent);
+    ump.OnConsentChanged.Connect(object.AddComponent<AdsController>(sdk.ads, ads), &AdsController::SetConsent);
     object.AddComponent<LoadingInter>();
     object.AddComponent<GameServicesManager>(sdk.gameServices);
 }

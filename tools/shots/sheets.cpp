@@ -18,6 +18,7 @@ std::vector<Sheet> AllSheets() {
     std::vector<Sheet> sheets;
     AddCarSheets(sheets);
     AddKitSheets(sheets);
+    AddServiceSheets(sheets);
     return sheets;
 }
 

@@ -20,6 +20,8 @@ Bitmap Tile(const std::vector<Bitmap>& pictures, int columns);
 
 // The widget kit, on three shapes of screen.
 void AddKitSheets(std::vector<Sheet>& sheets);
+// Every ad format, and the screens of the other outside services.
+void AddServiceSheets(std::vector<Sheet>& sheets);
 
 std::vector<Sheet> AllSheets();
 

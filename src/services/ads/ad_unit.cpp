@@ -5,7 +5,7 @@
 namespace nm {
 
 std::optional<std::string> AdUnit::RequestId(bool reset) {
-    return manager.sdkStarted() ? waterfall.Request(reset) : std::nullopt;
+    return manager.canRequestAds() ? waterfall.Request(reset) : std::nullopt;
 }
 
 void AdUnit::Execute(Action action) {

@@ -17,7 +17,7 @@ protected:
     AdUnit(AdsController& manager, std::string_view name, WaterfallSettings settings)
         : manager(manager), name(name), waterfall(std::move(settings)) {}
 
-    // The next id to load. There is none until the SDK has started, which takes the player's consent.
+    // The next id to load. There is none while the manager may not request ads.
     std::optional<std::string> RequestId(bool reset);
 
     // Hears one of the SDK's events through the manager's ExecuteAction, and so never from inside the SDK.

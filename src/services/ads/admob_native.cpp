@@ -49,7 +49,7 @@ AdmobNative::AdmobNative(AdsController& manager, NativeName nativeName, const Wa
 
 void AdmobNative::LoadNativeAd(Action onLoaded, Ref<AdmobNativeUI> panel, bool reset) {
     if (!manager.AdsAllowed()) {
-        if (panel) panel->SetActive(false);
+        if (panel) panel->Clear();
         return;
     }
     const auto id = RequestId(reset);
@@ -96,7 +96,7 @@ void AdmobNative::OnFailed(const Request& request, const AdError& error) {
 }
 
 void AdmobNative::SetNativeAds(AdmobNativeUI* panel) {
-    if (!panel || !nativeAd) return;
+    if (!panel || !nativeAd || !manager.AdsAllowed()) return;
     FillPictures(*panel);
     FillHeadline(*panel);
     FillTexts(*panel);

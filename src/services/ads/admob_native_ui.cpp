@@ -90,6 +90,11 @@ void AdmobNativeUI::Reveal() {
     SetActive(true);
 }
 
+void AdmobNativeUI::Clear() {
+    content->SetActive(false);
+    SetActive(false);
+}
+
 void AdmobNativeUI::OnNativeLoaded() {
     const NativeBannerHost* host = AdsController::Instance()->bannerHost;
     if (nativeName == NativeUIName::Native_Banner && host) SetActive(host->ShowNativeBanner());

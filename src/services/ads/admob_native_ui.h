@@ -28,6 +28,8 @@ public:
     // For the unit that fills it. The click area stays within the panel, clear of its button.
     RectTransform& OpenClickArea(Vec2 wantedSize);
     void Reveal();
+    // Hides it, and leaves it empty should it be shown again.
+    void Clear();
 
     void OnClickBanner();
 

@@ -12,6 +12,10 @@ bool AdmobReward::allowed() const {
     return !manager.DisabledAds() && manager.UseAdmobReward();
 }
 
+bool AdmobReward::IsReady() const {
+    return manager.canRequestAds() && rewardedAd && rewardedAd->CanShow();
+}
+
 void AdmobReward::LoadAdmobReward(bool reset) {
     if (!allowed()) return;
     const auto id = RequestId(reset);

@@ -13,7 +13,7 @@ public:
     const RewardName rewardName;
     const bool preload;
 
-    bool IsReady() const { return rewardedAd && rewardedAd->CanShow(); }
+    bool IsReady() const;
     void LoadAdmobReward(bool reset);
     // `onSuccess` runs only if the reward is earned.
     void ShowAdmobReward(Action onSuccess, std::string_view place);

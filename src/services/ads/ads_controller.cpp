@@ -76,9 +76,17 @@ void AdsController::InitGoogleAds() {
 void AdsController::StartSdk(Action onStarted) {
     const bool skipsAdapters = settings.Mediation != AD_MEDIATION::ADMOB && settings.disableMediation;
     sdk.Initialize(*this, {settings.iOSPause, settings.RaiseOnMainThread, !skipsAdapters}, [this, onStarted] {
-        sdkStarted_ = true;
+        sdkStarted = true;
         onStarted();
     });
+}
+
+void AdsController::SetConsent(bool given) {
+    consentWithdrawn = !given;
+    if (given) return;
+    HideMrec();
+    HideSmallBanner();
+    if (bannerHost) bannerHost->RequestNativeBanner();
 }
 
 void AdsController::LoadStartUpAds() {

@@ -58,13 +58,15 @@ public:
     void InitGoogleAds();
     void InitIronsource(Action onComplete) { Call(onComplete); }
     void LoadAdmobAds();
-    bool sdkStarted() const { return sdkStarted_; }
+    // Only once the SDK has started, which takes the player's consent, and for as long as that stands.
+    bool canRequestAds() const { return sdkStarted && !consentWithdrawn; }
+    void SetConsent(bool given);
     void UpdateCamera(Camera&) {}
 
     // Switches, read anew on every use.
     bool RemoveAds() const;    // by the player: stops every format but rewarded ads
     bool DisabledAds() const;  // from afar: stops every format
-    bool AdsAllowed() const { return !RemoveAds() && !DisabledAds(); }
+    bool AdsAllowed() const { return !RemoveAds() && !DisabledAds() && !consentWithdrawn; }
     bool UseAdmobInter() const;
     bool UseAdmobInterSplash() const;
     bool UseAdmobReward() const;
@@ -166,7 +168,8 @@ private:
     std::unique_ptr<SmallBanner> smallBanner;
     std::unique_ptr<AppOpenUnit> appOpen;
 
-    bool sdkStarted_ = false;
+    bool sdkStarted = false;
+    bool consentWithdrawn = false;
     bool loadAllAds = false;
     int adCount = 0;  // of start-up reports
     bool firstStart = true;

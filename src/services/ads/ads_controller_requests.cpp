@@ -182,8 +182,7 @@ void AdsController::RequestNative(NativeName name, AdmobNativeUI* panel) {
 }
 
 void AdsController::SetNativeAds(NativeName name, AdmobNativeUI* panel) {
-    AdmobNative* unit = Find(NativeAds, name);
-    if (unit && AdsAllowed()) unit->SetNativeAds(panel);
+    if (AdmobNative* unit = Find(NativeAds, name)) unit->SetNativeAds(panel);
 }
 
 void AdsController::LoadAdOpen(bool reset) {

@@ -10,7 +10,7 @@ AppOpenUnit::AppOpenUnit(AdsController& manager, const FullScreenUnitSettings& s
     : AdUnit(manager, "openads", settings.waterfall), preloadAdOpen(settings.preload) {}
 
 void AppOpenUnit::OnForeground() {
-    if (!manager.gameLoaded || !manager.sdkStarted()) return;
+    if (!manager.gameLoaded || !manager.canRequestAds()) return;
     Debug("Appstate foreground, ShowAds: {}, loadOpenAd: {}", TrueOrFalse(manager.ShowAds()),
           TrueOrFalse(manager.loadOpenAd));
     const bool busy = isShowingAppOpen || manager.ShowAds() || (manager.loadOpenAd && !preloadAdOpen);

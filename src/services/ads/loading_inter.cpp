@@ -21,7 +21,7 @@ void LoadingInter::Start() {
 
 void LoadingInter::ShowInter(std::string placement, Action onSuccess, bool isShow) {
     AdsController* ads = AdsController::Instance();
-    const bool due = isShow && ads && ads->sdkStarted() && ads->AdsAllowed() && ads->UseAdmobInter();
+    const bool due = isShow && ads && ads->canRequestAds() && ads->AdsAllowed() && ads->UseAdmobInter();
     // One ad is enough: a request that finds another waiting goes straight through.
     if (!due || waiting) return Call(onSuccess);
     if (ads->PreloadInterDefault() || ads->IsInterReady()) return ads->ShowInter(placement, std::move(onSuccess));

@@ -69,14 +69,16 @@ void UMP::OnConsentUpdated(const ConsentSdk::Error& error) {
         FirebaseLogger::RegularEvent("ump_update_success_" + statusName());
         isChecking = false;
         // For when the gathering sequence ended on an older answer.
-        Dispatch::Post(*this, [this] {
-            if (OnCanRequestAd && !isChecking) StartSequence(std::move(OnCanRequestAd));
-        });
+        Dispatch::Post(*this, [this] { RunWaitingStep(); });
     } else {
         LogStatus(" --> LOAD AND SHOW ConsentForm If Required");
         FirebaseLogger::RegularEvent("ump_loadshow");
         consent.LoadAndShowFormIfRequired(*this, [this](const ConsentSdk::Error& result) { OnFormClosed(result); });
     }
+}
+
+void UMP::RunWaitingStep() {
+    if (OnCanRequestAd && !isChecking && CanRequestAds()) StartSequence(std::move(OnCanRequestAd));
 }
 
 void UMP::OnFormClosed(const ConsentSdk::Error& error) {
@@ -96,6 +98,8 @@ void UMP::ShowPrivacyOptionsForm(Ref<Button> privacyButton, ConsentSdk::Callback
         if (!error) {
             if (privacyButton) privacyButton->SetInteractable(consent.privacyOptionsRequired());
             Log::Info("{}Showing privacy options form - SUCCESS", logPrefix);
+            OnConsentChanged.Emit(CanRequestAds());
+            RunWaitingStep();
         }
         Call(onComplete, error);
         FirebaseLogger::RegularEvent(error ? "ump_option_show_error" : "ump_option_show_success");

@@ -20,12 +20,14 @@ public:
     bool HasUnknownError = false;
     // A request has ended without leave to ask for ads, so nobody should wait for one.
     Signal<> OnAdsRefused;
+    // The player has answered again in the privacy options: whether ads are allowed now.
+    Signal<bool> OnConsentChanged;
 
     bool CanRequestAds() const { return consent.canRequestAds(); }
 
     // Shows the form if need be, and runs `onCanRequestAd` if ads are allowed. Does nothing during another request.
     Sequence DOGatherConsent(Sequence onCanRequestAd);
-    // Lets the player answer again. `onComplete` gets the error's message, if there is one.
+    // Lets the player answer again, with effect at once. `onComplete` gets the error's message, if there is one.
     void ShowPrivacyOptionsForm(Ref<Button> privacyButton, ConsentSdk::Callback onComplete);
     void ResetConsentInformation();
 
@@ -33,6 +35,7 @@ private:
     void Awake() override;
     void OnConsentUpdated(const ConsentSdk::Error& error);
     void OnFormClosed(const ConsentSdk::Error& error);
+    void RunWaitingStep();
     bool isRequestOver() const;
     std::string statusName() const;
     void LogStatus(std::string_view note) const;

@@ -39,19 +39,15 @@ void AddBestScore(Parent frame, const GameAccount& account) {
     const auto card = AddPanel(frame, "best", Looks::Inset).Left().Width(420).Clipped();
     AddRays(card, "rays").Sized(420).Top(-10);
     AddImage(card, "cup", Sprite::Svg(Cups[0])).Sized(230).Top(85);
-    AddText(card, "txtName", PlayerName(), Type::Heading)
-        .StretchX(20, 20)
-        .Bottom(190)
-        .Height(56)
-        ->EditStyle()
-        .readsTags = false;
+    const auto name = AddText(card, "txtName", PlayerName(), Type::Heading).StretchX(20, 20).Bottom(190).Height(56);
+    name->EditStyle().readsTags = false;
     AddCaption(card, "caption", "BEST POINTS", Type::Small).StretchX(20, 20).Bottom(136).Height(40);
     const std::string best = FormatNumber(account.scores.empty() ? 0 : account.scores.front().points, "N0");
     AddText(card, "txtBest", best, Type::Display).Tinted(Theme::Amber).StretchX(20, 20).Bottom(24).Height(112);
 }
 
 void AddScore(Parent list, int rank, const GameAccount::Score& score) {
-    const auto row = AddPanel(list, "score", rank == 1 ? Looks::Card : Looks::Inset).Height(92);
+    const auto row = AddPanel(list, "score", rank == 1 ? Looks::Card : Looks::Inset).Height(96);
     if (rank <= std::ssize(Cups)) {
         AddImage(row, "cup", Sprite::Svg(Cups[rank - 1])).At(Anchor::Left, 24).Sized(64);
     } else {
@@ -76,6 +72,7 @@ AchievementsScreen::AchievementsScreen(const GameAccount& account,
         AddAchievement(grid, description, account.UnlockTimeOf(description.id));
     }
     CloseOn(*frame->btnClose);
+    AlsoPressByEnter(*frame->btnClose);
 }
 
 LeaderboardScreen::LeaderboardScreen(const GameAccount& account) {
@@ -88,11 +85,12 @@ LeaderboardScreen::LeaderboardScreen(const GameAccount& account) {
         AddText(empty, "title", "NO SCORES YET", Type::Heading);
         AddCaption(empty, "hint", "Finish a mission to put your points on the board.");
     } else {
-        const auto list = AddScrollColumn(area, "scores", 12);
+        const auto list = AddScrollColumn(area, "scores", 24);
         int rank = 0;
         for (const GameAccount::Score& score : account.scores) AddScore(list, ++rank, score);
     }
     CloseOn(*frame->btnClose);
+    AlsoPressByEnter(*frame->btnClose);
 }
 
 }  // namespace nm

@@ -55,10 +55,7 @@ void FullScreenAdScreen::Leave() {
 
 InterstitialAdScreen::InterstitialAdScreen(const HouseAd& ad, Callback onClosed)
     : FullScreenAdScreen(ad, InterstitialClosableAfter, std::move(onClosed)) {
-    // A control has one key, so Enter needs a second one on the same object.
-    Button& byEnter = btnClose->gameObject().AddComponent<Button>();
-    byEnter.showsState = false;
-    byEnter.SetKey(Key::Enter);
+    AlsoPressByEnter(*btnClose);
 }
 
 AppOpenAdScreen::AppOpenAdScreen(const HouseAd& ad, Callback onClosed) : InterstitialAdScreen(ad, std::move(onClosed)) {

@@ -24,6 +24,8 @@ protected:
     // Does nothing while the screen is moving.
     void Close(Action onClosed = nullptr);
     void CloseOn(Button& button, Action onClosed = nullptr);
+    // For a button that already has a key.
+    static void AlsoPressByEnter(Button& button);
 };
 
 }  // namespace nm

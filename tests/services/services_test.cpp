@@ -1,0 +1,72 @@
+#include "services/services_test.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/platform/application.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/services.h"
+
+namespace nm {
+
+void ServicesTest::Launch(const std::string& overrides) {
+    RestartAndLoad();
+    Files::WriteAtomically(Application::DataPath("services.json"), overrides);
+    AddServiceScreens(Spawn<UIManager>());
+    AddServices(GameObject::Create("first"));
+    Step();
+}
+
+void ServicesTest::LaunchWithAnalytics(const std::string& overrides) {
+    Launch(overrides);
+    FirebaseManager::Instance()->InitFirebase(nullptr);
+    Run(0.5f);
+    TakeEvents();
+}
+
+void ServicesTest::LaunchWithAds(const std::string& overrides) {
+    LaunchWithAnalytics(overrides);
+    ads().InitGoogleAds();
+    Run(1.5f);
+}
+
+void ServicesTest::ComeBack() {
+    for (const bool away : {true, false}) {
+        Application::SetInBackground(away);
+        Step();
+    }
+}
+
+Lines ServicesTest::TakeEvents(std::string_view prefix, const std::string& file) {
+    const std::string path = Application::DataPath(file);
+    Lines events;
+    for (const std::string& line : Split(Files::Read(path).value_or(""), '\n')) {
+        if (line.empty()) continue;
+        const auto event = nlohmann::ordered_json::parse(line);
+        const std::string name = event.at("name");
+        if (name.starts_with(prefix)) events.push_back(name + " " + event.at("params").dump());
+    }
+    Files::Remove(path);
+    return events;
+}
+
+Lines ServicesTest::TakeEventNames(std::string_view prefix) {
+    Lines names = TakeEvents(prefix);
+    for (std::string& name : names) name.resize(name.find(' '));
+    return names;
+}
+
+RectTransform* ServicesTest::Element(std::string_view name) {
+    for (RectTransform* element : UIManager::Instance()->gameObject().GetComponentsInChildren<RectTransform>()) {
+        if (element->name() == name && element->gameObject().activeInHierarchy()) return element;
+    }
+    return nullptr;
+}
+
+void ServicesTest::TapNamed(std::string_view name) {
+    ASSERT_TRUE(RunUntil([&] { return IsUp(name) && UiInspection::WhyUntappable(*Element(name)).empty(); })) << name;
+    Tap(*Element(name));
+}
+
+}  // namespace nm
