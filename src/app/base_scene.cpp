@@ -4,16 +4,22 @@
 #include "core/audio/music_manager.h"
 #include "core/audio/sound_fx.h"
 #include "core/audio/sound_manager.h"
+#include "core/data/data_manager.h"
 #include "core/ui/input_receive_manager.h"
+#include "core/ui/kit/widget.h"
 #include "core/ui/quality_manager.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/flow_screens.h"
+#include "flow/route_controller.h"
 #include "flow/scene_helper.h"
+#include "flow/ui_init.h"
 #include "garage/garage_screens.h"
 #include "menus/menu_screens.h"
 #include "meta/meta_screens.h"
 #include "race/race_screens.h"
+#include "race/tutorials/tutorial_manager.h"
+#include "services/ads/admob_native_ui.h"
 #include "services/services.h"
 #include "tools/debug/debug_manager.h"
 #include "tools/debug/hide_ui.h"
@@ -23,6 +29,7 @@ namespace {
 
 void AddScreens(UIManager& ui) {
     ui.gameObject().AddComponent<HideUI>();
+    ui.gameObject().AddComponent<UIInit>();
     ui.AddScreen<UIToast>(UiLayer::Toast);
     AddFlowScreens(ui);
     AddRaceScreens(ui);
@@ -32,11 +39,18 @@ void AddScreens(UIManager& ui) {
     AddServiceScreens(ui);
 }
 
+void AddRouteController(GameObject& root, UIManager& ui) {
+    auto& tutorials = *AddWidget<TutorialManager>(ui.layer(UiLayer::Tutorials), "TutorialManager");
+    auto& garageBanner = AdmobNativeUI::Add(ui.layer(UiLayer::Banners), "bannerAd", NativeUIName::Native_Banner);
+    auto& raceBanner = AdmobNativeUI::Add(ui.layer(UiLayer::Banners), "smallbannerAd", NativeUIName::Native_Banner);
+    root.CreateChild("RouteController").AddComponent<RouteController>(tutorials, garageBanner, raceBanner);
+}
+
 }  // namespace
 
 // They awake in this order.
 void BuildBaseScene(GameObject& root) {
-    AddServices(root);
+    root.CreateChild("DataManager").AddComponent<DataManager>();
     root.CreateChild("QualityManager").AddComponent<QualityManager>();
     root.CreateChild("SoundManager").AddComponent<SoundManager>();
     root.CreateChild("SoundFX").AddComponent<SoundFX>();
@@ -44,8 +58,10 @@ void BuildBaseScene(GameObject& root) {
     root.CreateChild("AudioListener").AddComponent<AudioListenerTarget>();
     root.CreateChild("SceneHelper").AddComponent<SceneHelper>();
     root.CreateChild("InputReceiveManager").AddComponent<InputReceiveManager>();
-    AddScreens(root.CreateChild("UI").AddComponent<UIManager>());
-    root.CreateChild("Debug").AddComponent<DebugManager>();
+    auto& ui = root.CreateChild("UI").AddComponent<UIManager>();
+    AddScreens(ui);
+    AddRouteController(root, ui);
+    root.CreateChild("Debug").AddComponent<DebugManager>().onMoneyAdded.Connect(ui, UIManager::UpdateMoney);
 }
 
 }  // namespace nm

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/base_scene.h"
+#include "app/first_scene.h"
 #include "app/garage_scene.h"
 #include "art/sounds/sound_bank.h"
 #include "engine/base/format.h"
@@ -16,9 +17,10 @@ EngineSettings GameSettings() {
 
 void StartGame() {
     RegisterSounds();
+    Scenes::Register(FirstSceneName, BuildFirstScene);
     Scenes::Register(BaseSceneName, BuildBaseScene);
     Scenes::Register(GarageSceneName, BuildGarageScene);
-    Scenes::Load(BaseSceneName, LoadSceneMode::Single);
+    Scenes::Load(FirstSceneName, LoadSceneMode::Single);
 }
 
 Size ParseSize(const std::string& text) {

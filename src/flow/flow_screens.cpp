@@ -1,9 +1,16 @@
 #include "flow/flow_screens.h"
 
 #include "core/ui/ui_manager.h"
+#include "flow/screens/ui_language.h"
+#include "flow/screens/ui_loading.h"
+#include "flow/screens/ui_select_age.h"
 
 namespace nm {
 
-void AddFlowScreens([[maybe_unused]] UIManager& ui) {}
+void AddFlowScreens(UIManager& ui) {
+    ui.AddScreen<UILoading>(UiLayer::Loading);
+    ui.AddScreen<UILanguage>(UiLayer::Screens);
+    ui.AddScreen<UISelectAge>(UiLayer::Screens);
+}
 
 }  // namespace nm

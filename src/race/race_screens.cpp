@@ -1,9 +1,14 @@
 #include "race/race_screens.h"
 
 #include "core/ui/ui_manager.h"
+#include "race/hud/ui_ingame.h"
+#include "race/story/pop_intro_game.h"
 
 namespace nm {
 
-void AddRaceScreens([[maybe_unused]] UIManager& ui) {}
+void AddRaceScreens(UIManager& ui) {
+    ui.AddScreen<UIIngame>(UiLayer::Hud);
+    ui.AddScreen<PopIntroGame>(UiLayer::Tutorials);
+}
 
 }  // namespace nm

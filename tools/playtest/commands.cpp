@@ -8,6 +8,8 @@ void AddAllCommands(Playtest& playtest) {
     AddInputCommands(playtest);
     AddScreenCommands(playtest);
     AddPlayerCommands(playtest);
+    AddFlowCommands(playtest);
+    AddMonkeyCommands(playtest);
 }
 
 }  // namespace nm

@@ -20,6 +20,12 @@ void AddPlayerCommands(Playtest& playtest);
 // await, tap, tap-text, expect-text, expect-layout; the values screens and texts
 void AddScreenCommands(Playtest& playtest);
 
+// settle, race
+void AddFlowCommands(Playtest& playtest);
+
+// monkey
+void AddMonkeyCommands(Playtest& playtest);
+
 // Presses a finger down at one screen position and lifts it at another.
 void Drag(Playtest& playtest, Vec2 from, Vec2 to, float seconds);
 

@@ -12,6 +12,7 @@ namespace nm {
 class Panel;
 class UiParticles;
 struct PlayerResultStats;
+struct RaceFigures;
 enum class ChallengeType;
 enum class DAILYQUEST_TYPE;
 enum class GachaType;
@@ -136,15 +137,11 @@ public:
     static void ShowLevelUp(Action actionClaimComplete);
     static void ShowLose(LoseType loseType, ModeOption mode, bool reviveFree = false);
     static void ShowClaimSpoilerTut(int /*id*/) {}
-    static void OnPrepareCompleteMission(int goldCollected, int diamondCollected, float timeHighSpeed, float distance,
-                                         float timeRemain, float point, int level, bool forLose = false);
-    static void OnPrepareCompleteSpeacialLevel(float timeHighSpeed, float distance, float point, int gold, int diamond);
-    static void OnPrepareCompleteDual(float timeHighSpeed, bool canWin, int level, float distance, float point,
-                                      bool isCrash);
-    static void OnPrepareCompleteChallenge(float timeHighSpeed, float distance, float timeRemain, float point,
-                                           int level, ChallengeType challengeType, int target);
-    static void OnPrepareCompleteEndless(float timeHighSpeed, float distance, float reward, float point, int gold,
-                                         int diamond);
+    static void OnPrepareCompleteMission(const RaceFigures& race, int level, bool forLose = false);
+    static void OnPrepareCompleteSpeacialLevel(const RaceFigures& race);
+    static void OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
+    static void OnPrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType, int target);
+    static void OnPrepareCompleteEndless(const RaceFigures& race);
     static void OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
                                        int level);
 

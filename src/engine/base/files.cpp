@@ -49,6 +49,12 @@ std::error_code Write(const std::string& path, std::string_view contents, int mo
 
 }  // namespace
 
+bool StaysInside(const std::string& name) {
+    const fs::path path{name};
+    const bool climbs = std::ranges::find(path, fs::path{".."}) != path.end();
+    return !name.empty() && name.find('\0') == std::string::npos && path.is_relative() && !climbs;
+}
+
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);

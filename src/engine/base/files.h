@@ -10,6 +10,9 @@
 // Whole files by path. Contents are bytes held in strings.
 namespace nm::Files {
 
+// Whether a name, put after a folder, can only mean something inside that folder.
+bool StaysInside(const std::string& name);
+
 bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 // The names in a folder, sorted.

@@ -5,6 +5,7 @@
 #include "core/ui/ui_manager.h"
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
+#include "flow/route_controller.h"
 #include "garage/showroom/garage_controler.h"
 
 namespace nm {
@@ -39,7 +40,8 @@ void Rotation::ResetCamState(const Transform& target) {
 }
 
 void Rotation::LateUpdate() {
-    if (!canDrag) return;
+    const RouteController* route = RouteController::Instance();
+    if (!canDrag || (route && !route->InitDone())) return;
     const InputReceiveManager* input = InputReceiveManager::Instance();
     const bool isOverUI = input && input->isOverUI();
     ReadTouches(isOverUI);

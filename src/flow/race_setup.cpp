@@ -1,0 +1,57 @@
+#include "flow/race_setup.h"
+
+#include "core/data/data_manager.h"
+#include "core/data/enum_names.h"
+#include "core/data/rules/experience.h"
+#include "engine/base/format.h"
+#include "engine/base/random.h"
+#include "race/identity/player_helper.h"
+#include "race/identity/utils.h"
+
+namespace nm {
+namespace {
+
+constexpr int RivalLevelSpread = 2;
+constexpr float RivalPowerPerWin = 0.15f;
+constexpr float ExperienceMargin = 0.1f;  // a rival's bar is never quite empty or full
+
+bool LacksAMap(const RaceSetup& race) {
+    const bool isMission = race.currentMode == ModeOption::Mission || race.currentMode == ModeOption::Special;
+    return isMission && race.currentMap == MapOption::None;
+}
+
+}  // namespace
+
+std::string RaceSetup::currentRaceScene() const {
+    return "_" + ToLower(NameOf(LacksAMap(*this) ? MapOption::Desert : currentMap));
+}
+
+std::string RaceSetup::raceScene() const {
+    if (currentMode == ModeOption::Event) return "_eventA";
+    return currentRaceScene() + "_" + ToLower(NameOf(LacksAMap(*this) ? ThemeOption::Day : currentTheme));
+}
+
+void RaceSetup::RandomLevel() {
+    using enum ThemeOption;
+    static constexpr MapOption Maps[] = {MapOption::Desert, MapOption::Forest};
+    static constexpr ThemeOption Themes[] = {Day, Sunset, Night, Rain, Winter};
+    currentMap = Random::game().Pick(Maps);
+    currentTheme = Random::game().Pick(Themes);
+}
+
+void RaceSetup::PickNewFakePlayer() {
+    DataManager& data = *DataManager::Instance();
+    Random& random = Random::game();
+    FakeInfor& rival = aiFakeInfor;
+
+    rival.aiPlayerFlag = PlayerHelper::ShippedFlag(random.Pick(PlayerHelper::ShippedCountries()));
+    rival.aiPlayerName = Utils::GetRandomName();
+    if (rival.aiPlayerName.empty()) rival.aiPlayerName = "Player123";
+    rival.aiPlayerLevel = std::max(1, data.player.playerLevel + random.Range(-RivalLevelSpread, RivalLevelSpread + 1));
+    rival.aiPlayerAvatar = Sprite::Svg(random.Pick(data.avatarData.listAvatar).avatar);
+    rival.aiPlayerPower = data.CurrentCar().power() + RivalPowerPerWin * data.levelResultDatas.dualResult.winStreak();
+    rival.aiPlayerTargetExp = TargetExperience(data.playerExpData, rival.aiPlayerLevel);
+    rival.aiPlayerCurrentExp = RoundTo(random.Range(ExperienceMargin, rival.aiPlayerTargetExp - ExperienceMargin), 2);
+}
+
+}  // namespace nm

@@ -1,0 +1,186 @@
+#include "flow/route_controller.h"
+
+#include "core/data/data_manager.h"
+#include "flow/steps/after_race_checks.h"
+#include "flow/steps/banners.h"
+#include "flow/steps/event_clock.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_launch.h"
+#include "flow/steps/race_outcomes.h"
+#include "flow/steps/start_up.h"
+
+namespace nm {
+
+RouteController::RouteController(TutorialManager& tutorialManager, AdmobNativeUI& bannerAd,
+                                 AdmobNativeUI& smallbannerAd)
+    : tutorialManager(tutorialManager),
+      startUp(gameObject().AddComponent<StartUp>(*this)),
+      launch(gameObject().AddComponent<RaceLaunch>(*this)),
+      outcomes(gameObject().AddComponent<RaceOutcomes>(*this)),
+      garage(gameObject().AddComponent<GarageEntry>(*this)),
+      checks(gameObject().AddComponent<AfterRaceChecks>(*this)),
+      banners(gameObject().AddComponent<Banners>(bannerAd, smallbannerAd)) {
+    gameObject().AddComponent<EventClock>(*this);
+}
+
+bool RouteController::InitDone() const {
+    return startUp.InitDone();
+}
+
+void RouteController::GetUserInfo() {
+    startUp.GetUserInfo();
+}
+
+void RouteController::InitGame() {
+    startUp.InitGame();
+}
+
+bool RouteController::ForceUpdate() const {
+    return startUp.ForceUpdate();
+}
+
+bool RouteController::StartLevel() {
+    return launch.StartLevel();
+}
+
+bool RouteController::StartLevelEvent(CarModel& car) {
+    return launch.StartLevelEvent(car);
+}
+
+bool RouteController::OnReset(bool playMission) {
+    return launch.OnReset(playMission);
+}
+
+bool RouteController::RestartLevel(bool playMission) {
+    checks.CheckClaimCar(DataManager::Instance()->player.playerLevel);
+    return OnReset(playMission);
+}
+
+bool RouteController::TrySuperCar() {
+    isTrySupperCar = true;
+    return OnReset(false);
+}
+
+void RouteController::OnCompleteMission(const RaceFigures& race, const CarModel& car) {
+    outcomes.OnCompleteMission(race, car);
+}
+
+void RouteController::OnCompleteSpecialLevel(const RaceFigures& race, const CarModel& car) {
+    outcomes.OnCompleteSpecialLevel(race, car);
+}
+
+void RouteController::OnCompleteDual(const RaceFigures& race, const CarModel& car, bool canWin, bool isCrash) {
+    outcomes.OnCompleteDual(race, car, canWin, isCrash);
+}
+
+void RouteController::OnCompleteChallenge(const RaceFigures& race, const CarModel& car, ChallengeType challengeType,
+                                          int target) {
+    outcomes.OnCompleteChallenge(race, car, challengeType, target);
+}
+
+void RouteController::OnCompleteEndless(const RaceFigures& race, const CarModel& car) {
+    outcomes.OnCompleteEndless(race, car);
+}
+
+void RouteController::OnCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
+                                      const CarModel& car, bool delayShow) {
+    outcomes.OnCompleteEvent(canWin, player, aiPlayer, car, delayShow);
+}
+
+void RouteController::OnLoseMission(LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
+    outcomes.OnLose(ModeOption::Mission, loseType, car, botIndex, reviveFree);
+}
+
+void RouteController::OnLoseDual(LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
+    outcomes.OnLose(ModeOption::Dual, loseType, car, botIndex, reviveFree);
+}
+
+void RouteController::OnLoseChallenge(LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
+    outcomes.OnLose(ModeOption::Challenge, loseType, car, botIndex, reviveFree);
+}
+
+void RouteController::OnLoseEndless(LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
+    outcomes.OnLose(ModeOption::Endless, loseType, car, botIndex, reviveFree);
+}
+
+void RouteController::OnLoseEvent(LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
+    outcomes.OnLose(ModeOption::Event, loseType, car, botIndex, reviveFree);
+}
+
+void RouteController::SaveDataComplete(int goldCollected, int diamondCollected, bool nextLevel) {
+    outcomes.SaveDataComplete(goldCollected, diamondCollected, nextLevel);
+}
+
+void RouteController::SaveDataCompleteDual(int goldCollected, int diamondCollected, bool nextLevel, bool isCrash) {
+    outcomes.SaveDataCompleteDual(goldCollected, diamondCollected, nextLevel, isCrash);
+}
+
+void RouteController::OnNextLevel() {
+    outcomes.OnNextLevel();
+}
+
+void RouteController::OnX3Gold(int gold) {
+    outcomes.OnX3Gold(gold);
+}
+
+void RouteController::LogRevive(LoseType loseType) {
+    outcomes.LogRevive(loseType);
+}
+
+void RouteController::OnLoseEventAction() {
+    outcomes.OnLoseEventAction();
+}
+
+int RouteController::levelNumber() const {
+    return outcomes.LevelOf(currentMode);
+}
+
+void RouteController::PrepareGarage(Action onDonePrepare) {
+    garage.PrepareGarage(std::move(onDonePrepare));
+}
+
+void RouteController::StartGarage(Action checkDailyLogin) {
+    garage.StartGarage(std::move(checkDailyLogin));
+}
+
+void RouteController::CheckDailyLogin() {
+    garage.CheckDailyLogin();
+}
+
+void RouteController::CheckAfterRace() {
+    checks.CheckAfterRace();
+}
+
+void RouteController::TutorialFunc() {
+    checks.TutorialFunc();
+}
+
+void RouteController::StopCoroutineTutorial() {
+    checks.StopCoroutineTutorial();
+}
+
+void RouteController::OnBuyCar(CarModel& car) {
+    checks.OnBuyCar(car);
+}
+
+bool RouteController::ShowNativeBanner() const {
+    return banners.ShowNativeBanner();
+}
+
+void RouteController::SetShowNativeBanner(bool show) {
+    banners.SetShowNativeBanner(show);
+}
+
+void RouteController::RequestNativeBanner() {
+    banners.RequestNativeBanner();
+}
+
+void RouteController::ShowSmallBanner() {
+    banners.ShowSmallBanner();
+}
+
+void RouteController::HideAllBanner() {
+    banners.HideAllBanner();
+}
+
+}  // namespace nm

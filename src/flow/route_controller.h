@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/base/signal.h"
+#include "engine/scene/singleton.h"
+#include "flow/race_figures.h"
+#include "flow/race_setup.h"
+
+namespace nm {
+
+class AdmobNativeUI;
+class AfterRaceChecks;
+class Banners;
+class GarageEntry;
+class RaceLaunch;
+class RaceOutcomes;
+class StartUp;
+class TutorialManager;
+
+// Leads the player from the start to the garage, into a race and back. It is the one door to the classes of
+// flow/steps/, which do the work, and it holds what they share.
+class RouteController : public PersistentSingleton<RouteController>, public RaceSetup {
+public:
+    static constexpr const char* garageScene = "gara_F";
+
+    // The two panels are the banner of the garage and that of a race.
+    RouteController(TutorialManager& tutorialManager, AdmobNativeUI& bannerAd, AdmobNativeUI& smallbannerAd);
+
+    TutorialManager& tutorialManager;
+    bool ShowAge = true;
+    bool UseMrecLanguage = true;  // else the first-run screens carry a native ad
+    bool logDebug = false;
+
+    bool isOnRace = false;         // from a launch until the way back to the garage begins
+    bool coroutineRuning = false;  // the scene is being changed
+    bool useSuggestion = true;     // this visit to the garage may still suggest one thing
+    int currentPlayerLevel = 1;    // the last one announced
+    int totalLose = 0;             // races given up since the fail screen's last interstitial
+
+    // The event clock: (the status changed, time left) and (may race again, time left).
+    Signal<bool, TimeSpan> onUpdateEventTimer;
+    Signal<bool, TimeSpan> onUpdateEventLoseTimer;
+
+    // Start-up.
+    bool InitDone() const;
+    void GetUserInfo();
+    void InitGame();
+    bool ForceUpdate() const;
+
+    // Launching. These answer false if no race starts: offline, or while another is starting or running.
+    bool StartLevel();
+    bool StartLevelEvent(CarModel& car);
+    bool OnReset(bool playMission = true);
+    bool RestartLevel(bool playMission = true);
+    bool TrySuperCar();
+
+    // Outcomes. A race ends by calling exactly one of these.
+    void OnCompleteMission(const RaceFigures& race, const CarModel& car);
+    void OnCompleteSpecialLevel(const RaceFigures& race, const CarModel& car);
+    void OnCompleteDual(const RaceFigures& race, const CarModel& car, bool canWin, bool isCrash);
+    void OnCompleteChallenge(const RaceFigures& race, const CarModel& car, ChallengeType challengeType, int target);
+    void OnCompleteEndless(const RaceFigures& race, const CarModel& car);
+    void OnCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
+                         const CarModel& car, bool delayShow);
+    // With `reviveFree`, the race puts a crashed car back by itself and no screen is shown.
+    void OnLoseMission(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
+    void OnLoseDual(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
+    void OnLoseChallenge(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
+    void OnLoseEndless(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
+    void OnLoseEvent(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
+
+    // For the result and fail screens.
+    void SaveDataComplete(int goldCollected, int diamondCollected = 0, bool nextLevel = true);
+    void SaveDataCompleteDual(int goldCollected, int diamondCollected = 0, bool nextLevel = true, bool isCrash = false);
+    void OnNextLevel();
+    void OnX3Gold(int gold);
+    void LogRevive(LoseType loseType);
+    void OnLoseEventAction();
+    // The number of the level being raced in the current mode; -1 in Endless.
+    int levelNumber() const;
+
+    // The garage. `onDonePrepare` runs there instead of the home screen being opened.
+    void PrepareGarage(Action onDonePrepare = nullptr);
+    void StartGarage(Action checkDailyLogin = nullptr);
+    void CheckDailyLogin();
+    void CheckAfterRace();
+    void TutorialFunc();
+    void StopCoroutineTutorial();
+    // Books a car that the player has just got, and selects it. The caller unlocks it and saves.
+    void OnBuyCar(CarModel& car);
+
+    // Banners. A screen with an ad of its own switches them off while it is up.
+    bool ShowNativeBanner() const;
+    void SetShowNativeBanner(bool show);
+    void RequestNativeBanner();
+    void ShowSmallBanner();
+    void HideAllBanner();
+
+private:
+    StartUp& startUp;
+    RaceLaunch& launch;
+    RaceOutcomes& outcomes;
+    GarageEntry& garage;
+    AfterRaceChecks& checks;
+    Banners& banners;
+};
+
+}  // namespace nm

@@ -1,0 +1,66 @@
+#include "flow/screens/ui_splash.h"
+
+#include "core/data/data_manager.h"
+#include "core/ui/kit/kit.h"
+#include "flow/route_controller.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/firebase_logger.h"
+
+namespace nm {
+namespace {
+
+const RemoteConfig& remote() {
+    return DataManager::Instance()->remoteConfig;
+}
+
+}  // namespace
+
+UISplash::UISplash(const std::string& title) : view(gameObject(), title) {}
+
+void UISplash::OnEnable() {
+    currentTime = 0;
+    isSelected = false;
+    waitClose = true;
+    view.btnDone->SetActive(false);
+    view.txtAutoClose->SetActive(true);
+}
+
+void UISplash::ShowCompleted() {
+    if (RouteController::Instance()->UseMrecLanguage) {
+        AdsController::Instance()->ShowMrec(MrecName::Mrec_Open, false);
+    } else {
+        AdsController::Instance()->SetNativeAds(NativeName::Native_Language, view.nativeAds);
+    }
+}
+
+void UISplash::HideStart() {
+    if (RouteController::Instance()->UseMrecLanguage) AdsController::Instance()->HideMrec(MrecName::Mrec_Open);
+}
+
+void UISplash::Update() {
+    const float timeLeft = remote().TimeAutoCloseAge - currentTime;
+    if (timeLeft >= 0) {
+        view.txtAutoClose->SetText(fmt::format("Auto close and show later in {}s", FloorToInt(timeLeft)));
+        if (!isSelected || ForceAutoClose) currentTime += Time::delta();
+    } else if (waitClose && !animating()) {
+        FirebaseLogger::RegularEvent("On_wait_over_time");
+        LoadGame();
+    }
+}
+
+void UISplash::OnChoice() {
+    if (!std::exchange(isSelected, true)) StartSequence(DelayDone());
+    if (ForceAutoClose) currentTime = 0;
+    view.txtAutoClose->SetActive(ForceAutoClose);
+}
+
+Sequence UISplash::DelayDone() {
+    co_await WaitSeconds(remote().TimeShowCloseAge);
+    view.btnDone->SetActive(true);
+}
+
+void UISplash::LoadGame() {
+    if (std::exchange(waitClose, false)) RouteController::Instance()->InitGame();
+}
+
+}  // namespace nm

@@ -1,0 +1,90 @@
+#include "flow/steps/after_race_checks.h"
+
+#include "core/data/enum_names.h"
+#include "core/data/saturating.h"
+#include "core/ui/ui_manager.h"
+#include "garage/showroom/garage_controler.h"
+#include "meta/notices/pop_rate_app.h"
+#include "meta/rewards/pop_gift.h"
+#include "race/story/talks.h"
+#include "race/tutorials/tutorial_manager.h"
+#include "services/analytics/firebase_logger.h"
+
+namespace nm {
+namespace {
+
+constexpr int FreeNitroGift = 3;
+
+CarModel* FirstCarEarnedBy(int level, CarData& cars) {
+    const auto earned = std::ranges::find_if(cars.listCars, [level](const CarModel& car) {
+        return !car.Unlock && car.UnlockType == PRICE_TYPE::LEVEL && car.Price < level;
+    });
+    return earned == cars.listCars.end() ? nullptr : &*earned;
+}
+
+}  // namespace
+
+void AfterRaceChecks::CheckAfterRace() {
+    route.currentPlayerLevel = player().playerLevel;
+    if (!player().canShowRate || player().playerLevel < data().gameConfig.levelToShowRate) return TutorialFunc();
+    route.useSuggestion = player().canShowRate = false;
+    UIManager::ShowPopup<PopRateApp>({.hideAll = false});
+}
+
+void AfterRaceChecks::TutorialFunc() {
+    StopCoroutineTutorial();
+    coroutineTutorial = StartSequence(CheckToShowTutorial());
+}
+
+Sequence AfterRaceChecks::CheckToShowTutorial(float timeDelayCall) {
+    CheckCarReward(player().playerLevel);
+    co_await WaitSeconds(timeDelayCall);
+    if (player().playerLevel <= 1 || !route.useSuggestion) co_return;
+
+    if (!data().GetTutorialStatus(TutorialID::FreeNitro)) {
+        route.useSuggestion = false;
+        GiveFreeNitro();
+    } else if (!data().GetTutorialStatus(TutorialID::UseSpin) && data().canSpin()) {
+        route.useSuggestion = false;
+        route.tutorialManager.TutorialSpin();
+    }
+}
+
+void AfterRaceChecks::GiveFreeNitro() {
+    data().AddNitro(FreeNitroGift);
+    data().SetTutorialDone(TutorialID::FreeNitro);
+    UIManager::ShowIntroGame(false, Talks::FreeNitro, [this] { OfferRaceWithNitro(); });
+}
+
+void AfterRaceChecks::OfferRaceWithNitro() {
+    const Action pointAtRace = [this] { route.tutorialManager.TutorialRaceFirstOpen(); };
+    const Action persuade = [pointAtRace] { UIManager::ShowIntroGame(true, Talks::NitroDeclined, pointAtRace); };
+    PopGift::Instance()->ShowNitroGift([this] { route.OnReset(true); }, persuade);
+}
+
+void AfterRaceChecks::CheckCarReward(int level) {
+    CarModel* car = FirstCarEarnedBy(level, data().carData);
+    if (!car) return;
+    route.useSuggestion = false;
+    car->Unlock = true;
+    OnBuyCar(*car);
+    data().Save();
+    const Action showInGarage = [] { GarageControler::OnSelectCar(&data().CurrentCar()); };
+    PopGift::Instance()->ShowCarGift(
+        *car, [this] { route.OnReset(false); }, showInGarage);
+}
+
+void AfterRaceChecks::CheckClaimCar(int level) {
+    if (CarModel* car = FirstCarEarnedBy(level, data().carData)) car->Unlock = true;
+    data().Save();
+}
+
+void AfterRaceChecks::OnBuyCar(CarModel& car) {
+    FirebaseLogger::BuyCar(route.currentMode, player().playerLevel, car.ID, std::string{NameOf(car.UnlockType)});
+    data().SetCurrentCar(&car);
+    data().SetCurrentCarIndex(car.ID);
+    AddSaturating(player().achievementSaveData.buyCarCount, 1);
+    AddSaturating(player().totalCarCollected, 1);
+}
+
+}  // namespace nm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/data/data_manager.h"
+#include "flow/route_controller.h"
+
+namespace nm {
+
+// The base of the parts of RouteController, which share its object.
+class FlowStep : public Component {
+public:
+    explicit FlowStep(RouteController& route) : route(route) {}
+
+protected:
+    static DataManager& data() { return *DataManager::Instance(); }
+    static PlayerModel& player() { return data().player; }
+
+    RouteController& route;
+};
+
+}  // namespace nm

@@ -1,0 +1,111 @@
+#include "flow/steps/race_launch.h"
+
+#include "core/audio/audio_listener_target.h"
+#include "core/audio/music_manager.h"
+#include "core/data/saturating.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_toast.h"
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "flow/scene_helper.h"
+#include "flow/screens/ui_loading.h"
+#include "menus/top_bar/ui_top_bar.h"
+#include "meta/notices/pop_no_internet.h"
+#include "race/hud/ui_ingame.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/firebase_logger.h"
+
+namespace nm {
+namespace {
+
+constexpr int MissionsPerSpecialLevel = 5;
+
+}  // namespace
+
+bool RaceLaunch::MayLeave() const {
+    if (!Application::reachable()) UIManager::ShowPopup<PopNoInternet>({.hideAll = false});
+    return Application::reachable() && !route.coroutineRuning;
+}
+
+bool RaceLaunch::StartLevel() {
+    if (!MayLeave() || route.isOnRace) return false;
+    route.coroutineRuning = route.isOnRace = true;
+    AdsController& ads = *AdsController::Instance();
+    if (std::exchange(ads.inGarage, false)) route.RequestNativeBanner();
+
+    PrepareRevives();
+    PrepareRival();
+    UIManager::HidePopup<UITopBar>();
+    // The race hides the loading screen when it is ready.
+    UIManager::ShowPopup<UILoading>({.onHide = [] { UIManager::ShowPopup<UIIngame>(); }});
+    StartSequence(StartLevelCoroutine());
+    ads.LoadMrec(MrecName::Mrec_End_Level);
+    return true;
+}
+
+bool RaceLaunch::StartLevelEvent(CarModel& car) {
+    route.isOneWay = false;
+    data().SetCurrentCarEvent(&car);
+    route.currentMode = ModeOption::Event;
+    return StartLevel();
+}
+
+bool RaceLaunch::OnReset(bool playMission) {
+    // Asked first: a refusal must leave the player in the race, from which the way home still works.
+    if (!MayLeave()) return false;
+    route.isOnRace = false;
+    if (playMission || route.currentMode == ModeOption::Special) route.currentMode = ModeOption::Mission;
+    if (route.currentMode != ModeOption::Mission && route.currentMode != ModeOption::Endless) route.RandomLevel();
+    AudioListenerTarget::LookTarget(transform());
+    return StartLevel();
+}
+
+void RaceLaunch::PrepareRevives() {
+    const CarModel& car = data().CurrentCar();
+    const float unlimited = car.FeatureValue(SpecialFeaturesType::UnlimitRevive, 0);
+    route.TimeReviveFree = SaturatedInt(car.FeatureValue(SpecialFeaturesType::OneRevive, unlimited));
+    route.PriceGemInLose = RaceSetup::FirstRevivePrice;
+}
+
+void RaceLaunch::PrepareRival() {
+    const bool isEvent = route.currentMode == ModeOption::Event;
+    const bool isDual = route.currentMode == ModeOption::Dual;
+    if (isEvent) data().PickNewCarAiModelForEvent();
+    if (isDual) data().PickNewCarAiModel();
+    if (isEvent || isDual) route.PickNewFakePlayer();
+    UIManager::UseLoadingEvent(isEvent || isDual);
+}
+
+void RaceLaunch::AdoptMission() {
+    AddSaturating(data().levelResultDatas.totalMissionPlay, 1);
+    const LevelMissionData& mission = data().currentMission();
+    route.currentMap = mission.mapOption;
+    route.currentTheme = mission.themeOption;
+    route.isOneWay = mission.isOneWay;
+}
+
+Sequence RaceLaunch::StartLevelCoroutine() {
+    MusicManager::ScaleVolume(0);
+    ModeOption& mode = route.currentMode;
+    if (mode == ModeOption::Mission || mode == ModeOption::Special) AdoptMission();
+    if (IsRaceMode(mode)) FirebaseLogger::LevelStart(mode, route.levelNumber(), data().CurrentCar().ID);
+
+    const int wins = player().completeCount;
+    if (mode == ModeOption::Mission && wins > 0 && wins % MissionsPerSpecialLevel == 0) mode = ModeOption::Special;
+    route.isNextLevel = false;
+
+    bool loaded = false;
+    const std::function<void(bool)> keepResult = [&loaded](bool success) { loaded = success; };
+    co_await SceneHelper::DOLoadScene(route.raceScene(), keepResult);
+    route.coroutineRuning = false;
+    if (!loaded) OnRaceSceneFailed();
+}
+
+void RaceLaunch::OnRaceSceneFailed() {
+    Log::Error("The race scene {} did not load", route.raceScene());
+    if (route.currentMode == ModeOption::Dual) data().OnGoldChange(route.currentValueBetDual);
+    route.PrepareGarage();
+    UIToast::Toast("The race could not be loaded", false, ToastType::Error);
+}
+
+}  // namespace nm

@@ -1,0 +1,116 @@
+#include "flow/steps/start_up.h"
+
+#include "core/audio/audio_listener_target.h"
+#include "core/data/save/file_data_helper.h"
+#include "core/ui/ui_manager.h"
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "flow/scene_helper.h"
+#include "flow/screens/ui_language.h"
+#include "flow/screens/ui_select_age.h"
+#include "flow/version.h"
+#include "race/tutorials/tutorial_manager.h"
+#include "services/ads/ads_controller.h"
+#include "services/analytics/firebase_manager.h"
+#include "services/consent/ump.h"
+#include "tools/debug/debug_manager.h"
+
+namespace nm {
+namespace {
+
+constexpr int FrameRate = 60;
+// How long the consent step waits for the remote configuration.
+constexpr float TimeWaitRemote = 2.5f;
+// Spreads the start-up's heavy steps, so that the loading screen keeps moving.
+constexpr float Breather = 0.1f;
+
+}  // namespace
+
+void StartUp::Start() {
+    Application::SetTargetFrameRate(FrameRate);
+    FileDataHelper::LogDebug = route.logDebug;
+    checkNetwork = !Application::reachable();
+    StartSequence(StartGame());
+}
+
+void StartUp::Update() {
+    if (!checkNetwork || !Application::reachable()) return;
+    checkNetwork = false;
+    StartSequence(UMP::Instance()->DOGatherConsent(InitGoogleAds()));
+}
+
+Sequence StartUp::StartGame() {
+    co_await data().DoLoadData();
+    co_await WaitSeconds(Breather);
+    co_await DoInitFirebase();
+
+    SceneHelper::LoadScene(RouteController::garageScene, [this](bool success) { OnGarageLoaded(success); });
+    route.tutorialManager.Hide();
+    DebugManager::SetIsOn(false);
+    route.currentPlayerLevel = player().playerLevel;
+    AudioListenerTarget::LookTarget(transform());
+
+    co_await WaitSeconds(TimeWaitRemote);
+    CheckUpdate();
+    co_await WaitSeconds(Breather);
+    AdsController::Instance()->InitIronsource(nullptr);
+}
+
+Sequence StartUp::DoInitFirebase() {
+    FirebaseManager::Instance()->InitFirebase([this] { CheckUpdate(); });
+    co_await NextFrame();
+}
+
+void StartUp::OnGarageLoaded(bool success) {
+    sceneLoaded = success;
+    if (success) return;
+    Log::Error("The game cannot start: the garage scene did not load");
+    Application::Quit(1);
+}
+
+void StartUp::CheckUpdate() {
+    if (!std::exchange(checkedUpdate, true)) StartSequence(UMP::Instance()->DOGatherConsent(InitAdmob()));
+}
+
+Sequence StartUp::InitAdmob() {
+    co_await WaitSeconds(Breather);
+    AdsController::Instance()->InitSplashInter();
+}
+
+Sequence StartUp::InitGoogleAds() {
+    co_await WaitSeconds(Breather);
+    AdsController::Instance()->InitGoogleAds();
+}
+
+void StartUp::GetUserInfo() {
+    const bool mayAsk = !std::exchange(firstLoad, true);
+    if (mayAsk && !player().chooseLang) {
+        UIManager::ShowPopup<UILanguage>();
+    } else if (mayAsk && route.ShowAge && !player().chooseAge) {
+        UIManager::ShowPopup<UISelectAge>();
+    } else {
+        InitGame();
+    }
+}
+
+void StartUp::InitGame() {
+    AdsController& ads = *AdsController::Instance();
+    ads.gameLoaded = true;
+    if (ads.UseAdmobBanner()) {
+        route.SetShowNativeBanner(true);
+    } else {
+        route.ShowSmallBanner();
+    }
+    route.StartGarage([this] { route.CheckDailyLogin(); });
+}
+
+bool StartUp::ForceUpdate() const {
+    const auto current = Version::Parse(Application::version());
+    const auto oldestAllowed = Version::Parse(data().remoteConfig.Version);
+    if (!current || !oldestAllowed) return false;
+    if (route.logDebug)
+        Log::Info("Local version: {};\nMin version: {}", current->ToString(), oldestAllowed->ToString());
+    return *current < *oldestAllowed;
+}
+
+}  // namespace nm

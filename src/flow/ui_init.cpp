@@ -1,0 +1,31 @@
+#include "flow/ui_init.h"
+
+#include "core/data/data_manager.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_toast.h"
+#include "flow/screens/ui_loading.h"
+#include "menus/top_bar/ui_top_bar.h"
+#include "services/ads/ads_controller.h"
+
+namespace nm {
+
+void UIInit::Start() {
+    AdsController& ads = *AdsController::Instance();
+    ads.OnRewardNotReady.Connect(*this, [] { UIToast::Toast("Video not available. Please try again later"); });
+    ads.OnAppOpenLoad.Connect(*this, LoadingAds);
+    DataManager::Instance()->DiskFullAction.Connect(
+        *this, [] { UIToast::Toast("Disk full. Clean your device storage or game data will be lost"); });
+
+    UIManager::HidePopup<UITopBar>();
+    UIManager::ShowPopup<UILoading>();
+}
+
+void UIInit::LoadingAds(bool active) {
+    if (active) {
+        UIManager::ShowPopup<UILoading>({.hideAll = false});
+    } else {
+        UIManager::HidePopup<UILoading>();
+    }
+}
+
+}  // namespace nm

@@ -1,0 +1,159 @@
+// UIManager's shortcuts to single screens. They live here because core/ cannot see the screens.
+
+#include "core/data/data_manager.h"
+#include "core/ui/ui_manager.h"
+#include "flow/screens/ui_language.h"
+#include "flow/screens/ui_loading.h"
+#include "flow/screens/ui_select_age.h"
+#include "garage/showroom/garage_controler.h"
+#include "menus/achievements/ui_achievement.h"
+#include "menus/fail/ui_lose.h"
+#include "menus/home/ui_home.h"
+#include "menus/result/ui_complete.h"
+#include "menus/settings/ui_setting.h"
+#include "menus/top_bar/ui_top_bar.h"
+#include "meta/daily/pop_daily_quest.h"
+#include "meta/daily/pop_daily_reward.h"
+#include "meta/daily/pop_free_gift.h"
+#include "meta/events/ui_event_result.h"
+#include "meta/rewards/pop_level_up.h"
+#include "meta/rewards/pop_reward.h"
+#include "meta/shop/ui_shop.h"
+#include "meta/wheel/pop_reward_spin.h"
+#include "meta/wheel/pop_spin.h"
+#include "race/story/pop_intro_game.h"
+
+namespace nm {
+namespace {
+
+// The base scene registers every screen.
+template <class T>
+T& The() {
+    return *UIManager::GetUI<T>();
+}
+
+template <class T>
+void ShowOver(Action onHide = nullptr) {
+    UIManager::ShowPopup<T>({.onHide = std::move(onHide), .hideAll = false});
+}
+
+}  // namespace
+
+void UIManager::ShowIntroGame(bool isConversationWomen, int idConversation, Action onHide) {
+    The<PopIntroGame>().PrepareShow(isConversationWomen, idConversation, std::move(onHide));
+    ShowOver<PopIntroGame>();
+}
+
+void UIManager::ShowDailyLogin(Action onHide) {
+    ShowOver<PopDailyReward>(std::move(onHide));
+}
+
+void UIManager::ShowSpin(Action onHide) {
+    ShowOver<PopSpin>(std::move(onHide));
+}
+
+void UIManager::UseLoadingEvent(bool isUse) {
+    The<UILoading>().UseLoadingEvent(isUse);
+}
+
+void UIManager::FakePvp() {
+    The<UILoading>().FakePvp();
+}
+
+void UIManager::ShowTopBar(Action onHide) {
+    UpdateMoney();
+    ShowOver<UITopBar>(std::move(onHide));
+}
+
+void UIManager::UpdateMoney() {
+    The<UITopBar>().UpdateMoney();
+}
+
+void UIManager::UpdateTopBar(bool showBack, Action onBack, const std::string& nameUI, bool showNameUI, Action onShop,
+                             bool canClickButton) {
+    The<UITopBar>().UpdateTopBar(showBack, std::move(onBack), nameUI, showNameUI, std::move(onShop), canClickButton);
+}
+
+void UIManager::AnimFadeHome(bool isFadeIn, bool doScale) {
+    The<UIHome>().AnimFadeHome(isFadeIn, doScale);
+}
+
+void UIManager::ShowShop(ShopType showShopType) {
+    GarageControler::OnSelectCar(&DataManager::Instance()->CurrentCar());
+    GarageControler::OnChangeCam(CustomizeType::Home);
+    The<UIShop>().PrepareShow(false, nullptr, showShopType);
+    ShowPopup<UIShop>();
+}
+
+void UIManager::ShowAchievement(bool onInit) {
+    ShowPopup<UIAchievement>({.onShowStart = [onInit] { Instance()->ActionPrepareAchievement.Emit(onInit); }});
+}
+
+void UIManager::ShowSetting(bool isIngame) {
+    ShowPopup<UISetting>({.onShowStart = [isIngame] { Instance()->ActionPrepareSetting.Emit(isIngame); }});
+}
+
+void UIManager::ShowFreeGift(Action onHide) {
+    ShowOver<PopFreeGift>(std::move(onHide));
+}
+
+void UIManager::ShowDailyQuest(Action onHide) {
+    ShowPopup<PopDailyQuest>({.onHide = std::move(onHide)});
+}
+
+void UIManager::ShowReward(int valueRewardGold, int valueRewardGem, int valueRewardNitro, bool isOnceReward,
+                           Action onHide) {
+    The<PopReward>().PrepareShow(valueRewardGold, valueRewardGem, valueRewardNitro, isOnceReward);
+    ShowOver<PopReward>(std::move(onHide));
+}
+
+void UIManager::ShowRewardSpin(const std::string& textReward, const Sprite& spriteReward, GachaType rewardType,
+                               Action onHide) {
+    The<PopRewardSpin>().PrepareShow(textReward, spriteReward, rewardType);
+    ShowOver<PopRewardSpin>(std::move(onHide));
+}
+
+void UIManager::ShowLanguePopup(Action onHide) {
+    ShowOver<UILanguage>(std::move(onHide));
+}
+
+void UIManager::ShowChooseAgePopup(Action onHide) {
+    ShowOver<UISelectAge>(std::move(onHide));
+}
+
+void UIManager::ShowLevelUp(Action actionClaimComplete) {
+    The<PopLevelUp>().SetActionClaimComplete(std::move(actionClaimComplete));
+    ShowOver<PopLevelUp>();
+}
+
+void UIManager::ShowLose(LoseType loseType, ModeOption mode, bool reviveFree) {
+    ShowPopup<UILose>({.onShowStart = [=] { The<UILose>().SetLostType(loseType, mode, reviveFree); }});
+}
+
+void UIManager::OnPrepareCompleteMission(const RaceFigures& race, int level, bool forLose) {
+    The<UIComplete>().PrepareDataMission(race, level, forLose);
+}
+
+void UIManager::OnPrepareCompleteSpeacialLevel(const RaceFigures& race) {
+    The<UIComplete>().OnPrepareCompleteSpeacialLevel(race);
+}
+
+void UIManager::OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
+    The<UIComplete>().OnPrepareCompleteDual(race, canWin, level, isCrash);
+}
+
+void UIManager::OnPrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType,
+                                           int target) {
+    The<UIComplete>().PrepareCompleteChallenge(race, level, challengeType, target);
+}
+
+void UIManager::OnPrepareCompleteEndless(const RaceFigures& race) {
+    The<UIComplete>().OnPrepareCompleteEndless(race);
+}
+
+void UIManager::OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
+                                       int level) {
+    The<UIEventResult>().PrepareDataEvent(canWin, player, aiPlayer, level);
+}
+
+}  // namespace nm

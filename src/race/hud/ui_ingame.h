@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/ui/popup_base.h"
+#include "flow/race_figures.h"
+#include "flow/race_setup.h"
+
+namespace nm {
+
+// OUTLINE
+class UIIngame : public PopupBase {};
+
+}  // namespace nm

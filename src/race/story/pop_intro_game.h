@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/ui/kit/fwd.h"
+#include "core/ui/popup_base.h"
+
+namespace nm {
+
+// The lines of one talk. The two speakers take turns, and a "*" breaks a line.
+struct Conversation {
+    std::vector<std::string> conversation;
+};
+
+// Plays a talk between the mechanic and the racer, typed into a bubble, over whatever is on screen.
+class PopIntroGame : public PopupBase {
+public:
+    PopIntroGame();
+
+    // `onHide` runs as the talk closes, unless the player leaves it by the race-now button.
+    void PrepareShow(bool isConversationWomen, int idConversation, Action onHide);
+    // Completes the line being typed, or moves on from a complete one.
+    void OnSkip();
+    void OnRaceNow();
+
+private:
+    struct View {
+        explicit View(GameObject& root);
+        void PointBubbleAt(bool woman) const;
+
+        Panel* backGround;
+        Image *imageWomen, *imageMen;
+        Button *btnSkip, *btnRaceNow;
+        CanvasGroup *raceNowGroup, *bubble;
+        GameObject *nameWomen, *nameMen;
+        Text* txtConversation;
+    };
+
+    void ShowStart() override;
+    void HideStart() override;
+    void ClearStage();
+    Sequence Open();
+    Sequence Speak(bool woman);
+    void CompleteLine();
+    void UnlockClickAfter(float seconds);
+    std::string currentLine() const;
+
+    View view{gameObject()};
+    std::vector<Conversation> listConversation;
+    int idConversation = 0;
+    Action onHideAction;
+
+    size_t stepCount = 0;  // the line
+    bool isConversationWomen = true;
+    bool showFullConversation = false;
+    bool canClick = false;
+    RunningSequence typing, autoAdvance, clickUnlock;
+};
+
+}  // namespace nm
