@@ -105,6 +105,29 @@ TEST_F(HandlingTest, FastestCarHolds400AndItsLaneThroughEveryBendAndCrest) {
     }
 }
 
+TEST_F(HandlingTest, EveryCarLandsSlalomsAndBrakesWithoutLiftingAWheelOrTouchingDown) {
+    for (CarModel& model : data().carData.listCars) {
+        SCOPED_TRACE(model.Name);
+        for (UpgradeItem& upgrade : model.listUpgrades) upgrade.CurrentLevel = upgrade.MaxLevel;
+        BuildStraightRoad();
+        const VehiclePropManager& car = StartPlayer(model.ID, model.maxSpeed() / SpeedDataScale, LaneX(2));
+        car.transform().Translate({0, 0.78f, 0});
+        Input::PostKey(Key::Up, true);
+        Run(1.5f);
+        for (Key key : {Key::Right, Key::Left, Key::Right, Key::Left, Key::Down}) {
+            Input::ReleaseAll();
+            Input::PostKey(key, true);
+            for (int frame = 0; frame < 30; ++frame) {
+                Step();
+                ASSERT_LT(Angle(car.transform().up(), Axis::Up), 6);
+                for (const Wheel& wheel : car.vehicleController.wheels) ASSERT_TRUE(wheel.grounded);
+            }
+        }
+        EXPECT_GT(DeltaAngle(0, car.transform().eulerAngles().x), 0.5f) << "the nose dips under the brake";
+        EXPECT_FALSE(car.vehicleDamage.isBroken());
+    }
+}
+
 class LongDriveTest : public TrackTest, public testing::WithParamInterface<int> {};
 
 TEST_P(LongDriveTest, HundredKilometresWithoutARespawnOrAJumpOrGrowth) {

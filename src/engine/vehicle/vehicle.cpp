@@ -11,6 +11,8 @@ namespace {
 constexpr float RayHeadroom = 0.5f;
 // Below this speed the steering fades out: a car cannot turn on the spot.
 constexpr float RollingSpeed = 5;
+// Harder cornering than this leans the body no further, so the inner wheels never lift.
+constexpr float FullLeanGrip = 28;
 constexpr float StandingSpeed = 0.1f;
 constexpr float MaxYawRate = 3;  // radians a second
 // Below this speed the engine holds the car back less and less.
@@ -134,7 +136,8 @@ void Vehicle::ApplyGrip(float step) {
     const float grip = std::clamp(-slip * Damping(settings.gripLag, step) / step, -limit, limit);
     // Rolling, the tyres bend the car's way without taking from its speed.
     const Vec3 across = std::abs(speed_) > RollingSpeed ? ProjectOnPlane(right, Normalized(body.velocity)) : right;
-    body.AddForceAt(across * (grip * support * body.mass()), -groundNormal * settings.rollLever);
+    const float lever = settings.rollLever * FullLeanGrip / std::max(std::abs(grip), FullLeanGrip);
+    body.AddForceAt(across * (grip * support * body.mass()), -groundNormal * lever);
     sideSlip_ = std::abs(slip);
 }
 
