@@ -47,8 +47,9 @@ void LocalConsent::ShowPrivacyOptionsForm(const Referable& owner, Callback onDon
         if (caller) onDone(std::nullopt);
     };
     Answer(owner, [this, onAnswer, onDone] {
+        // On the top layer: the start-up goes on under a form that is left open.
         const bool opened =
-            !Fails(ServiceFailure::ConsentForm) && ProviderScreen::Open<ConsentForm>(UiLayer::Dialogs, onAnswer);
+            !Fails(ServiceFailure::ConsentForm) && ProviderScreen::Open<ConsentForm>(UiLayer::FullScreenAds, onAnswer);
         if (!opened) onDone("The consent form cannot be shown");
     });
 }
