@@ -1,7 +1,7 @@
-# Every source file under a folder, apart from the game's main.
+# Every source file under a folder, apart from a program's main.
 function(sources_in result folder)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    list(REMOVE_ITEM found ${PROJECT_SOURCE_DIR}/src/app/main.cpp)
+    list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
@@ -17,10 +17,10 @@ endfunction()
 
 add_precompiled_headers(common_headers)
 
-# A library of the sources under src/NAME, which builds on the rooms named after it.
-function(add_room name)
-    sources_in(sources src/${name})
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/common_headers.cpp)
+# A library of the sources under a folder, which builds on the libraries named after that.
+function(add_library_of name folder)
+    sources_in(sources ${folder})
+    add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC common_libraries ${ARGN})
     if(name STREQUAL engine)
         # The platform's libraries bring compiler flags of their own.
@@ -29,6 +29,10 @@ function(add_room name)
     else()
         target_precompile_headers(${name} REUSE_FROM common_headers)
     endif()
+endfunction()
+
+function(add_room name)
+    add_library_of(${name} src/${name} ${ARGN})
 endfunction()
 
 function(add_program name)

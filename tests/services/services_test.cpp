@@ -1,9 +1,6 @@
 #include "services/services_test.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/files.h"
-#include "engine/base/format.h"
 #include "engine/platform/application.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/services.h"
@@ -36,25 +33,6 @@ void ServicesTest::ComeBack() {
         Application::SetInBackground(away);
         Step();
     }
-}
-
-Lines ServicesTest::TakeEvents(std::string_view prefix, const std::string& file) {
-    const std::string path = Application::DataPath(file);
-    Lines events;
-    for (const std::string& line : Split(Files::Read(path).value_or(""), '\n')) {
-        if (line.empty()) continue;
-        const auto event = nlohmann::ordered_json::parse(line);
-        const std::string name = event.at("name");
-        if (name.starts_with(prefix)) events.push_back(name + " " + event.at("params").dump());
-    }
-    Files::Remove(path);
-    return events;
-}
-
-Lines ServicesTest::TakeEventNames(std::string_view prefix) {
-    Lines names = TakeEvents(prefix);
-    for (std::string& name : names) name.resize(name.find(' '));
-    return names;
 }
 
 RectTransform* ServicesTest::Element(std::string_view name) {

@@ -4,11 +4,10 @@
 #include "sdk/sdk.h"
 #include "services/ads/ads_controller.h"
 #include "support/data_test.h"
+#include "support/events.h"
 #include "support/ui_test.h"
 
 namespace nm {
-
-using Lines = std::vector<std::string>;
 
 // The services on their local providers, with loaded data and an empty interface.
 class ServicesTest : public WithFingers<DataTest> {
@@ -23,10 +22,6 @@ protected:
 
     static AdsController& ads() { return *AdsController::Instance(); }
     static ServiceSettings& providers() { return Sdk::Instance()->settings; }
-
-    // What has reached a file of events since the last call, as `name {"key":"value"}`, if it starts that way.
-    Lines TakeEvents(std::string_view prefix = "", const std::string& file = "analytics.jsonl");
-    Lines TakeEventNames(std::string_view prefix = "");
 
     // The first active element of that name.
     static RectTransform* Element(std::string_view name);

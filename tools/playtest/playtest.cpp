@@ -112,7 +112,7 @@ void Playtest::Step() {
         engine.Step();
     }
     Web::AwaitAll();
-    if (Log::errorCount() > 0) throw PlaytestFailure{"the game logged an error"};
+    if (failsOnErrors && Log::errorCount() > 0) throw PlaytestFailure{"the game logged an error"};
     if (Application::exitCode()) throw PlaytestFailure{"the game quit"};
 }
 

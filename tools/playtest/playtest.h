@@ -64,6 +64,8 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
 
     Engine& engine;
+    // Off for a test that provokes an error and looks at the log itself.
+    bool failsOnErrors = true;
     // Replaces the plain, undrawn frame while a command measures or records.
     std::function<void()> frameOverride;
 

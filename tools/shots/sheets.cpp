@@ -8,9 +8,8 @@ Bitmap Tile(const std::vector<Bitmap>& pictures, int columns) {
     constexpr Color Background = Color::Hex(0x3A4166);
     const int count = static_cast<int>(pictures.size());
     const Size cell = pictures.at(0).size;
-    Bitmap sheet{cell * Size{columns, (count + columns - 1) / columns}};
-    for (int i = 0; i < count; ++i) sheet.Paste(pictures[i], cell * Size{i % columns, i / columns});
-    for (Rgba8& pixel : sheet.pixels) pixel = Lerp(Background, pixel.ToColor().WithAlpha(1), pixel.a / 255.f);
+    Bitmap sheet{cell * Size{columns, (count + columns - 1) / columns}, Background};
+    for (int i = 0; i < count; ++i) sheet.Blend(pictures[i], cell * Size{i % columns, i / columns});
     return sheet;
 }
 

@@ -38,6 +38,16 @@ bool HasSanePngSize(std::string_view bytes) {
     return SDL_SwapBE32(sides[0]) <= LargestPngSide && SDL_SwapBE32(sides[1]) <= LargestPngSide;
 }
 
+template <class Mix>
+void Combine(Bitmap& target, const Bitmap& source, Size corner, Mix mix) {
+    const Size first = glm::max(corner, Size{0});
+    const Size last = glm::min(corner + source.size, target.size);
+    for (int y = first.y; y < last.y; ++y) {
+        for (int x = first.x; x < last.x; ++x)
+            target.at(x, y) = mix(target.at(x, y), source.at(x - corner.x, y - corner.y));
+    }
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
@@ -80,11 +90,13 @@ Bitmap Bitmap::Halved() const {
 }
 
 void Bitmap::Paste(const Bitmap& source, Size corner) {
-    const Size first = glm::max(corner, Size{0});
-    const Size last = glm::min(corner + source.size, size);
-    for (int y = first.y; y < last.y; ++y) {
-        for (int x = first.x; x < last.x; ++x) at(x, y) = source.at(x - corner.x, y - corner.y);
-    }
+    Combine(*this, source, corner, [](Rgba8, Rgba8 over) { return over; });
+}
+
+void Bitmap::Blend(const Bitmap& source, Size corner) {
+    Combine(*this, source, corner, [](Rgba8 under, Rgba8 over) {
+        return Lerp(under.ToColor(), over.ToColor().WithAlpha(1), over.ToColor().a);
+    });
 }
 
 }  // namespace nm

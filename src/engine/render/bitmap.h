@@ -29,8 +29,9 @@ struct Bitmap {
 
     // Half as wide and high, each pixel the mean of four.
     Bitmap Halved() const;
-    // Copies `source` in with its top left corner at `corner`.
+    // These put `source` in with its top left corner at `corner`: in place of what is there, or over it.
     void Paste(const Bitmap& source, Size corner);
+    void Blend(const Bitmap& source, Size corner);
 };
 
 }  // namespace nm

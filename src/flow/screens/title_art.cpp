@@ -1,16 +1,42 @@
 #include "flow/screens/title_art.h"
 
+#include "art/cars/car_visual.h"
 #include "engine/base/assets.h"
+#include "engine/render/renderer.h"
 
 namespace nm {
 namespace {
 
 constexpr Size BackdropSize{1920, 1080};
+constexpr Size HeroSize{1000, 500};
+constexpr Size HeroCorner{830, 535};
+
+// A car on the drawn road, lit by the drawn sunset.
+Bitmap HeroCar() {
+    const Atmosphere dusk{
+        .sky = {.zenith = Color::Hex(0x3A2A78), .middle = Color::Hex(0xD9567C), .horizon = Color::Hex(0xFFB066)},
+        .sunDirection = {-0.3f, 0.45f, 0.85f},
+        .sunLight = Color::Hex(0xFFB070),
+        .skyLight = Color::Hex(0xB8A0D0),
+        .groundLight = Color::Hex(0x684868),
+        .mirroredGround = Color::Hex(0x2A1840)};
+    GameObject& subject = GameObject::Create("HeroCar");
+    subject.SetActive(false);
+    BuildCar(subject, "afterglow_gtr", CarForm::Showroom);
+    const Bitmap picture = Renderer::Photograph(subject, {.size = HeroSize,
+                                                          .position = {-2.9f, 1.35f, -8.6f},
+                                                          .lookAt = {0, 0.4f, -0.5f},
+                                                          .lens = {.fieldOfView = 21},
+                                                          .atmosphere = dusk});
+    subject.Destroy();
+    return picture;
+}
 
 TexturePtr Backdrop() {
     const auto paint = [] {
-        const auto picture = Bitmap::DecodeSvg(Assets::Read("backdrops/highway.svg"), BackdropSize);
+        auto picture = Bitmap::DecodeSvg(Assets::Read("backdrops/highway.svg"), BackdropSize);
         if (!picture) throw AssetError{"assets/backdrops/highway.svg: is not a drawing"};
+        picture->Blend(HeroCar(), HeroCorner);
         return *picture;
     };
     static const auto texture = std::make_shared<Texture>(BackdropSize, paint, TextureSettings{.mipmaps = false});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/data/data_manager.h"
+#include "flow/route_controller.h"
+#include "playtest/playtest.h"
+#include "support/engine_test.h"
+#include "support/events.h"
+
+namespace nm {
+
+// A test on the whole game, for what a playtest script alone cannot arrange or see.
+class GameTest : public EngineTest {
+protected:
+    // Quits the game if it runs, and starts it on the same data folder with that as its services.json.
+    void Launch(const std::string& services = "{}");
+    // Launches as tests/scenarios/returning_player.inc does.
+    void LaunchToHome(const std::string& services = "{}");
+
+    // Runs playtest commands, one a line. The first that does not hold ends the test.
+    void Play(const std::string& script);
+
+    static DataManager& data() { return *DataManager::Instance(); }
+    static RouteController& route() { return *RouteController::Instance(); }
+
+    std::optional<Playtest> playtest;
+};
+
+}  // namespace nm
