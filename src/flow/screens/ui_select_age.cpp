@@ -21,10 +21,12 @@ std::string AgeText(int age) {
 
 UISelectAge::UISelectAge() : UISplash("HOW OLD ARE YOU?"), currentAge(DefaultAge) {
     const auto picker = AddRow(choices(), "picker", 48).Height(300).CenterY(50);
-    btnPre = AddIconButton(picker, "btnPre", Sprite::Icon("chevron-left"), ButtonKind::Selected).Sized(140);
+    btnPre =
+        AddIconButton(picker, "btnPre", Sprite::Icon("chevron-left"), ButtonKind::Selected).Sized(140).FontSize(96);
     const auto well = AddPanel(picker, "well", Looks::Leaning(Looks::Well)).Width(460);
     txtAge = AddText(well, "txtAge", AgeText(currentAge), Type::Display).FontSize(200);
-    btnNext = AddIconButton(picker, "btnNext", Sprite::Icon("chevron-right"), ButtonKind::Selected).Sized(140);
+    btnNext =
+        AddIconButton(picker, "btnNext", Sprite::Icon("chevron-right"), ButtonKind::Selected).Sized(140).FontSize(96);
     AddCaption(choices(), "note", "Set your age with the arrows. It is not stored.").Bottom(110);
 
     btnPre->SetKey(Key::Left);
