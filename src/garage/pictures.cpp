@@ -1,0 +1,32 @@
+#include "garage/pictures.h"
+
+#include "art/cars/thumbnails.h"
+#include "core/data/data_manager.h"
+
+namespace nm {
+
+Sprite PictureOf(const CarModel& car) {
+    return Thumbnails::Car(car.model, DataManager::Instance()->colorData.listColor.at(car.DefaultColorID - 1).color);
+}
+
+Sprite PictureOf(const ColorModel& paint) {
+    return Thumbnails::Paint(paint.color);
+}
+
+Sprite PictureOf(const RimModel& rim) {
+    return Thumbnails::Rim(rim.model);
+}
+
+Sprite PictureOf(const TireModel& tire) {
+    return Thumbnails::Tyre(tire.model);
+}
+
+Sprite PictureOf(const SpoilerModel& spoiler) {
+    return Thumbnails::Spoiler(spoiler.model);
+}
+
+Sprite PictureOf(const PlateModel& plate) {
+    return Thumbnails::Plate(plate.model, plate.colorOfNumber);
+}
+
+}  // namespace nm
