@@ -4,6 +4,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/platform/screen.h"
 #include "engine/render/builtin_textures.h"
 #include "engine/render/shader.h"
 #include "engine/render/view.h"
@@ -193,9 +194,10 @@ void ScenePainter::PaintSky() const {
 }
 
 void ScenePainter::Present(const RenderTarget& picture, bool smoothEdges) {
-    const Shader& shader = Shader::Get("present", smoothEdges ? "SMOOTH_EDGES" : "");
+    const bool stretched = picture.size() != Screen::size();
+    const Shader& shader = Shader::Get("present", stretched ? "STRETCHED" : smoothEdges ? "SMOOTH_EDGES" : "");
     shader.Use();
-    shader.Set("texelSize", 1.f / Vec2{picture.size()});
+    shader.Set("lastTexel", Vec2{picture.size() - 1});
     picture.BindTexture(ImageUnit);
     CoverTarget();
 }
