@@ -12,6 +12,7 @@ uniform sampler2D image;
 
 uniform vec4 emission;
 uniform vec4 options;  // glow, edge fade, fog, additive
+uniform float backdrop;
 
 out vec4 pixel;
 
@@ -49,13 +50,14 @@ void main() {
 
     float fog = clamp((distance - fogRange.x) * fogRange.y, 0.0, 1.0) * options.z;
     fog *= 2.0 - fog;
+    float solid = 1.0 - smoothstep(fogRange.z, fogRange.w, distance) * options.z;
 #ifdef BLENDED
     float rim = 1.0 - min(abs(facing), 1.0);
-    float alpha = base.a * mix(1.0, options.y > 0.0 ? rim * rim : facing * facing, abs(options.y));
+    float alpha = base.a * solid * mix(1.0, options.y > 0.0 ? rim * rim : facing * facing, abs(options.y));
     // Added light fades out in fog; anything else fades into it.
     color = mix(color, skyColor(view) * (1.0 - options.w), fog);
     pixel = vec4(color * alpha, alpha * (1.0 - options.w));
 #else
-    pixel = vec4(mix(color, skyColor(view), fog), 1.0);
+    pixel = vec4(mix(color, skyColor(view), mix(fog, 1.0 - albedo.a, backdrop)), 1.0) * solid;
 #endif
 }

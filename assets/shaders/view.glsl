@@ -16,7 +16,7 @@ layout(std140) uniform View {
     vec4 skyLight;
     vec4 groundLight;
     vec4 mirroredGround;  // a: ceiling lights
-    vec4 fogRange;        // start, 1 / length
+    vec4 fogRange;        // start, 1 / length; where things begin and end to dissolve
     vec4 bend;            // sideways, up, start
     vec4 spotPosition[2];   // w: 1 / range
     vec4 spotDirection[2];  // w: cosine of half the cone

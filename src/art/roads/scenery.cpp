@@ -1,12 +1,34 @@
 #include "art/roads/scenery.h"
 
-#include "engine/render/environment.h"
+#include "art/roads/lamp_glows.h"
+#include "art/roads/road_style.h"
+#include "art/roads/skyline.h"
+#include "art/roads/weather.h"
 
 namespace nm {
+namespace {
 
-GameObject& BuildScenery(GameObject& parent, const std::string&) {
+const Precipitation::Looks Rain{900, {-1.5f, -22, 0}, 0, 0.016f, 0.036f, Color::Hex(0xD8E6F5, 0.55f)};
+const Precipitation::Looks Snow{1100, {0.8f, -2.4f, 0}, 0.3f, 0.06f, 0.009f, Colors::White};
+constexpr Color SprayColor = Color::Hex(0xB4C2D2, 0.42f);
+
+}  // namespace
+
+GameObject& BuildScenery(GameObject& parent, const std::string& folder) {
+    const std::optional<RoadStyle> style = RoadStyle::Load(folder);
+    if (!style) throw AssetError{"assets/roads: no map and theme for " + folder};
+
     GameObject& scenery = parent.CreateChild("Scenery");
-    scenery.AddComponent<Environment>(Atmosphere{.sky = {.cloudCover = 0.4f}, .fogEnd = SightDistance});
+    scenery.AddComponent<Environment>(style->atmosphere);
+    BuildSkyline(scenery, *style);
+    const bool raining = style->weather == Weather::Rain;
+    if (style->lampsOn()) scenery.AddComponent<LampGlows>(std::min(0.5f + style->lampPower, 1.f), raining);
+    if (raining) scenery.AddComponent<Spray>(SprayColor);
+    if (style->weather != Weather::Dry) scenery.AddComponent<Precipitation>(raining ? Rain : Snow);
+    if (style->flare > 0) {
+        const Sky& sky = style->atmosphere.sky;
+        scenery.CreateChild("Sun").AddComponent<SunFlare>(sky.discDirection, (*style)["flare"], style->flare);
+    }
     return scenery;
 }
 

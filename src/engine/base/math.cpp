@@ -138,4 +138,15 @@ float Noise(float x, float y) {
     return Lerp(below, above, SmoothStep(0, 1, y - row));
 }
 
+float TilingNoise(Vec2 place, int swings) {
+    const Vec2 scaled = place * static_cast<float>(swings);
+    const Size cell{glm::floor(scaled)};
+    const auto corner = [&](int dx, int dy) {
+        return LatticeValue((cell.x + dx) % swings + 7 * swings, (cell.y + dy) % swings);
+    };
+    const float across = SmoothStep(0, 1, scaled.x - cell.x);
+    return Lerp(Lerp(corner(0, 0), corner(1, 0), across), Lerp(corner(0, 1), corner(1, 1), across),
+                SmoothStep(0, 1, scaled.y - cell.y));
+}
+
 }  // namespace nm

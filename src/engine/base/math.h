@@ -93,6 +93,8 @@ Mat4 Compose(const Vec3& position, const Quat& rotation = NoRotation, const Vec3
 
 // Smooth noise in -1..1 with about one swing per unit. The same arguments always give the same value.
 float Noise(float x, float y = 0);
+// Noise that repeats every unit, with that many swings in each. `place` must not be negative.
+float TilingNoise(Vec2 place, int swings);
 
 // An axis-aligned box, empty until something is added.
 struct Bounds {

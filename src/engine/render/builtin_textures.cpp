@@ -5,18 +5,6 @@ namespace {
 
 constexpr int CloudSide = 256;
 
-// Noise that repeats every unit, with that many swings in each.
-float TilingNoise(Vec2 place, int swings) {
-    const Vec2 scaled = place * static_cast<float>(swings);
-    const Size cell{glm::floor(scaled)};
-    const auto corner = [&](int dx, int dy) {
-        return Noise((cell.x + dx) % swings + 7 * swings, (cell.y + dy) % swings);
-    };
-    const float across = SmoothStep(0, 1, scaled.x - cell.x);
-    return Lerp(Lerp(corner(0, 0), corner(1, 0), across), Lerp(corner(0, 1), corner(1, 1), across),
-                SmoothStep(0, 1, scaled.y - cell.y));
-}
-
 float CloudDensity(Vec2 place) {
     float density = 0.5f;
     float weight = 0.33f;

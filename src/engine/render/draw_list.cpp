@@ -83,11 +83,13 @@ public:
 
     void Add(const MeshRenderer& renderer) {
         if (!renderer.mesh || renderer.mesh->bounds().empty() || renderer.detail > view.quality.sceneryDensity) return;
+        if (renderer.material.blend == Blend::Backdrop) return AddBackdrop(renderer);
         const Mat4 model = renderer.transform().MatrixFrom(view.origin);
         const Bounds box = Placed(LocalBounds(renderer), model);
         const float nearest = glm::length(glm::clamp(Vec3{0}, box.min, box.max));
         const Mesh* mesh = MeshAt(renderer, nearest / view.quality.farMeshScale);
-        if (!mesh || !Shows(view, renderer, nearest)) return;
+        const bool dissolved = renderer.material.fog && view.atmosphere.sight > 0 && nearest > view.atmosphere.sight;
+        if (!mesh || dissolved || !Shows(view, renderer, nearest)) return;
 
         const bool inShadowBox = shadowBox && shadowBox->Touches(box);
         const bool opaque = renderer.material.blend == Blend::Opaque;
@@ -119,10 +121,17 @@ public:
         std::ranges::stable_sort(list.blended, {}, [](const DrawItem& item) {
             return std::tuple{item.material->order, !item.material->decal, -item.distance};
         });
+        std::ranges::stable_sort(list.backdrop, {}, [](const DrawItem& item) { return item.material->order; });
         return std::move(list);
     }
 
 private:
+    void AddBackdrop(const MeshRenderer& renderer) {
+        if (Shows(view, renderer, 0) && sight.Touches(renderer.mesh->bounds())) {
+            list.backdrop.push_back({.mesh = renderer.mesh.get(), .material = &renderer.material});
+        }
+    }
+
     void Queue(const DrawItem& item) {
         (item.material->blend == Blend::Opaque ? list.opaque : list.blended).push_back(item);
     }

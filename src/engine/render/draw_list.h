@@ -22,6 +22,7 @@ struct DrawItem {
 // What a view has to draw, culled and in order.
 struct DrawList {
     std::vector<DrawItem> opaque;   // near to far, so that hidden pixels are never shaded
+    std::vector<DrawItem> backdrop;  // by their materials' order
     std::vector<DrawItem> blended;  // far to near
     std::vector<DrawItem> casters;
 

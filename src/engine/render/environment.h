@@ -22,6 +22,9 @@ struct Sky {
 
 // The light and air of a place.
 struct Atmosphere {
+    // The share of `sight` up to which things are solid.
+    static constexpr float SolidShare = 0.68f;
+
     Sky sky;
     Vec3 sunDirection{-0.4f, 0.8f, -0.45f};  // towards the sun
     Color sunLight = Color::Hex(0xA89C88);
@@ -33,6 +36,9 @@ struct Atmosphere {
     float shadowReach = 1;
     float fogStart = 60;
     float fogEnd = 700;
+    // Whatever takes fog dissolves into the backdrop and the sky before this distance, and so never pops in. 0 for
+    // no limit.
+    float sight = 0;
     // What glossy things mirror below the horizon; and above it, the brightness of long ceiling lights along Z.
     Color mirroredGround = Color::Hex(0x30323A);
     float ceilingLights = 0;

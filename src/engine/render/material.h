@@ -12,7 +12,14 @@ enum class Shading {
     Glossy,  // also reflections, by each vertex's Finish
 };
 
-enum class Blend { Opaque, Transparent, Additive };
+enum class Blend {
+    Opaque,
+    Transparent,
+    Additive,
+    // Centred on the camera, behind everything but the sky. Of its triangles the first drawn wins, and a vertex's
+    // alpha is how much of it shows through the fog.
+    Backdrop,
+};
 
 // How a mesh is drawn. Its colour at a point is the vertex colour times the texture, tinted by `color`.
 struct Material {

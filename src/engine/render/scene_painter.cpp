@@ -36,10 +36,27 @@ void ResetState() {
     glBindVertexArray(0);
 }
 
+bool IsSeeThrough(const Material& material) {
+    return material.blend == Blend::Transparent || material.blend == Blend::Additive;
+}
+
+// What is drawn next only fills in where the picture is still empty, or has begun to dissolve.
+void BlendUnder() {
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+}
+
+// The sky lies in front of all that dissolves, even in the corners of a wide view, and is not shaded behind the rest.
+float SkyDepth(const View& view) {
+    if (view.atmosphere.sight <= 0) return 1;
+    const float distance = view.atmosphere.sight * Atmosphere::SolidShare / 2;
+    const Vec4 clip = view.lens.Projection(view.aspect()) * Vec4{0, 0, distance, 1};
+    return Clamp01(clip.z / clip.w / 2 + 0.5f);
+}
+
 void ApplyState(const DrawItem& item) {
     const Material& material = *item.material;
     Switch(GL_BLEND, material.blend != Blend::Opaque);
-    glDepthMask(material.blend == Blend::Opaque);
+    glDepthMask(!IsSeeThrough(material));
     Switch(GL_CULL_FACE, !material.doubleSided);
     glFrontFace(glm::determinant(glm::mat3{item.model}) < 0 ? GL_CCW : GL_CW);
     Switch(GL_POLYGON_OFFSET_FILL, material.decal);
@@ -93,6 +110,7 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget) {
     const ShadowView shadow = shadows ? ShadowView::Ahead(view) : ShadowView{};
     const DrawList list = DrawList::Collect(view, shadows ? &shadow.projection : nullptr);
     PrepareTextures(list.opaque);
+    PrepareTextures(list.backdrop);
     PrepareTextures(list.blended);
 
     ResetState();
@@ -105,7 +123,11 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget) {
     Upload(ViewBlock{view, shadow});
 
     for (const DrawItem& item : list.opaque) PaintItem(item, !view.lights.empty());
-    if (view.showsSky) PaintSky();
+    BlendUnder();
+    for (const DrawItem& item : list.backdrop) PaintItem(item, false);
+    if (view.showsSky) PaintSky(SkyDepth(view));
+    ResetState();
+    glEnable(GL_DEPTH_TEST);
     for (const DrawItem& item : list.blended) PaintItem(item, false);
     ResetState();
 }
@@ -145,7 +167,7 @@ const Shader& ScenePainter::ShaderFor(const Variant& variant) {
 void ScenePainter::PaintItem(const DrawItem& item, bool spots) {
     const Material& material = *item.material;
     const bool lit = material.shading != Shading::Unlit;
-    const bool blended = material.blend != Blend::Opaque;
+    const bool blended = IsSeeThrough(material);
     const Shader& shader = ShaderFor({material.shading, material.texture != nullptr, blended,
                                       lit && item.receivesShadows, lit && spots, item.instances != nullptr});
     shader.Use();
@@ -154,6 +176,7 @@ void ScenePainter::PaintItem(const DrawItem& item, bool spots) {
     if (material.shading == Shading::Glossy) shader.Set("paintMetal", material.metal);
     shader.Set("emission", material.emission);
     shader.Set("options", Vec4{material.glow, material.edgeFade, material.fog, material.blend == Blend::Additive});
+    shader.Set("backdrop", material.blend == Blend::Backdrop ? 1.f : 0.f);
     if (material.texture) {
         shader.Set("uvOffset", material.uvOffset);
         material.texture->Bind(ImageUnit);
@@ -182,8 +205,11 @@ void ScenePainter::Submit(const DrawItem& item) const {
     Renderer::statistics().triangles += triangles * copies;
 }
 
-void ScenePainter::PaintSky() const {
+void ScenePainter::PaintSky(float depth) const {
     ResetState();
+    glEnable(GL_BLEND);
+    BlendUnder();
+    glDepthRangef(depth, depth);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     const Shader& shader = Shader::Get("sky");
@@ -191,6 +217,7 @@ void ScenePainter::PaintSky() const {
     shader.BindBlock("View", ViewBinding);
     clouds->Bind(ImageUnit);
     CoverTarget();
+    glDepthRangef(0, 1);
 }
 
 void ScenePainter::Present(const RenderTarget& picture, bool smoothEdges) {

@@ -10,7 +10,7 @@ class Shader;
 struct View;
 struct ViewBlock;
 
-// Turns a view into draw calls: shadows, solid things, the sky, then what is blended over them.
+// Turns a view into draw calls: shadows, solid things, the backdrop and the sky under them, then what is blended over them.
 class ScenePainter {
 public:
     // Lives as long as the graphics context.
@@ -42,7 +42,7 @@ private:
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
     void PaintItem(const DrawItem& item, bool spots);
-    void PaintSky() const;
+    void PaintSky(float depth) const;
     void Submit(const DrawItem& item) const;
     void CoverTarget() const;
     const Shader& ShaderFor(const Variant& variant);

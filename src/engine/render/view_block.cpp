@@ -11,6 +11,7 @@ namespace {
 
 // How far towards the sun a caster can stand and still be seen.
 constexpr float CasterReach = 120;
+constexpr float Unlimited = 1e6f;
 constexpr float ShadowDepthBias = 0.0002f;
 
 }  // namespace
@@ -39,7 +40,8 @@ ViewBlock::ViewBlock(const View& view, const ShadowView& shadow) {
     skyLight = air.skyLight;
     groundLight = air.groundLight;
     mirroredGround = air.mirroredGround.WithAlpha(air.ceilingLights);
-    fogRange = {air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 1.f), 0, 0};
+    const float sight = air.sight > 0 ? air.sight : Unlimited;
+    fogRange = {air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 1.f), sight * Atmosphere::SolidShare, sight};
     bend = {air.bend, air.bendStart, 0};
     SetSky(air);
     SetSpots(view);
