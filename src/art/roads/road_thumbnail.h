@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace nm {
+
+class GameObject;
+
+// A picture of a map in a theme, 16:9. `folder` is as for LoadRoadPieces. It is rendered when first drawn, and kept.
+TexturePtr RoadThumbnail(const std::string& folder);
+
+// Lays those pieces of the folder along +Z: the first one straight, the rest into a rising bend.
+void LaySampleRoad(GameObject& parent, const std::string& folder, bool oneWay, const std::vector<int>& pieces);
+
+}  // namespace nm
