@@ -154,10 +154,22 @@ Bitmap EffectSheet(Engine& engine) {
         {"night", 0.5f, LightNitro},
         {"day", 0.5f, [](Stage& stage) { stage.effects.shield->SetActive(true); }},
         {"day", 0.5f, [](Stage& stage) { stage.effects.magnet->SetActive(true); }},
-        {"day", 0.3f, [](Stage& stage) { PlayAt(*stage.effects.fire, {0, 1, 2}); }},
-        {"sunset", 0.08f, [](Stage& stage) { PlayAt(*stage.effects.sparks, {1, 0.5f, 0}); }},
-        {"day", 0.12f, [](Stage& stage) { PlayAt(*stage.effects.pickupBursts[0], {0, 2, 2}); }},
-        {"night", 0.12f, [](Stage& stage) { PlayAt(*stage.effects.letterBurst, {0, 2, 2}); }},
+        {"day", 0.3f,
+         [](Stage& stage) {
+             PlayAt(*stage.effects.fire, {0, 1, 2});
+         }},
+        {"sunset", 0.08f,
+         [](Stage& stage) {
+             PlayAt(*stage.effects.sparks, {1, 0.5f, 0});
+         }},
+        {"day", 0.12f,
+         [](Stage& stage) {
+             PlayAt(*stage.effects.pickupBursts[0], {0, 2, 2});
+         }},
+        {"night", 0.12f,
+         [](Stage& stage) {
+             PlayAt(*stage.effects.letterBurst, {0, 2, 2});
+         }},
         {"day", 0.5f, [](Stage& stage) { std::ranges::for_each(stage.effects.throttle, &ParticleSystem::Play); }},
     };
     std::vector<Bitmap> pictures;

@@ -17,6 +17,7 @@ std::vector<Sheet> AllSheets() {
     std::vector<Sheet> sheets;
     AddCarSheets(sheets);
     AddKitSheets(sheets);
+    AddRoadSheets(sheets);
     AddServiceSheets(sheets);
     return sheets;
 }

@@ -22,6 +22,8 @@ Bitmap Tile(const std::vector<Bitmap>& pictures, int columns);
 void AddKitSheets(std::vector<Sheet>& sheets);
 // Every ad format, and the screens of the other outside services.
 void AddServiceSheets(std::vector<Sheet>& sheets);
+// The race scenes, the pieces of each road, the pickups and the effects.
+void AddRoadSheets(std::vector<Sheet>& sheets);
 
 std::vector<Sheet> AllSheets();
 

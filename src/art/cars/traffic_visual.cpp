@@ -4,6 +4,7 @@
 #include "art/cars/car_parts.h"
 #include "art/cars/vehicle_model.h"
 #include "art/cars/wheel_meshes.h"
+#include "art/effects/wake.h"
 
 namespace nm {
 namespace {
@@ -64,6 +65,7 @@ TrafficVisual BuildTrafficVehicle(GameObject& parent, const std::string& modelKe
 
     GameObject& root = parent.CreateChild(modelKey);
     vehicle.root = &root;
+    root.AddComponent<Wake>(vehicle.bounds);
     auto& body =
         root.CreateChild("Bodywork").AddComponent<MeshRenderer>(model.body, CarParts::Paint(vehicle.colors[0]));
     // It takes over just before the axles go, so that no wheel is ever missing.

@@ -5,6 +5,7 @@
 #include "art/effects/effect_textures.h"
 #include "art/effects/nitro_flame.h"
 #include "art/effects/particles.h"
+#include "art/effects/wake.h"
 
 namespace nm {
 namespace {
@@ -138,6 +139,7 @@ CarEffects BuildCarEffects(GameObject& parent, const CarVisual& car) {
         if (!car.hovers) effects.throttle.push_back(&AddExhaust(*car.body, pipe));
     }
     GameObject& holder = parent.CreateChild("Effects");
+    holder.AddComponent<Wake>(car.bounds);
     effects.sparks = &AddSparks(holder);
     effects.fire = &AddFire(holder);
     effects.letterBurst = &AddBurst(holder, LetterColor, 1.2f);

@@ -33,7 +33,8 @@ public:
     }
 
     void Shoulder(float inner, float outer) {
-        std::vector<Column> columns{{inner, asphalt}, {Lerp(inner, outer, 0.5f), style["shoulder"]}, {outer, style["verge"]}};
+        std::vector<Column> columns{
+            {inner, asphalt}, {Lerp(inner, outer, 0.5f), style["shoulder"]}, {outer, style["verge"]}};
         if (outer < inner) std::ranges::reverse(columns);
         Strip(columns);
     }

@@ -85,7 +85,8 @@ void LampGlows::Build(const View& view, MeshData& quads) const {
         const Vec3 head = foot + lamp->transform().up() * looks.height;
         const Vec3 center = head - Normalized(head) * std::min(radius, 1.5f);
         AddQuad(quads, center, screen[0] * radius, screen[1] * radius, looks.color.WithAlpha(0.5f * strength));
-        AddQuad(quads, center, screen[0] * radius * 0.5f, screen[1] * radius * 0.22f, Colors::White.WithAlpha(strength));
+        AddQuad(quads, center, screen[0] * radius * 0.5f, screen[1] * radius * 0.22f,
+                Colors::White.WithAlpha(strength));
         if (wet && looks.overRoad) road.Mirror(quads, foot, looks.height, radius * 1.5f, looks.color.WithAlpha(0.6f));
     }
     if (wet) MirrorCarLamps(view, road, quads);

@@ -28,7 +28,8 @@ void LightByLamps(MeshData& mesh, const std::vector<Prop::Light>& lights, float 
             if (std::abs(offset.x) >= light.reach) continue;
             // The lamps along the road repeat, so a pool that leaves by one end of a piece comes in by the other.
             const float along = std::remainder(offset.z, RoadLayout::PieceLength);
-            sum = sum + light.color * SmoothStep(light.reach, 0, glm::length(Vec3{offset.x, std::max(offset.y, 0.f), along}));
+            sum = sum +
+                  light.color * SmoothStep(light.reach, 0, glm::length(Vec3{offset.x, std::max(offset.y, 0.f), along}));
         }
         if (sum.a <= 0) continue;
         const float share = std::min(sum.a, 1.f) * power;
@@ -94,9 +95,13 @@ void AddRoadside(const Finisher& finish, Roadside& side) {
                 .mesh = finish.Weathered(std::move(side.clutter)),
                 .farMeshes = {{MiddleDistance, nullptr}},
                 .detail = Optional});
-    finish.Add({"Signs", Layer::Middle, {.texture = SignAtlas::shared().texture(), .decal = true},
+    finish.Add({"Signs",
+                Layer::Middle,
+                {.texture = SignAtlas::shared().texture(), .decal = true},
                 Finisher::Shared(std::move(side.signs))});
-    finish.Add({"Facades", Layer::Far, {.shading = Shading::Unlit, .texture = RoadTextures::facade()},
+    finish.Add({"Facades",
+                Layer::Far,
+                {.shading = Shading::Unlit, .texture = RoadTextures::facade()},
                 Finisher::Shared(std::move(side.facades))});
 }
 
@@ -108,8 +113,9 @@ PieceMeshes ComposePiece(const RoadStyle& style, PropLibrary& props, const Json&
     const Terrain terrain{style, recipe, noise};
     const bool hasTunnel = recipe.Get("tunnel", false);
     Roadside side{style, props, terrain, hasTunnel, random};
-    side.Furnish(style.map);
+    // The piece comes first, so that its clearings keep the map's trees away.
     side.Furnish(recipe);
+    side.Furnish(style.map);
     const MeshData hill = hasTunnel ? Tunnel::Hill(style, noise) : MeshData{};
     for (int level = 0; level < DetailLevels; ++level) {
         side.beside[level].Append(Barriers(style, BarrierCuts[level]));
@@ -120,11 +126,14 @@ PieceMeshes ComposePiece(const RoadStyle& style, PropLibrary& props, const Json&
     PieceMeshes piece{.parts = {}, .lights = side.lights, .hasTunnel = hasTunnel};
     const Finisher finish{style, piece};
     const Shading road = style.weather == Weather::Rain ? Shading::Glossy : Shading::Lit;
-    finish.Add({"Asphalt", Layer::Default, {.shading = road, .texture = RoadTextures::asphalt()},
+    finish.Add({"Asphalt",
+                Layer::Default,
+                {.shading = road, .texture = RoadTextures::asphalt()},
                 finish.Lit(Asphalt(style, oneWay, true, noise)),
                 {{MiddleDistance, finish.Lit(Asphalt(style, oneWay, false, noise))}}});
     // The ground lies under all the rest, so drawing it last spares most of its pixels.
-    finish.Add({"Ground", Layer::Default, {.texture = RoadTextures::ground(), .order = 1}, finish.Lit(terrain.Ground())});
+    finish.Add(
+        {"Ground", Layer::Default, {.texture = RoadTextures::ground(), .order = 1}, finish.Lit(terrain.Ground())});
     finish.Add({"Water", Layer::Default, {.shading = Shading::Glossy, .order = 2}, Finisher::Shared(terrain.Water())});
     AddRoadside(finish, side);
     return piece;

@@ -13,7 +13,8 @@ std::vector<Mat4> PlacementsOf(const Json& part) {
         const Vec3 at = part.Get("at", Vec3{0}) + part.Get("step", Vec3{0}) * static_cast<float>(copy);
         const Vec3 turn = part.Get("turn", Vec3{0}) + part.Get("twist", Vec3{0}) * static_cast<float>(copy);
         placements.push_back(Compose(at, Euler(turn), part.Get("scale", Vec3{1})));
-        if (part.Get("mirror", false)) placements.push_back(Compose(Vec3{0}, NoRotation, {-1, 1, 1}) * placements.back());
+        if (part.Get("mirror", false))
+            placements.push_back(Compose(Vec3{0}, NoRotation, {-1, 1, 1}) * placements.back());
     }
     return placements;
 }
@@ -70,7 +71,8 @@ const std::vector<Prop>& PropLibrary::Variants(const Json& name) {
     if (recipe == recipes.end()) name.Fail("expected a prop of roads/props/");
     std::vector<Prop>& variants = made[recipe->first];
     const int count = std::max(recipe->second.Get("variants", 1), 1);
-    for (int i = static_cast<int>(variants.size()); i < count; ++i) variants.push_back(BuildProp(recipe->second, style, i));
+    for (int i = static_cast<int>(variants.size()); i < count; ++i)
+        variants.push_back(BuildProp(recipe->second, style, i));
     return variants;
 }
 

@@ -1,5 +1,6 @@
 #include "art/roads/road_piece.h"
 
+#include "art/cars/cache.h"
 #include "art/roads/lamp_glows.h"
 #include "art/roads/piece_meshes.h"
 #include "art/roads/tunnel.h"
@@ -34,19 +35,35 @@ void Assemble(GameObject& piece, const PieceMeshes& meshes) {
     }
 }
 
+// Makes each piece of a road when it is first laid.
+class Workshop {
+public:
+    Workshop(RoadStyle roadStyle, bool oneWay) : style(std::move(roadStyle)), props(style), oneWay(oneWay) {}
+
+    const PieceMeshes& Piece(const Json& recipe, size_t index) {
+        return made.Get(index, [&] { return ComposePiece(style, props, recipe, oneWay, index + 1); });
+    }
+
+private:
+    RoadStyle style;
+    PropLibrary props;
+    bool oneWay;
+    Cache<size_t, PieceMeshes> made;
+};
+
 }  // namespace
 
 std::vector<RoadPiece> LoadRoadPieces(const std::string& folder, bool oneWay) {
     const std::optional<RoadStyle> style = RoadStyle::Load(folder);
     if (!style) return {};
-    PropLibrary props{*style};
+    const auto workshop = std::make_shared<Workshop>(*style, oneWay);
     std::vector<RoadPiece> pieces;
     for (const Json& recipe : style->map["pieces"].Items()) {
         for (int variant = 0; variant < recipe.Get("variants", 1); ++variant) {
-            const auto meshes = std::make_shared<PieceMeshes>(ComposePiece(*style, props, recipe, oneWay, pieces.size() + 1));
+            const size_t index = pieces.size();
             RoadPiece& piece = pieces.emplace_back();
-            piece.build = [meshes](GameObject& object) { Assemble(object, *meshes); };
-            if (meshes->hasTunnel) piece.tunnels = {{Tunnel::From, Tunnel::To}};
+            piece.build = [=](GameObject& object) { Assemble(object, workshop->Piece(recipe, index)); };
+            if (recipe.Get("tunnel", false)) piece.tunnels = {{Tunnel::From, Tunnel::To}};
             piece.lightOn = style->headlights;
             piece.shadowLong = style->longShadows;
         }

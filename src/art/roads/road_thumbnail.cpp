@@ -30,7 +30,8 @@ Bitmap Shoot(const std::string& folder) {
 
 TexturePtr RoadThumbnail(const std::string& folder) {
     static Cache<std::string, TexturePtr> pictures;
-    return pictures.Get(folder, [&] { return std::make_shared<Texture>(ThumbnailSize, [folder] { return Shoot(folder); }); });
+    return pictures.Get(folder,
+                        [&] { return std::make_shared<Texture>(ThumbnailSize, [folder] { return Shoot(folder); }); });
 }
 
 void LaySampleRoad(GameObject& parent, const std::string& folder, bool oneWay, const std::vector<int>& pieces) {

@@ -16,7 +16,8 @@ void AppendTinted(MeshData& mesh, const MeshData& shape, const Mat4& placement, 
     const size_t first = mesh.vertices.size();
     mesh.Append(shape, placement);
     if (tint == Colors::White) return;
-    for (size_t i = first; i < mesh.vertices.size(); ++i) mesh.vertices[i].color = mesh.vertices[i].color.ToColor() * tint;
+    for (size_t i = first; i < mesh.vertices.size(); ++i)
+        mesh.vertices[i].color = mesh.vertices[i].color.ToColor() * tint;
 }
 
 float RadiusOf(const Prop& prop, const Vec3& scale) {
@@ -65,7 +66,8 @@ void Roadside::Scatter(const Json& entry) {
                       RoadLayout::PieceLength * (i + random.Value()) / count};
         if (!IsFree(at)) continue;
         const float sunk = isClutter ? 0 : std::min(0.12f * RadiusOf(prop, scale), 3.f);
-        const Mat4 placement = Compose({at.x, GroundAt(at) - sunk, at.y}, Euler(0, random.Range(-swing, swing), 0), scale);
+        const Mat4 placement =
+            Compose({at.x, GroundAt(at) - sunk, at.y}, Euler(0, random.Range(-swing, swing), 0), scale);
         const float warmth = random.Range(-0.07f, 0.07f);
         const Color tint = Color{1 + warmth, 1, 1 - warmth}.Shaded(random.Range(0.88f, 1.08f));
         if (isClutter) {

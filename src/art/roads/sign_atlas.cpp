@@ -9,7 +9,7 @@ namespace {
 
 constexpr Size Cell{384, 192};
 constexpr Size Cells{4, 6};
-constexpr Size AtlasSize{Cell.x * Cells.x, Cell.y * Cells.y};
+constexpr Size AtlasSize{Cell.x * Cells.x, Cell.y* Cells.y};
 constexpr int IconSide = 124;
 constexpr int Margin = 20;
 
@@ -42,7 +42,8 @@ std::vector<Rect> SignAtlas::FacesOf(const Json& group) const {
     std::vector<Rect> places;
     for (int i = 0; i < static_cast<int>(faces.size()); ++i) {
         if (faces[i].group != group.As<std::string>()) continue;
-        places.push_back({Vec2{CornerOf(i) + Inset} / Vec2{AtlasSize}, Vec2{CornerOf(i) + Cell - Inset} / Vec2{AtlasSize}});
+        places.push_back(
+            {Vec2{CornerOf(i) + Inset} / Vec2{AtlasSize}, Vec2{CornerOf(i) + Cell - Inset} / Vec2{AtlasSize}});
     }
     if (places.empty()) group.Fail("expected a group of roads/signs.json");
     return places;

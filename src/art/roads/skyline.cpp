@@ -21,15 +21,18 @@ float ClarityOf(const RoadStyle& style) {
     return std::min(style.atmosphere.fogEnd / ClearAir, 1.f);
 }
 
-void AddRange(MeshData& ahead, MeshData& behind, const Json& range, const RoadStyle& style, PropLibrary& props, Random& random) {
+void AddRange(MeshData& ahead, MeshData& behind, const Json& range, const RoadStyle& style, PropLibrary& props,
+              Random& random) {
     const std::vector<Prop>& variants = props.Variants(range["prop"]);
     const int count = range["count"].As<int>();
     const float clarity = range["clarity"].As<float>() * ClarityOf(style);
     for (int i = 0; i < count; ++i) {
         const Prop& prop = random.Pick(variants);
         const float bearing = 360 * (i + random.Range(0.1f, 0.9f)) / count - 180;
-        const Vec3 foot = Euler(0, bearing, 0) * Axis::Forward * range["distance"].As<float>() * random.Range(0.9f, 1.1f);
-        const Vec3 scale = range["scale"].As<Vec3>() * random.Range(0.7f, 1.25f) * Vec3{1, random.Range(0.75f, 1.2f), 1};
+        const Vec3 foot =
+            Euler(0, bearing, 0) * Axis::Forward * range["distance"].As<float>() * random.Range(0.9f, 1.1f);
+        const Vec3 scale =
+            range["scale"].As<Vec3>() * random.Range(0.7f, 1.25f) * Vec3{1, random.Range(0.75f, 1.2f), 1};
         MeshData shape;
         shape.Append(prop.facades.indices.empty() ? prop.meshes[0] : prop.facades,
                      Compose(foot, Euler(0, random.Range(0.f, 360.f), 0), scale));
@@ -52,7 +55,8 @@ MeshData Flattened(const MeshData& ranges) {
     }
     std::ranges::sort(seen);
     MeshData flat{ranges.vertices, {}};
-    for (const auto& [distance, first] : seen) flat.indices.insert(flat.indices.end(), &ranges.indices[first], &ranges.indices[first] + 3);
+    for (const auto& [distance, first] : seen)
+        flat.indices.insert(flat.indices.end(), &ranges.indices[first], &ranges.indices[first] + 3);
     for (Vertex& vertex : flat.vertices) vertex.position = Normalized(vertex.position) * Radius;
     return flat;
 }

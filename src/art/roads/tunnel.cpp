@@ -20,11 +20,13 @@ const std::vector<Vec2> Section{{HalfWidth, -0.3f}, {HalfWidth, 1.5f}, {HalfWidt
 
 void AddLining(MeshData& mesh, const RoadStyle& style, int cuts) {
     const Color tiles = style["tunnelWall"], roof = style["concrete"];
-    const Color colors[] = {tiles.Shaded(0.7f), style["accent"], tiles, roof.Shaded(0.85f), roof.Shaded(0.6f), roof.Shaded(0.42f)};
+    const Color colors[] = {tiles.Shaded(0.7f), style["accent"],   tiles,
+                            roof.Shaded(0.85f), roof.Shaded(0.6f), roof.Shaded(0.42f)};
     for (size_t face = 0; face + 1 < Section.size(); ++face) {
         const Vec3 normal = Normalized(glm::cross(Axis::Forward, Vec3{Section[face + 1] - Section[face], 0}));
         AddGrid(mesh, 2, cuts + 1, [&](int column, int cut) {
-            return Vertex{{Section[face + column], Lerp(From, To, static_cast<float>(cut) / cuts)}, normal, {}, colors[face]};
+            return Vertex{
+                {Section[face + column], Lerp(From, To, static_cast<float>(cut) / cuts)}, normal, {}, colors[face]};
         });
     }
 }
@@ -33,7 +35,8 @@ void AddLining(MeshData& mesh, const RoadStyle& style, int cuts) {
 void AddRib(MeshBuilder& mesh, float z, float reach) {
     const auto [inner, outer] = std::minmax({1.f, reach});
     for (size_t i = 0; i + 1 < Section.size(); ++i) {
-        mesh.Quad({Section[i] * inner, z}, {Section[i + 1] * inner, z}, {Section[i + 1] * outer, z}, {Section[i] * outer, z});
+        mesh.Quad({Section[i] * inner, z}, {Section[i + 1] * inner, z}, {Section[i + 1] * outer, z},
+                  {Section[i] * outer, z});
     }
 }
 
@@ -59,7 +62,8 @@ void AddFittings(MeshBuilder& mesh, const RoadStyle& style, bool fine) {
 
 bool Contains(const Vec3& point) {
     constexpr float Slack = 0.005f;
-    return point.z > From - Slack && point.z < To + Slack && std::abs(point.x) < HalfWidth + 1 && point.y < Height + Slack;
+    return point.z > From - Slack && point.z < To + Slack && std::abs(point.x) < HalfWidth + 1 &&
+           point.y < Height + Slack;
 }
 
 MeshData Bore(const RoadStyle& style, bool fine) {
@@ -77,13 +81,16 @@ MeshData Bore(const RoadStyle& style, bool fine) {
 
 float HillHeightAt(float x, float z) {
     const float inside = (To - From) / 2 - std::abs(z - Middle);
-    const float ridge = inside < 0 ? PortalTop * (1 + inside / Apron) : PortalTop + 24 * std::sqrt(inside / (Middle - From));
+    const float ridge =
+        inside < 0 ? PortalTop * (1 + inside / Apron) : PortalTop + 24 * std::sqrt(inside / (Middle - From));
     return (ridge + 3) * SmoothStep(125, 22, std::abs(x)) - 3;
 }
 
 MeshData Hill(const RoadStyle& style, float seed) {
-    constexpr float Across[] = {-125, -95, -72, -54, -39, -27, -19, -PortalHalfWidth, -5, 5, PortalHalfWidth, 19, 27, 39, 54, 72, 95, 125};
-    constexpr float Along[] = {From - Apron - 2, From, From + 2.5f, From + 9, From + 20, Middle, To - 20, To - 9, To - 2.5f, To, To + Apron + 2};
+    constexpr float Across[] = {-125, -95, -72, -54, -39, -27, -19, -PortalHalfWidth, -5, 5, PortalHalfWidth,
+                                19,   27,  39,  54,  72,  95,  125};
+    constexpr float Along[] = {From - Apron - 2, From,   From + 2.5f, From + 9, From + 20,     Middle,
+                               To - 20,          To - 9, To - 2.5f,   To,       To + Apron + 2};
     MeshData hill;
     AddGrid(hill, std::size(Across), std::size(Along), [&](int column, int row) {
         const float x = Across[column];
@@ -92,10 +99,12 @@ MeshData Hill(const RoadStyle& style, float seed) {
         const bool onPortal = overRoad && (z == From || z == To);
         const auto shake = [&](float axis) { return onPortal ? 0 : Noise(x * 0.31f + seed, z * 0.37f + axis); };
         const float height = HillHeightAt(x, z);
-        return Vertex{.position = {x + 2 * shake(10), height + shake(20) * std::min(3.f, 0.2f * height), z + shake(30)}};
+        return Vertex{
+            .position = {x + 2 * shake(10), height + shake(20) * std::min(3.f, 0.2f * height), z + shake(30)}};
     });
     return Faceted(hill, [&](const Vec3& middle, const Vec3& normal) {
-        const Color rock = Lerp(style["rock"], style["rockLight"], 0.5f + 0.7f * Noise(middle.y * 0.3f, middle.x * 0.02f));
+        const Color rock =
+            Lerp(style["rock"], style["rockLight"], 0.5f + 0.7f * Noise(middle.y * 0.3f, middle.x * 0.02f));
         return normal.y > 0.72f ? style["groundFar"] : rock;
     });
 }

@@ -29,7 +29,9 @@ bool IsSheltered(const PreciseVec3& point) {
 }  // namespace
 
 const Shelter* Shelter::Nearest(const PreciseVec3& point) {
-    const auto distance = [&](const Shelter* shelter) { return glm::distance(shelter->transform().precisePosition(), point); };
+    const auto distance = [&](const Shelter* shelter) {
+        return glm::distance(shelter->transform().precisePosition(), point);
+    };
     return Roster<Shelter>::all().empty() ? nullptr : std::ranges::min(Roster<Shelter>::all(), {}, distance);
 }
 
@@ -95,15 +97,18 @@ void Spray::Build(const View& view, MeshData& quads) const {
     const glm::mat3 screen = glm::mat3_cast(view.rotation);
     for (const Wake* wake : Roster<Wake>::all()) {
         const Mat4 toView = wake->transform().MatrixFrom(view.origin);
-        const float strength = SmoothStep(4, 25, wake->speed()) * SmoothStep(SprayWithin, SprayWithin / 2, glm::length(Vec3{toView[3]}));
+        const float strength =
+            SmoothStep(4, 25, wake->speed()) * SmoothStep(SprayWithin, SprayWithin / 2, glm::length(Vec3{toView[3]}));
         if (strength <= 0 || IsSheltered(wake->transform().precisePosition())) continue;
         for (int puff = 0; puff < 2 * PuffsPerWheel; ++puff) {
             const auto age = static_cast<float>(glm::fract(Time::now() * PuffsPerSecond + puff * 0.5 / PuffsPerWheel));
             const float side = puff % 2 * 2 - 1, radius = 0.22f + 0.5f * age;
-            const Vec3 local{side * (wake->body.max.x - 0.15f + 0.3f * age), radius * 0.7f, wake->body.min.z + 0.5f - 2.6f * age};
+            const Vec3 local{side * (wake->body.max.x - 0.15f + 0.3f * age), radius * 0.7f,
+                             wake->body.min.z + 0.5f - 2.6f * age};
             const Vec3 center = toView * Vec4{local, 1};
             const float fade = SmoothStep(0, 0.15f, age) * (1 - age) * SmoothStep(1.5f, 4, glm::length(center));
-            AddQuad(quads, center, screen[0] * radius * side, screen[1] * radius, color.WithAlpha(color.a * strength * fade));
+            AddQuad(quads, center, screen[0] * radius * side, screen[1] * radius,
+                    color.WithAlpha(color.a * strength * fade));
         }
     }
 }

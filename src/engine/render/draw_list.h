@@ -21,9 +21,9 @@ struct DrawItem {
 
 // What a view has to draw, culled and in order.
 struct DrawList {
-    std::vector<DrawItem> opaque;   // near to far, so that hidden pixels are never shaded
+    std::vector<DrawItem> opaque;    // near to far, so that hidden pixels are never shaded
     std::vector<DrawItem> backdrop;  // by their materials' order
-    std::vector<DrawItem> blended;  // far to near
+    std::vector<DrawItem> blended;   // far to near
     std::vector<DrawItem> casters;
 
     // `shadowProjection` is null when there are no shadows.

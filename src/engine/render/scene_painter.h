@@ -10,7 +10,8 @@ class Shader;
 struct View;
 struct ViewBlock;
 
-// Turns a view into draw calls: shadows, solid things, the backdrop and the sky under them, then what is blended over them.
+// Turns a view into draw calls: shadows, solid things, the backdrop and the sky under them, then what is blended over
+// them.
 class ScenePainter {
 public:
     // Lives as long as the graphics context.
