@@ -131,6 +131,10 @@ void RouteController::OnLoseEventAction() {
     outcomes.OnLoseEventAction();
 }
 
+void RouteController::LockEvent() {
+    outcomes.LockEvent();
+}
+
 int RouteController::levelNumber() const {
     return outcomes.LevelOf(currentMode);
 }

@@ -76,6 +76,8 @@ public:
     void OnX3Gold(int gold);
     void LogRevive(LoseType loseType);
     void OnLoseEventAction();
+    // Event races are refused for the next three minutes.
+    void LockEvent();
     // The number of the level being raced in the current mode; -1 in Endless.
     int levelNumber() const;
 

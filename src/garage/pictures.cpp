@@ -1,13 +1,9 @@
 #include "garage/pictures.h"
 
 #include "art/cars/thumbnails.h"
-#include "core/data/data_manager.h"
+#include "core/data/catalogues/part_data.h"
 
 namespace nm {
-
-Sprite PictureOf(const CarModel& car) {
-    return Thumbnails::Car(car.model, DataManager::Instance()->colorData.listColor.at(car.DefaultColorID - 1).color);
-}
 
 Sprite PictureOf(const ColorModel& paint) {
     return Thumbnails::Paint(paint.color);

@@ -4,15 +4,13 @@
 
 namespace nm {
 
-struct CarModel;
 struct ColorModel;
 struct PlateModel;
 struct RimModel;
 struct SpoilerModel;
 struct TireModel;
 
-// The thumbnails of the catalogues' records. A car is shown in its own paint, whatever it wears now.
-Sprite PictureOf(const CarModel& car);
+// The thumbnails of the catalogues' parts.
 Sprite PictureOf(const ColorModel& paint);
 Sprite PictureOf(const RimModel& rim);
 Sprite PictureOf(const TireModel& tire);

@@ -11,6 +11,7 @@
 #include "meta/rewards/pop_gift.h"
 #include "meta/rewards/pop_level_up.h"
 #include "meta/rewards/pop_reward.h"
+#include "meta/rewards/pop_unlock.h"
 #include "meta/shop/ui_shop.h"
 #include "meta/wheel/pop_reward_spin.h"
 #include "meta/wheel/pop_spin.h"
@@ -27,6 +28,7 @@ void AddMetaScreens(UIManager& ui) {
     ui.AddScreen<PopRateApp>(UiLayer::Popups);
     ui.AddScreen<PopGift>(UiLayer::Popups);
     ui.AddScreen<PopLevelUp>(UiLayer::Popups);
+    ui.AddScreen<PopUnlock>(UiLayer::Popups);
     ui.AddScreen<PopReward>(UiLayer::Popups);
     ui.AddScreen<UIShop>(UiLayer::Screens);
     ui.AddScreen<PopRewardSpin>(UiLayer::Popups);

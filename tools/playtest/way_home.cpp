@@ -23,6 +23,9 @@ constexpr const char* WaysOut[] = {
     "PopIntroGame.btnSkip",
     "TutorialManager.btnPress",
     "btnCancelBuyFail",
+    "UIComplete.nothanksBtn",
+    "UIComplete.BtnHome",
+    "UISetting.btnHome",
     "btnClose",
     "btnBack",
 };

@@ -24,6 +24,7 @@ public:
     void OnX3Gold(int gold);
     void LogRevive(LoseType loseType);
     void OnLoseEventAction();
+    static void LockEvent();
 
     static int LevelOf(ModeOption mode);
 
@@ -35,7 +36,6 @@ private:
     // Lets the finish shot play, offers an interstitial, and then shows the screen.
     Sequence ShowLater(float seconds, std::string placement, Action show);
     static void Pay(int gold, int diamonds);
-    static void LockEvent();
 };
 
 }  // namespace nm

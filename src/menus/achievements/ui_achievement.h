@@ -1,12 +1,35 @@
 #pragma once
 
+#include <vector>
+
+#include "core/ui/kit/fwd.h"
 #include "core/ui/popup_base.h"
-#include "flow/race_figures.h"
-#include "flow/race_setup.h"
 
 namespace nm {
 
-// OUTLINE
-class UIAchievement : public PopupBase {};
+class UIAchievementItem;
+
+// The list of achievements. It is empty until the player has signed in.
+class UIAchievement : public PopupBase {
+public:
+    UIAchievement();
+
+    // `onInit`: the player has only just signed in.
+    void PrepareShow(bool onInit);
+    void FillData();
+    void OnViewAchievement();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowStart() override;
+    void Loaddata();
+
+    UIAnimPopup* contentAnim;
+    ScrollView* list;
+    Text* totalCompleteTxt;
+    Bar* totalCompleteFill;
+    std::vector<UIAchievementItem*> uiItemList;
+};
 
 }  // namespace nm

@@ -1,12 +1,38 @@
 #pragma once
 
+#include "core/ui/kit/fwd.h"
 #include "core/ui/popup_base.h"
-#include "flow/race_figures.h"
-#include "flow/race_setup.h"
 
 namespace nm {
 
-// OUTLINE
-class UISetting : public PopupBase {};
+// The settings in the garage, and with two more buttons the pause menu in a race.
+class UISetting : public PopupBase {
+public:
+    UISetting();
+
+    void PrepareShow(bool isRace);
+    void OnContinueGame();
+    // Abandons the race.
+    void BackToHome();
+
+private:
+    struct View {
+        explicit View(GameObject& root);
+
+        UIAnimPopup* contentAnim;
+        GameObject *BGSetting, *BGPause, *pauseHeader, *GroupButtonPause, *groupButtonGarage;
+        Button *btnHome, *btnContinue, *btnResume, *btnMoreGames, *btnPrivacy;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void ShowStart() override;
+    void ShowCompleted() override;
+    void OnCheckRoad(bool isRace);
+    void OnPrivacy();
+
+    View view{gameObject()};
+    bool isRace = false;
+};
 
 }  // namespace nm

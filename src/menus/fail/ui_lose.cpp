@@ -1,0 +1,198 @@
+#include "menus/fail/ui_lose.h"
+
+#include <fmt/format.h>
+
+#include "core/data/saturating.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_manager.h"
+#include "engine/base/format.h"
+#include "engine/tween/tweens.h"
+#include "menus/common/managers.h"
+#include "menus/top_bar/ui_top_bar.h"
+#include "meta/shop/ui_shop.h"
+#include "race/game_controller.h"
+#include "race/hud/ui_ingame.h"
+#include "services/ads/loading_inter.h"
+
+namespace nm {
+namespace {
+
+constexpr float GemButtonDelay = 1;
+constexpr float GemButtonGrowSeconds = 2;
+
+int TimeBuy() {
+    return static_cast<int>(TheData().gameConfig.timeUpBuy);
+}
+
+bool IsInterLose() {
+    return TheRoute().totalLose >= TheData().remoteConfig.InterLose;
+}
+
+}  // namespace
+
+UILose::UILose() {
+    UseFade();
+    view.frame->btnClose->onClick.Connect(*this, &UILose::BackToHome);
+    view.btnGem->onClick.Connect(*this, &UILose::OnRewardByGem);
+    view.btnAds->onClick.Connect(*this, &UILose::WatchAds);
+    view.BuyFail->btnGotoShop->onClick.Connect(*this, &UILose::OnShop);
+    view.BuyFail->onCancelled.Connect(*this, &UILose::StartCountDown);
+}
+
+ADTYPE UILose::currentType() const {
+    return isCrash() ? ADTYPE::ReviveCrash : ADTYPE::ReviveTimeUp;
+}
+
+void UILose::SetLostType(LoseType loseType, ModeOption mode, bool isReviveFree) {
+    currentLoseType = loseType;
+    currentMode = mode;
+    reviveFree = isReviveFree && isCrash();
+    isDecided = false;
+    time = TimeCountDown;
+
+    view.frame->title->SetText(isCrash() ? "CRASH!" : "TIME UP!");
+    view.picture->SetSprite(Sprite::Svg(isCrash() ? "crash" : "stopwatch"));
+    view.txtComment->SetText(isCrash() ? "Do you want revive ?" : "Do you want more time ?");
+    view.txtTimeCountDown->SetText(ToText(TimeCountDown));
+    view.progressCountDown->SetFill(1);
+
+    const std::string offer = isCrash() ? "REVIVE" : fmt::format("+{:02} s", TimeBuy());
+    view.btnAds->SetText(offer);
+    view.btnAds->icon.SetActive(!reviveFree);
+    view.btnGem->SetText(offer);
+    view.priceGem->SetActive(!isCrash() || TheRoute().TimeReviveFree < 1);
+    view.priceGem->text.SetText(fmt::format("x{}", TheRoute().PriceGemInLose));
+    Tweens::Kill(view.btnGem->transform());
+    view.btnGem->transform().SetLocalScale(0);
+}
+
+void UILose::OnEnable() {
+    TheAds().OnRewardComplete.Connect(*this, &UILose::OnReward);
+}
+
+void UILose::OnDisable() {
+    PopupBase::OnDisable();
+    if (AdsController::Instance()) TheAds().OnRewardComplete.Disconnect(*this);
+}
+
+void UILose::ShowStart() {
+    view.BuyFail->SetActive(false);
+}
+
+void UILose::ShowCompleted() {
+    Tweens::Scale(*this, view.btnGem->transform(), 1.f, GemButtonGrowSeconds).SetDelay(GemButtonDelay).SetEase(Ease::OutExpo);
+    StartCountDown();
+}
+
+void UILose::HideStart() {
+    view.BuyFail->SetActive(false);
+    TheAds().HideMrec(MrecName::Mrec_End_Level);
+}
+
+void UILose::StartCountDown() {
+    if (isDecided) return;
+    TheAds().ShowMrec(MrecName::Mrec_End_Level, true);
+    countDown.Stop();
+    countDown = StartSequence(CountDown());
+}
+
+Sequence UILose::CountDown() {
+    while (time > 0) {
+        time -= Time::delta();
+        view.txtTimeCountDown->SetText(static_cast<int>(time));
+        view.progressCountDown->SetFill(time / TimeCountDown);
+        co_await NextFrame();
+    }
+    BackToHome();
+}
+
+void UILose::OnRewardByGem() {
+    if (isDecided) return;
+    countDown.Stop();
+    RouteController& route = TheRoute();
+    if (isCrash() && route.TimeReviveFree > 0) {
+        --route.TimeReviveFree;
+    } else if (ThePlayer().diamondCollected < route.PriceGemInLose) {
+        return ShowBuyFail();
+    } else {
+        TheData().OnDiamondChange(-route.PriceGemInLose);
+        AddSaturating(route.PriceGemInLose, route.PriceGemInLose);
+    }
+    OnReward(currentType());
+}
+
+void UILose::WatchAds() {
+    if (isDecided) return;
+    countDown.Stop();
+    if (reviveFree) return OnReward(currentType());
+    TheAds().ShowReward(currentType());
+}
+
+void UILose::ShowBuyFail() {
+    TheAds().HideMrec(MrecName::Mrec_End_Level);
+    const int missing = TheRoute().PriceGemInLose - ThePlayer().diamondCollected;
+    view.BuyFail->Show("NOT ENOUGH GEMS", fmt::format("You need {} more to go on.", missing), Sprite::Svg("gem_pile"));
+}
+
+void UILose::HideBuyFail() {
+    view.BuyFail->Close([this] { StartCountDown(); });
+}
+
+void UILose::OnShop() {
+    const Action onBack = [this] {
+        UIManager::HidePopup<UITopBar>();
+        HideBuyFail();
+    };
+    UIManager::GetUI<UIShop>()->PrepareShow(true, onBack, ShopType::DIAMOND);
+    UIManager::ShowTopBar();
+    const Action lockTopBar = [] { UIManager::GetUI<UITopBar>()->canClickButton = false; };
+    lockTopBar();
+    // Again once the shop has set the bar up for itself.
+    UIManager::ShowPopup<UIShop>({.onShowComplete = lockTopBar, .hideAll = false});
+}
+
+bool UILose::Decide() {
+    countDown.Stop();
+    return !std::exchange(isDecided, true);
+}
+
+void UILose::OnReward(ADTYPE reward) {
+    if (reward != currentType() || !Decide()) return;
+    TheRoute().LogRevive(currentLoseType);
+    view.frame->anim->AnimOut([this] { GoOn(); });
+}
+
+void UILose::GoOn() {
+    GameController* game = GameController::Instance();
+    if (!game) return;
+    UIManager::ShowPopup<UIIngame>();
+    if (isCrash()) {
+        game->OnRevive();
+    } else {
+        game->OnBuyTime(TimeBuy());
+    }
+}
+
+void UILose::BackToHome() {
+    if (!Decide()) return;
+    AddSaturating(TheRoute().totalLose, 1);
+    const Action close = [this] {
+        if (IsInterLose()) TheRoute().totalLose = 0;
+        view.frame->anim->AnimOut([this] { EndRace(); });
+    };
+    LoadingInter::Instance()->ShowInter("back_home_fail", close, IsInterLose());
+}
+
+void UILose::EndRace() {
+    GameController* game = GameController::Instance();
+    if (!game) return;
+    switch (currentMode) {
+        case ModeOption::Dual: return game->CompleteDual();
+        case ModeOption::Endless: return game->CompleteEndless();
+        case ModeOption::Mission: return game->LoseMission();
+        case ModeOption::Event: return TheRoute().OnLoseEventAction();
+        default: return TheRoute().PrepareGarage();
+    }
+}
+
+}  // namespace nm

@@ -1,0 +1,37 @@
+#include "menus/home/timed_rewards.h"
+
+#include "core/data/player_model.h"
+#include "core/data/saturating.h"
+
+namespace nm {
+
+bool FreeNitro::IsFull(const PlayerModel& player) {
+    return player.nitroClaimFree >= MostHeld;
+}
+
+TimeSpan FreeNitro::TimeLeft(const PlayerModel& player, DateTime now) {
+    return IsFull(player) ? TimeSpan{} : std::max(TimeSpan{}, player.lastClaimNitroFree + Interval - now);
+}
+
+bool FreeNitro::CanClaim(const PlayerModel& player, DateTime now) {
+    return !IsFull(player) && TimeLeft(player, now) == TimeSpan{};
+}
+
+int IdleIncome::GoldPerMinute(const PlayerModel& player) {
+    constexpr double GoldPerCarAndMission = 0.5;
+    return SaturatedInt(std::ceil(GoldPerCarAndMission * player.totalCarCollected * (player.currentLevel - 1)));
+}
+
+TimeSpan IdleIncome::TimeAccrued(const PlayerModel& player, DateTime now) {
+    return std::clamp(now - player.lastClaimIdleIncome, TimeSpan{}, Longest);
+}
+
+int IdleIncome::MinutesAccrued(const PlayerModel& player, DateTime now) {
+    return static_cast<int>(TimeAccrued(player, now).totalMinutes());
+}
+
+int IdleIncome::GoldAccrued(const PlayerModel& player, DateTime now) {
+    return SaturatedInt(static_cast<double>(GoldPerMinute(player)) * MinutesAccrued(player, now));
+}
+
+}  // namespace nm

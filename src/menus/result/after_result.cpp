@@ -1,0 +1,58 @@
+#include "menus/result/after_result.h"
+
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_toast.h"
+#include "engine/platform/application.h"
+#include "garage/cars/car_looks.h"
+#include "menus/common/managers.h"
+#include "menus/setup/race_modes.h"
+#include "meta/rewards/pop_unlock.h"
+
+namespace nm {
+namespace {
+
+void ShowUnlock(bool isCar, Sprite car, int modePicture, const std::string& modeName) {
+    UIManager::GetUI<PopUnlock>()->PrepareShow(isCar, std::move(car), modePicture, modeName);
+    UIManager::ShowPopup<PopUnlock>({.hideAll = false});
+}
+
+}  // namespace
+
+void AfterResult::CheckLevelUp(const Action& onLevelUp) {
+    if (TheRoute().currentPlayerLevel >= ThePlayer().playerLevel) return CheckNewCar();
+    onLevelUp();
+    UIManager::ShowLevelUp([] {
+        TheRoute().currentPlayerLevel = ThePlayer().playerLevel;
+        CheckNewCar();
+    });
+}
+
+void AfterResult::CheckNewCar() {
+    for (CarModel& car : TheData().carData.listCars) {
+        if (car.Unlock || car.UnlockType != PRICE_TYPE::LEVEL || car.Price >= ThePlayer().playerLevel) continue;
+        car.Unlock = true;
+        TheRoute().OnBuyCar(car);
+        TheData().Save();
+        return ShowUnlock(true, CarPicture(car), 0, "");
+    }
+    CheckNewMode();
+}
+
+void AfterResult::CheckNewMode() {
+    if (const ModeUnlock* unlock = FirstUnannouncedMode()) return ShowUnlock(false, {}, unlock->picture, unlock->name);
+    StartNextRace();
+}
+
+void AfterResult::StartNextRace() {
+    RouteController& route = TheRoute();
+    if (!Application::reachable()) return route.PrepareGarage();
+
+    const int bet = route.currentMode == ModeOption::Dual ? route.currentValueBetDual : 0;
+    if (ThePlayer().goldCollected < bet) {
+        UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
+        return route.PrepareGarage();
+    }
+    if (route.RestartLevel(false)) TheData().OnGoldChange(-bet);
+}
+
+}  // namespace nm

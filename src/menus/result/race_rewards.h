@@ -1,0 +1,47 @@
+#pragma once
+
+// What a race pays, line by line.
+namespace nm {
+
+struct CarModel;
+struct LevelMissionData;
+struct RaceFigures;
+
+// What the booster and the car add.
+struct RewardRates {
+    float incomeBooster = 0;  // percent, on distance
+    float carIncome = 0;      // percent, on the distance of a mission only
+    int pointsFactor = 1;
+
+    static RewardRates Of(const CarModel& car, float incomeBooster);
+};
+
+// All gold but the last two.
+struct RaceRewards {
+    int distance = 0;
+    int time = 0;  // for time left; in Special and Endless, for gold picked up
+    int points = 0;
+    int highSpeed = 0;
+    int prize = 0;
+    int pickedUp = 0;
+    int bet = 0;
+
+    int gems = 0;
+    int exp = 0;  // only shown, in hundredths
+
+    int totalGold() const;
+    bool operator==(const RaceRewards&) const = default;
+};
+
+int HighSpeedGold(float seconds);
+// What the winner of a Dual takes: both bets.
+int DualPot(int bet);
+
+RaceRewards MissionRewards(const RaceFigures& race, const RewardRates& rates, const LevelMissionData& mission, bool isReplay);
+RaceRewards FailedMissionRewards(const RaceFigures& race, const RewardRates& rates);
+RaceRewards ChallengeRewards(const RaceFigures& race, const RewardRates& rates, int level);
+RaceRewards SpecialRewards(const RaceFigures& race, const RewardRates& rates);
+RaceRewards EndlessRewards(const RaceFigures& race, const RewardRates& rates);
+RaceRewards DualRewards(const RaceFigures& race, const RewardRates& rates, bool won, int level, int bet);
+
+}  // namespace nm

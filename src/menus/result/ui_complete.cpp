@@ -1,0 +1,182 @@
+#include "menus/result/ui_complete.h"
+
+#include "core/audio/sound_fx.h"
+#include "core/data/saturating.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_anim.h"
+#include "core/ui/ui_manager.h"
+#include "engine/platform/device.h"
+#include "engine/tween/tweens.h"
+#include "menus/common/managers.h"
+#include "menus/result/after_result.h"
+#include "menus/result/result_board.h"
+#include "menus/result/ui_gift_box.h"
+#include "services/game_services_manager.h"
+
+namespace nm {
+namespace {
+
+constexpr int GoldPerLeaderboardPoint = 10;
+constexpr float MissionExpPerKilometre = 0.1f;
+constexpr float FadeSeconds = 0.15f;
+constexpr float StampVibration = 0.2f;
+constexpr float ShakeSeconds = 0.5f;
+constexpr Vec3 ShakeStrength{10, 10, 0};
+
+RewardRates CurrentRates() {
+    return RewardRates::Of(TheData().CurrentCar(), TheData().GetValueItemBoost(UPGRADE_TYPE::INCOME));
+}
+
+// The count by which every fifth mission becomes a Special level.
+void CountCompletion(ModeOption mode) {
+    if (TheRoute().currentMode == mode) AddSaturating(ThePlayer().completeCount, 1);
+}
+
+}  // namespace
+
+UIComplete::UIComplete() {
+    UseFade();
+    view.BtnHome->onClick.Connect(*this, &UIComplete::OnHomeClick);
+    view.BtnNext->onClick.Connect(*this, &UIComplete::OnNextClick);
+    view.BtnReward->onClick.Connect(*this, &UIComplete::OnScaleReward);
+}
+
+void UIComplete::PrepareDataMission(const RaceFigures& race, int level, bool forLose) {
+    DataManager& data = TheData();
+    PlayerModel& player = data.player;
+    const LevelMissionData& mission = data.levelMissionData.listLevelMission.at(level - 1);
+    const bool isReplay = data.currentMissionIndex() < player.currentLevel;
+    const RaceRewards rewards =
+        forLose ? FailedMissionRewards(race, CurrentRates()) : MissionRewards(race, CurrentRates(), mission, isReplay);
+
+    if (!forLose) CountCompletion(ModeOption::Mission);
+    AddSaturating(player.missionPointCollected, rewards.totalGold() / GoldPerLeaderboardPoint);
+    AddSaturating(player.achievementSaveData.finishMissionCount, 1);
+    data.ClaimEXP(race.distance * MissionExpPerKilometre);
+    TheRoute().SaveDataComplete(rewards.totalGold(), rewards.gems, !forLose);
+    GameServicesManager::Instance()->SubmitUserPointScore(player.missionPointCollected, LeaderboardNames::UserPoint);
+    OnPrepareShow(ModeOption::Mission, ResultSheet::Mission(race, rewards, forLose));
+}
+
+void UIComplete::PrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType, int target) {
+    const RaceRewards rewards = ChallengeRewards(race, CurrentRates(), level);
+    TheRoute().SaveDataComplete(rewards.totalGold());
+    OnPrepareShow(ModeOption::Challenge, ResultSheet::Challenge(race, rewards, challengeType, target));
+}
+
+void UIComplete::OnPrepareCompleteEndless(const RaceFigures& race) {
+    const RaceRewards rewards = EndlessRewards(race, CurrentRates());
+    TheRoute().SaveDataComplete(rewards.totalGold(), rewards.gems, false);
+    OnPrepareShow(ModeOption::Endless, ResultSheet::Endless(race, rewards));
+}
+
+void UIComplete::OnPrepareCompleteSpeacialLevel(const RaceFigures& race) {
+    const RaceRewards rewards = SpecialRewards(race, CurrentRates());
+    CountCompletion(ModeOption::Special);
+    TheRoute().SaveDataComplete(rewards.totalGold(), rewards.gems);
+    OnPrepareShow(ModeOption::Special, ResultSheet::Special(race, rewards));
+}
+
+void UIComplete::OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
+    const RaceRewards rewards = DualRewards(race, CurrentRates(), canWin, level, TheRoute().currentValueBetDual);
+    TheRoute().SaveDataCompleteDual(rewards.totalGold(), 0, canWin, isCrash);
+    OnPrepareShow(ModeOption::Dual, ResultSheet::Dual(race, rewards, canWin));
+    showGift = !isCrash;
+}
+
+void UIComplete::OnPrepareShow(ModeOption mode, ResultSheet result) {
+    currentMode = mode;
+    sheet = std::move(result);
+    showGift = true;
+    isTripled = isLeaving = false;
+
+    view.uIGiftBox->SetActive(false);
+    view.content->SetAlpha(1);
+    view.content->SetActive(false);
+    view.titleTextAnim->SetActive(false);
+    view.titleTextAnim->SetText(sheet.title);
+    view.titleTextAnim->SetColor(sheet.isFailure ? Theme::Red : Theme::Amber);
+    view.board->Fill(sheet);
+    view.buttons->SetActive(false);
+    view.BtnNext->SetText(sheet.offersReplay ? "REPLAY" : "NEXT");
+    view.BtnNext->SetIcon(Sprite::Icon(sheet.offersReplay ? "replay" : "flag-checkered"));
+}
+
+void UIComplete::OnEnable() {
+    TheAds().OnRewardComplete.Connect(*this, &UIComplete::OnReward);
+}
+
+void UIComplete::OnDisable() {
+    PopupBase::OnDisable();
+    Tweens::Complete(view.content->transform());
+    if (AdsController::Instance()) TheAds().OnRewardComplete.Disconnect(*this);
+}
+
+void UIComplete::ShowCompleted() {
+    TheAds().ShowMrec(MrecName::Mrec_End_Level, true);
+    if (showGift) return view.uIGiftBox->OnShowGiftBox([this] { OnShowComplete(); });
+    OnShowComplete();
+}
+
+void UIComplete::HideStart() {
+    TheAds().HideMrec(MrecName::Mrec_End_Level);
+    UIManager::ShowWinParticle(false);
+}
+
+void UIComplete::OnShowComplete() {
+    view.content->SetActive(true);
+    SoundFX::winCongratulationSnd();
+    view.board->CountUp(sheet, [this] { StampTitle(); });
+    UIManager::ShowWinParticle(!sheet.isFailure);
+}
+
+void UIComplete::StampTitle() {
+    view.animTitle->PreAnimIn();
+    view.titleTextAnim->SetActive(true);
+    view.animTitle->AnimIn([this] { OnStamped(); });
+}
+
+void UIComplete::OnStamped() {
+    Device::Vibrate(StampVibration);
+    SoundFX::vibrateSnd();
+    view.buttons->SetActive(true);
+    Tweens::ShakePosition(*this, view.content->transform(), ShakeStrength, ShakeSeconds);
+}
+
+bool UIComplete::Leave() {
+    if (std::exchange(isLeaving, true)) return false;
+    view.buttons->SetActive(false);
+    UIManager::ShowWinParticle(false);
+    TheAds().HideMrec(MrecName::Mrec_End_Level);
+    return true;
+}
+
+void UIComplete::OnHomeClick() {
+    if (Leave()) TheRoute().PrepareGarage();
+}
+
+void UIComplete::OnNextClick() {
+    if (!Leave()) return;
+    if (currentMode == ModeOption::Mission && !sheet.isFailure) TheRoute().isNextLevel = true;
+    ShowPayout(sheet.rewards.totalGold());
+}
+
+void UIComplete::OnScaleReward() {
+    TheAds().ShowReward(ADTYPE::X3Gold);
+}
+
+void UIComplete::OnReward(ADTYPE reward) {
+    if (reward != ADTYPE::X3Gold || std::exchange(isTripled, true)) return;
+    const int booked = sheet.rewards.totalGold();
+    const int tripled = SaturatedInt(double{scaleAdsValue} * booked);
+    TheRoute().OnX3Gold(tripled - booked);
+    if (Leave()) ShowPayout(tripled);
+}
+
+void UIComplete::ShowPayout(int gold) {
+    const Action fadeAway = [this] { Tweens::Fade(*this, *view.content, 0, FadeSeconds).SetEase(Ease::Linear); };
+    const int gems = sheet.rewards.gems;
+    UIManager::ShowReward(gold, gems, 0, gems == 0, [fadeAway] { AfterResult::CheckLevelUp(fadeAway); });
+}
+
+}  // namespace nm

@@ -1,0 +1,70 @@
+#include "menus/settings/ui_setting.h"
+
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_toast.h"
+#include "menus/common/managers.h"
+#include "menus/home/ui_home.h"
+#include "race/hud/ui_ingame.h"
+#include "race/hud/ui_ingame_controller.h"
+#include "services/consent/ump.h"
+#include "services/more_games/ui_more_game.h"
+
+namespace nm {
+
+UISetting::UISetting() {
+    UseFade();
+    view.btnContinue->onClick.Connect(*this, &UISetting::OnContinueGame);
+    view.btnResume->onClick.Connect(*this, &UISetting::OnContinueGame);
+    view.btnHome->onClick.Connect(*this, &UISetting::BackToHome);
+    view.btnPrivacy->onClick.Connect(*this, &UISetting::OnPrivacy);
+    view.btnMoreGames->onClick.Connect(*this, [] { UIManager::ShowPopup<UIMoreGame>({.hideAll = false}); });
+}
+
+void UISetting::OnEnable() {
+    UIManager::Instance()->ActionPrepareSetting.Connect(*this, &UISetting::PrepareShow);
+}
+
+void UISetting::OnDisable() {
+    PopupBase::OnDisable();
+    if (UIManager::Instance()) UIManager::Instance()->ActionPrepareSetting.Disconnect(*this);
+}
+
+void UISetting::PrepareShow(bool inRace) {
+    UIManager::UpdateTopBar(true, [this] { view.contentAnim->AnimOut(UIHome::Return); }, "SETTING");
+    OnCheckRoad(inRace);
+}
+
+void UISetting::OnCheckRoad(bool inRace) {
+    isRace = inRace;
+    for (GameObject* part : {view.BGSetting, view.groupButtonGarage}) part->SetActive(!isRace);
+    for (GameObject* part : {view.BGPause, view.pauseHeader, view.GroupButtonPause}) part->SetActive(isRace);
+}
+
+void UISetting::ShowStart() {
+    UIManager::AnimFadeHome(false, !isRace);
+}
+
+void UISetting::ShowCompleted() {
+    TheData().SaveDailyQuest();
+}
+
+void UISetting::OnContinueGame() {
+    view.contentAnim->AnimOut([] {
+        UIManager::ShowPopup<UIIngame>();
+        if (UIIngameController* hud = UIIngameController::Instance()) hud->OnResumeGame();
+    });
+}
+
+void UISetting::BackToHome() {
+    if (TheRoute().currentMode == ModeOption::Event) TheRoute().LockEvent();
+    TheRoute().PrepareGarage();
+}
+
+void UISetting::OnPrivacy() {
+    UMP::Instance()->ShowPrivacyOptionsForm(view.btnPrivacy, [](const ConsentSdk::Error& error) {
+        if (error) UIToast::Toast(*error, false, ToastType::Error);
+    });
+}
+
+}  // namespace nm

@@ -1,0 +1,69 @@
+#include "menus/setup/popup_dual_challenge.h"
+
+#include "core/data/saturating.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_toast.h"
+#include "engine/base/random.h"
+#include "garage/cars/car_looks.h"
+#include "menus/common/drop_down.h"
+#include "menus/common/managers.h"
+#include "menus/common/player_summary.h"
+#include "menus/result/race_rewards.h"
+
+namespace nm {
+
+PopupDualChallenge::PopupDualChallenge(UISelectLevel& uiSelectLevel, const SetupChoices& choices)
+    : SetupPanel(uiSelectLevel), view(gameObject(), choices) {
+    view.btnRacingMatch->onClick.Connect(*this, &PopupDualChallenge::OnRace);
+    view.selectBet->onChosen.Connect(*this, [this, bets = choices.bets](int at) { OnSelectBet(bets[at]); });
+    view.selectOpponents->onChosen.Connect(*this, [this, counts = choices.opponents](int at) { OnSelectOpponents(counts[at]); });
+    view.selectBet->onToggled.Connect(*this, [this] {
+        if (view.selectOpponents->isOpen()) view.selectOpponents->Toggle();
+    });
+}
+
+void PopupDualChallenge::PrepareShow() {
+    SetTopBar("DUAL CHALLENGE");
+    view.selectBet->CloseAtOnce();
+    view.selectOpponents->CloseAtOnce();
+    FillChoices();
+    view.card->Fill();
+    view.playerCar->SetSprite(CarPicture(TheData().CurrentCar()));
+
+    const UserPlayResult& record = TheData().levelResultDatas.dualResult;
+    view.txtWinStreak->SetText(std::max(0, record.winStreak()));
+    view.txtTotalWin->SetText(record.totalWin);
+    view.txtTotalPlay->SetText(SaturatedInt(static_cast<double>(record.totalWin) + record.totalLose));
+    view.txtTotalDistance->SetText(TotalDistanceText(record.totalDistance));
+}
+
+void PopupDualChallenge::FillChoices() {
+    view.selectBet->SetChoice(std::to_string(TheRoute().currentValueBetDual));
+    view.selectOpponents->SetChoice(std::to_string(TheRoute().currentNumberOpponentsDual));
+    view.txtPot->SetText(DualPot(TheRoute().currentValueBetDual));
+}
+
+void PopupDualChallenge::OnSelectBet(int valueBet) {
+    if (ThePlayer().goldCollected < valueBet) return UIToast::Toast("You don't have enough Gold to bet !", true, ToastType::Error);
+    TheRoute().currentValueBetDual = valueBet;
+    FillChoices();
+}
+
+void PopupDualChallenge::OnSelectOpponents(int numberOpponents) {
+    TheRoute().currentNumberOpponentsDual = numberOpponents;
+    FillChoices();
+}
+
+void PopupDualChallenge::OnRace() {
+    RouteController& route = TheRoute();
+    const int bet = route.currentValueBetDual;
+    if (ThePlayer().goldCollected < bet) return UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
+    // A second tap must not redraw the road of the race that is loading.
+    if (route.isOnRace) return;
+
+    route.RandomLevel();
+    route.isOneWay = Random::game().Range(0, 2) == 0 || route.currentNumberOpponentsDual > 1;
+    if (route.StartLevel()) TheData().OnGoldChange(-bet);
+}
+
+}  // namespace nm
