@@ -25,7 +25,8 @@ UIAchievement::UIAchievement() {
     totalCompleteTxt = AddText(header, "totalCompleteTxt", "", Type::Title).Tinted(Theme::Amber);
     totalCompleteFill = AddBar(header, "totalCompleteFill", Looks::Amber).Sized(420, 22);
     AddSpacer(header);
-    const auto viewAchievement = AddButton(header, "viewAchievement", ButtonKind::Normal, "MY ACCOUNT", Sprite::Icon("account"));
+    const auto viewAchievement =
+        AddButton(header, "viewAchievement", ButtonKind::Normal, "MY ACCOUNT", Sprite::Icon("account"));
     viewAchievement.FontSize(38).Height(84)->onClick.Connect(*this, &UIAchievement::OnViewAchievement);
     list = AddScrollGrid(content, "list", 2, 204);
 }
@@ -41,7 +42,8 @@ void UIAchievement::OnDisable() {
 
 void UIAchievement::PrepareShow(bool onInit) {
     if (onInit) Loaddata();
-    UIManager::UpdateTopBar(true, [this] { contentAnim->AnimOut(UIHome::Return); }, "ACHIEVEMENT");
+    UIManager::UpdateTopBar(
+        true, [this] { contentAnim->AnimOut(UIHome::Return); }, "ACHIEVEMENT");
 }
 
 void UIAchievement::ShowStart() {
@@ -61,7 +63,8 @@ void UIAchievement::FillData() {
     for (UIAchievementItem* item : uiItemList) item->FillData();
     const auto completed = std::ranges::count_if(uiItemList, &UIAchievementItem::isCompleted);
     totalCompleteTxt->SetText(fmt::format("{}/{}", completed, uiItemList.size()));
-    totalCompleteFill->SetFill(completed == 0 ? 0 : static_cast<float>(completed) / static_cast<float>(uiItemList.size()));
+    totalCompleteFill->SetFill(completed == 0 ? 0
+                                              : static_cast<float>(completed) / static_cast<float>(uiItemList.size()));
 }
 
 void UIAchievement::OnViewAchievement() {

@@ -52,8 +52,12 @@ UIAchievementItem::UIAchievementItem(AchievementModel& data) : data(data) {
     processText = AddText(progress, "processText", "", Type::Number).FontSize(32);
 
     const auto side = AddColumn(card, "side", 0).Width(210);
-    AddPriceTag(side, "goldRewardText", Sprite::Svg("coin"), std::to_string(data.goldReward)).FontSize(32).Tinted(Theme::Amber);
-    AddPriceTag(side, "gemRewardText", Sprite::Svg("gem"), std::to_string(data.gemReward)).FontSize(32).Tinted(Theme::Cyan);
+    AddPriceTag(side, "goldRewardText", Sprite::Svg("coin"), std::to_string(data.goldReward))
+        .FontSize(32)
+        .Tinted(Theme::Amber);
+    AddPriceTag(side, "gemRewardText", Sprite::Svg("gem"), std::to_string(data.gemReward))
+        .FontSize(32)
+        .Tinted(Theme::Cyan);
     const auto slot = AddGroup(side, "slot");
     claimButton = AddButton(slot, "claimButton", ButtonKind::Normal, "").FontSize(38).Sized(200, 84).Bottom();
     claimButton->onClick.Connect(*this, &UIAchievementItem::OnClaimClick);

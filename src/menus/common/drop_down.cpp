@@ -33,7 +33,9 @@ DropDown::DropDown(Sprite icon, const std::vector<std::string>& choices) {
     list = AddScrollColumn(sheet, "list", CellGap).Fill(8);
     for (const std::string& choice : choices) {
         const auto cell = AddWidget<LabelButton>(list, "cell", ButtonKind::Normal, choice, Sprite{}, false);
-        cell.Height(CellHeight)->onClick.Connect(*this, [this, at = static_cast<int>(cells.size())] { onChosen.Emit(at); });
+        cell.Height(CellHeight)->onClick.Connect(*this, [this, at = static_cast<int>(cells.size())] {
+            onChosen.Emit(at);
+        });
         cells.push_back(cell);
     }
     CloseAtOnce();

@@ -80,7 +80,9 @@ void UILose::ShowStart() {
 }
 
 void UILose::ShowCompleted() {
-    Tweens::Scale(*this, view.btnGem->transform(), 1.f, GemButtonGrowSeconds).SetDelay(GemButtonDelay).SetEase(Ease::OutExpo);
+    Tweens::Scale(*this, view.btnGem->transform(), 1.f, GemButtonGrowSeconds)
+        .SetDelay(GemButtonDelay)
+        .SetEase(Ease::OutExpo);
     StartCountDown();
 }
 

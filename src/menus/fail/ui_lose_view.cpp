@@ -13,12 +13,14 @@ UILose::View::View(GameObject& root) {
     AddGlow(stage, "glow", Theme::Red.WithAlpha(0.4f)).Sized(820, 460);
     picture = AddImage(stage, "picture").Sized(280);
     const auto dial = AddPanel(stage, "dial", Looks::Rounded(Looks::Well)).Sized(250);
-    progressCountDown = AddArc(dial, "progressCountDown", {.thickness = 20, .fromColor = Theme::Red, .toColor = Theme::Amber}).Fill(12);
+    progressCountDown =
+        AddArc(dial, "progressCountDown", {.thickness = 20, .fromColor = Theme::Red, .toColor = Theme::Amber}).Fill(12);
     txtTimeCountDown = AddText(dial, "txtTimeCountDown", "", Type::Display).FontSize(140);
     txtComment = AddText(column, "txtComment", "", Type::Title).Height(76);
 
     btnAds = AddButton(column, "btnAds", ButtonKind::Ad, "REVIVE").FontSize(56).Sized(580, 116);
-    btnGem = AddButton(column, "btnGem", ButtonKind::Primary, "REVIVE", Sprite::Svg("heart")).FontSize(48).Sized(580, 104);
+    btnGem =
+        AddButton(column, "btnGem", ButtonKind::Primary, "REVIVE", Sprite::Svg("heart")).FontSize(48).Sized(580, 104);
     btnGem->SetKey(Key::Enter);
     const auto price = AddPriceTag(btnGem, "iconGem", Sprite::Svg("gem")).Padding(14, 6, 22, 6);
     price.Add<Panel>(Looks::Rounded(Looks::Well));

@@ -24,9 +24,9 @@ FreeNitroCard::FreeNitroCard() {
     txtTimeCountDownNitroFree = AddCaption(timer, "txtTimeCountDownNitroFree", "", Type::Small);
 
     btnInforNitro = AddIconButton(card, "btnInforNitro", Sprite::Icon("information-outline")).Sized(84);
-    btnClaimNitroFree =
-        AddWidget<LabelButton>(card, "btnClaimNitroFree", ButtonKind::Selected, "FREE", Sprite{}, false)
-            .FontSize(32).Sized(96, 84);
+    btnClaimNitroFree = AddWidget<LabelButton>(card, "btnClaimNitroFree", ButtonKind::Selected, "FREE", Sprite{}, false)
+                            .FontSize(32)
+                            .Sized(96, 84);
     AddBadge(btnClaimNitroFree);
     btnBuyNitro = AddIconButton(card, "btnBuyNitro", Sprite::Icon("plus"), ButtonKind::Ad).Sized(84);
 
@@ -40,7 +40,8 @@ void FreeNitroCard::Refresh() {
     const DateTime now = Time::utcNow();
     const TimeSpan left = FreeNitro::TimeLeft(player, now);
     txtNitroOwner->SetText(TheData().nitroColection());
-    txtTimeCountDownNitroFree->SetText(fmt::format("{:02}: {:02}: {:02}", left.hours(), left.minutes(), left.seconds()));
+    txtTimeCountDownNitroFree->SetText(
+        fmt::format("{:02}: {:02}: {:02}", left.hours(), left.minutes(), left.seconds()));
     iconTime->SetActive(!FreeNitro::IsFull(player));
     btnInforNitro->SetActive(FreeNitro::IsFull(player));
     btnClaimNitroFree->SetActive(FreeNitro::CanClaim(player, now));

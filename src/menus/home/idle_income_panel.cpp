@@ -21,7 +21,8 @@ IdleIncomePanel::IdleIncomePanel() {
     txTotalIdleIncome = AddText(figures, "txTotalIdleIncome", "", Type::Display).StretchX().Tinted(Theme::Amber);
     txtCurrentIdleIncome = AddText(figures, "txtCurrentIdleIncome", "", Type::Number).StretchX();
     fullness = AddBar(figures, "fullness", Looks::Amber);
-    const auto hint = fmt::format("Every car and every mission won earns more, for up to {} hours.", IdleIncome::Longest.hours());
+    const auto hint =
+        fmt::format("Every car and every mission won earns more, for up to {} hours.", IdleIncome::Longest.hours());
     AddCaption(column, "hint", hint, Type::Small);
 
     const auto buttons = AddRow(column, "buttons", 28).Height(Theme::ButtonHeight);

@@ -8,8 +8,8 @@
 #include "core/ui/ui_tool_tip.h"
 #include "engine/tween/tweens.h"
 #include "garage/boosters/ui_booster.h"
-#include "garage/cars/ui_garage.h"
 #include "garage/cars/car_looks.h"
+#include "garage/cars/ui_garage.h"
 #include "garage/showroom/garage_controler.h"
 #include "menus/common/managers.h"
 #include "menus/home/idle_income_panel.h"
@@ -97,7 +97,8 @@ void UIHome::CountIdleIncome() {
     const TimeSpan time = IdleIncome::TimeAccrued(ThePlayer(), Time::utcNow());
     ThePlayer().totalMinuteIdleIncome = static_cast<int>(time.totalMinutes());
     view.txtTimeCountIdleIncome->SetText(
-        IsIdleIncomeFull() ? "Full" : fmt::format("{:02} : {:02}: {:02}", time.hours(), time.minutes(), time.seconds()));
+        IsIdleIncomeFull() ? "Full"
+                           : fmt::format("{:02} : {:02}: {:02}", time.hours(), time.minutes(), time.seconds()));
 }
 
 void UIHome::OnReward(ADTYPE reward) {

@@ -31,7 +31,8 @@ UIHome::View::View(GameObject& root) {
     const auto content = AddGroup(root, "content");
     contentAnim = &content.Add<CanvasGroup>();
 
-    const auto tiles = AddColumn(content, "tiles", 18, Justify::Start).At(Anchor::TopLeft, Theme::Margin, Top).Sized(168, 662);
+    const auto tiles =
+        AddColumn(content, "tiles", 18, Justify::Start).At(Anchor::TopLeft, Theme::Margin, Top).Sized(168, 662);
     btnDailyReward = AddTile(tiles, "btnDailyReward", "DAILY", Sprite::Svg("calendar"));
     btnSpin = AddTile(tiles, "btnSpin", "SPIN", Sprite::Svg("wheel"));
     btnFreeGift = AddTile(tiles, "btnFreeGift", "FREE GIFT", Sprite::Svg("gift_box"));
@@ -48,7 +49,8 @@ UIHome::View::View(GameObject& root) {
     idleIncomeBadge = AddBadge(idle).Hidden();
 
     btnGarage = AddPanelButton(content, "btnGarage", Looks::Leaning(Looks::Card))
-                    .At(Anchor::BottomLeft, LeanMargin, 56).Sized(480, 150);
+                    .At(Anchor::BottomLeft, LeanMargin, 56)
+                    .Sized(480, 150);
     AddGlow(btnGarage, "glow", Theme::Cyan.WithAlpha(0.4f)).Left(0).Sized(280, 150);
     cars = AddWidget<Slideshow>(btnGarage, "cars").Left(12).Sized(256, 144);
     AddText(btnGarage, "label", "GARAGE", Type::Title).FontSize(50).Right(28);

@@ -41,7 +41,8 @@ void PopPlayerProfile::FillData() {
     CaculateMaxSpeed();
 
     const PlayerModel& player = ThePlayer();
-    view.txtTotalCarCollected->SetText(fmt::format("{}/{}", player.totalCarCollected, TheData().carData.listCars.size()));
+    view.txtTotalCarCollected->SetText(
+        fmt::format("{}/{}", player.totalCarCollected, TheData().carData.listCars.size()));
     view.txtTotalMapSuccess->SetText(player.currentLevel - 1);
     view.txtTotalTimeDrive->SetText(Helpers::FormatSecondsForProfile(player.totalTimeDrive));
     view.txtMaxSpeed->SetText(fmt::format("{} Km/h", static_cast<int>(maxSpeed)));

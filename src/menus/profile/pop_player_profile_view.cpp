@@ -20,7 +20,8 @@ PopPlayerProfile::View::View(GameObject& root) {
     contentInfor = MakePage(AddColumn(frame, "contentInfor", 32));
     const auto header = AddRow(contentInfor, "header", 48).Height(180);
     summary = AddWidget<PlayerSummary>(header, "summary");
-    btnSelectAvatar = AddButton(header, "btnSelectAvatar", ButtonKind::Normal, "AVATAR", Sprite::Icon("pencil")).Width(300);
+    btnSelectAvatar =
+        AddButton(header, "btnSelectAvatar", ButtonKind::Normal, "AVATAR", Sprite::Icon("pencil")).Width(300);
 
     const auto totals = AddGrid(contentInfor, "totals", 2);
     txtTotalCarCollected = AddStatistic(totals, "txtTotalCarCollected", "CARS OWNED", "car");

@@ -79,7 +79,8 @@ RaceRewards FailedMissionRewards(const RaceFigures& race, const RewardRates& rat
     return rewards;
 }
 
-RaceRewards MissionRewards(const RaceFigures& race, const RewardRates& rates, const LevelMissionData& mission, bool isReplay) {
+RaceRewards MissionRewards(const RaceFigures& race, const RewardRates& rates, const LevelMissionData& mission,
+                           bool isReplay) {
     RaceRewards rewards = FailedMissionRewards(race, rates);
     rewards.time = Times(race.timeRemain, GoldPerSecondLeft);
     rewards.prize = isReplay ? mission.valueRewardGoldReplay : mission.valueRewardGold;

@@ -37,7 +37,8 @@ int HighSpeedGold(float seconds);
 // What the winner of a Dual takes: both bets.
 int DualPot(int bet);
 
-RaceRewards MissionRewards(const RaceFigures& race, const RewardRates& rates, const LevelMissionData& mission, bool isReplay);
+RaceRewards MissionRewards(const RaceFigures& race, const RewardRates& rates, const LevelMissionData& mission,
+                           bool isReplay);
 RaceRewards FailedMissionRewards(const RaceFigures& race, const RewardRates& rates);
 RaceRewards ChallengeRewards(const RaceFigures& race, const RewardRates& rates, int level);
 RaceRewards SpecialRewards(const RaceFigures& race, const RewardRates& rates);

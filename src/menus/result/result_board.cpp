@@ -69,7 +69,8 @@ void ResultBoard::AddExperience(Parent parent) {
     progressExp = AddBar(card, "progressExp", Looks::Green);
 }
 
-ResultBoard::Line ResultBoard::AddLine(Parent parent, std::string name, std::string caption, const std::string& drawing) {
+ResultBoard::Line ResultBoard::AddLine(Parent parent, std::string name, std::string caption,
+                                       const std::string& drawing) {
     const auto row = AddPanel(parent, std::move(name), Looks::Inset).AsRow(14).Padding(18, 0, 28, 0);
     Line line;
     line.group = row;

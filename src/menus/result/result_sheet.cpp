@@ -45,7 +45,8 @@ ResultSheet ResultSheet::Mission(const RaceFigures& race, const RaceRewards& rew
     return sheet;
 }
 
-ResultSheet ResultSheet::Challenge(const RaceFigures& race, const RaceRewards& rewards, ChallengeType type, int target) {
+ResultSheet ResultSheet::Challenge(const RaceFigures& race, const RaceRewards& rewards, ChallengeType type,
+                                   int target) {
     ResultSheet sheet = Begin("CHALLENGE COMPLETED!", race, rewards);
     sheet.header = {ToUpper(NameOf(type)), std::to_string(target)};
     sheet.prizeCaption = "CHALLENGE";

@@ -23,7 +23,9 @@ UIComplete::View::View(GameObject& root) {
     BtnHome = AddButton(row, "BtnHome", ButtonKind::Normal, "HOME", Sprite::Icon("home")).Sized(290, 104);
     BtnHome->SetKey(Key::Escape);
     AddSpacer(row);
-    BtnReward = AddButton(row, "BtnReward", ButtonKind::Ad, fmt::format("X{} GOLD", scaleAdsValue)).FontSize(52).Sized(420, 104);
+    BtnReward = AddButton(row, "BtnReward", ButtonKind::Ad, fmt::format("X{} GOLD", scaleAdsValue))
+                    .FontSize(52)
+                    .Sized(420, 104);
     auto& wiggle = BtnReward->gameObject().AddComponent<UIButtonAds>();
     wiggle.rotateAngle = 3;
     wiggle.scaleExtra = 0.04f;

@@ -77,7 +77,9 @@ void UIGiftBox::SetFill(float percent) {
 
 void UIGiftBox::FillUp() {
     TextExtension::DONumber(view.processText, process, newProcess, FillSeconds);
-    Tweens::Value(*this, process, newProcess, FillSeconds, [this](float percent) { SetFill(percent); }).OnComplete([this] {
+    Tweens::Value(*this, process, newProcess, FillSeconds, [this](float percent) {
+        SetFill(percent);
+    }).OnComplete([this] {
         if (newProcess == Full) return ShakeOpen();
         Tweens::Delay(*this, AutoHideSeconds, [this] { OnHide(); });
     });

@@ -72,7 +72,8 @@ GraphicsControl::GraphicsControl() {
 }
 
 void GraphicsControl::UpdateStatus() {
-    for (int level = 0; level < std::ssize(cells); ++level) cells[level]->SetSelected(level == QualityManager::QualityInt());
+    for (int level = 0; level < std::ssize(cells); ++level)
+        cells[level]->SetSelected(level == QualityManager::QualityInt());
 }
 
 }  // namespace nm

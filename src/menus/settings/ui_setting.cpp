@@ -31,7 +31,8 @@ void UISetting::OnDisable() {
 }
 
 void UISetting::PrepareShow(bool inRace) {
-    UIManager::UpdateTopBar(true, [this] { view.contentAnim->AnimOut(UIHome::Return); }, "SETTING");
+    UIManager::UpdateTopBar(
+        true, [this] { view.contentAnim->AnimOut(UIHome::Return); }, "SETTING");
     OnCheckRoad(inRace);
 }
 

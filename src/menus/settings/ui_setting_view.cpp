@@ -8,10 +8,18 @@
 namespace nm {
 namespace {
 
-constexpr VolumeControl::Channel Sound{"SOUND", "volume-high", SoundManager::MaxVolume, SoundManager::volume,
-                                       SoundManager::SetVolume, SoundManager::volumeText};
-constexpr VolumeControl::Channel Music{"MUSIC", "music-note", MusicManager::MaxVolume, MusicManager::volume,
-                                       MusicManager::SetVolume, MusicManager::volumeText};
+constexpr VolumeControl::Channel Sound{"SOUND",
+                                       "volume-high",
+                                       SoundManager::MaxVolume,
+                                       SoundManager::volume,
+                                       SoundManager::SetVolume,
+                                       SoundManager::volumeText};
+constexpr VolumeControl::Channel Music{"MUSIC",
+                                       "music-note",
+                                       MusicManager::MaxVolume,
+                                       MusicManager::volume,
+                                       MusicManager::SetVolume,
+                                       MusicManager::volumeText};
 
 constexpr PanelStyle KeyCap = Looks::Rounded(Looks::Raised(Color::Hex(0xF2F5FF), Color::Hex(0xB4BDDD), 0.8f), 10);
 
@@ -81,12 +89,16 @@ UISetting::View::View(GameObject& root) {
     AddVersionLabel(foot).Left();
     GroupButtonPause = AddRow(foot, "GroupButtonPause", 28, Justify::End);
     btnHome = AddButton(GroupButtonPause, "btnHome", ButtonKind::Normal, "HOME", Sprite::Icon("home")).Sized(320, 104);
-    btnContinue = AddButton(GroupButtonPause, "btnContinue", ButtonKind::Primary, "CONTINUE", Sprite::Icon("play")).FontSize(56).Sized(460, 104);
+    btnContinue = AddButton(GroupButtonPause, "btnContinue", ButtonKind::Primary, "CONTINUE", Sprite::Icon("play"))
+                      .FontSize(56)
+                      .Sized(460, 104);
     btnContinue->SetKey(Key::Enter);
 
     groupButtonGarage = AddRow(foot, "groupButtonGarage", 28, Justify::End);
-    btnPrivacy = AddButton(groupButtonGarage, "btnPrivacy", ButtonKind::Normal, "PRIVACY", Sprite::Icon("shield-outline"));
-    btnMoreGames = AddButton(groupButtonGarage, "btnMoreGames", ButtonKind::Normal, "MORE GAMES", Sprite::Icon("gamepad-variant"));
+    btnPrivacy =
+        AddButton(groupButtonGarage, "btnPrivacy", ButtonKind::Normal, "PRIVACY", Sprite::Icon("shield-outline"));
+    btnMoreGames =
+        AddButton(groupButtonGarage, "btnMoreGames", ButtonKind::Normal, "MORE GAMES", Sprite::Icon("gamepad-variant"));
 }
 
 }  // namespace nm

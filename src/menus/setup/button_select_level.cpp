@@ -15,7 +15,8 @@ ButtonSelectLevel::ButtonSelectLevel(const LevelMissionData& levelData) : levelD
     thumb.SetSprite(RoadPicture(levelData.mapOption, levelData.themeOption));
     AddScrim(content(), 96);
     txtNumberMission = AddText(content(), "txtNumberMission", std::to_string(levelData.id), Type::Overlay)
-                           .FontSize(64).At(Anchor::BottomLeft, 18, 6);
+                           .FontSize(64)
+                           .At(Anchor::BottomLeft, 18, 6);
     AddImage(content(), "iconWay", WayPicture(levelData.isOneWay)).At(Anchor::BottomRight, 14, 16).Sized(44);
 
     iconTick = AddPanel(content(), "iconTick", Looks::Rounded(Looks::Green)).At(Anchor::TopRight, 12, 12).Sized(48);

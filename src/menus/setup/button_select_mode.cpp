@@ -60,11 +60,17 @@ ButtonSelectMode::ButtonSelectMode(ModeOption mode) : modeType(mode), mode(mode)
     AddText(plate, "label", "PLAY", Type::Heading).Tinted(Theme::Ink);
     AddImage(plate, "icon", Sprite::Icon("chevron-right")).Sized(52).Tinted(Theme::Ink);
 
-    onLock = AddPanel(*this, "onLock", Looks::Leaning(Looks::Well)).StretchX(24, 24).Bottom(24).Height(84).AsRow(8).Padding(12);
+    onLock = AddPanel(*this, "onLock", Looks::Leaning(Looks::Well))
+                 .StretchX(24, 24)
+                 .Bottom(24)
+                 .Height(84)
+                 .AsRow(8)
+                 .Padding(12);
     lock = AddImage(onLock, "lock").Sized(48);
     txtStatus = AddText(onLock, "txtStatus", "");
 
-    const PanelStyle rim = Looks::Edged({.top = Colors::Clear, .radius = Theme::Radius}, card.accent.WithAlpha(0.8f), 4);
+    const PanelStyle rim =
+        Looks::Edged({.top = Colors::Clear, .radius = Theme::Radius}, card.accent.WithAlpha(0.8f), 4);
     AddPanel(*this, "rim", rim);
 }
 

@@ -38,7 +38,8 @@ MissionInfor::MissionInfor() {
 
     valueDistance = AddText(AddInfoRow(column, "distance", "DISTANCE").Height(80), "valueDistance", "", Type::Heading);
     const auto reward = AddInfoRow(column, "reward", "REWARD").Height(80);
-    valueGoldReward = &AddPriceTag(reward, "valueGoldReward", Sprite::Svg("coin")).FontSize(44).Tinted(Theme::Amber)->text;
+    valueGoldReward =
+        &AddPriceTag(reward, "valueGoldReward", Sprite::Svg("coin")).FontSize(44).Tinted(Theme::Amber)->text;
 }
 
 void MissionInfor::SetInforMission(const LevelMissionData& mission, float kilometres) {

@@ -16,7 +16,8 @@ PopupDualChallenge::PopupDualChallenge(UISelectLevel& uiSelectLevel, const Setup
     : SetupPanel(uiSelectLevel), view(gameObject(), choices) {
     view.btnRacingMatch->onClick.Connect(*this, &PopupDualChallenge::OnRace);
     view.selectBet->onChosen.Connect(*this, [this, bets = choices.bets](int at) { OnSelectBet(bets[at]); });
-    view.selectOpponents->onChosen.Connect(*this, [this, counts = choices.opponents](int at) { OnSelectOpponents(counts[at]); });
+    view.selectOpponents->onChosen.Connect(
+        *this, [this, counts = choices.opponents](int at) { OnSelectOpponents(counts[at]); });
     view.selectBet->onToggled.Connect(*this, [this] {
         if (view.selectOpponents->isOpen()) view.selectOpponents->Toggle();
     });
@@ -44,7 +45,8 @@ void PopupDualChallenge::FillChoices() {
 }
 
 void PopupDualChallenge::OnSelectBet(int valueBet) {
-    if (ThePlayer().goldCollected < valueBet) return UIToast::Toast("You don't have enough Gold to bet !", true, ToastType::Error);
+    if (ThePlayer().goldCollected < valueBet)
+        return UIToast::Toast("You don't have enough Gold to bet !", true, ToastType::Error);
     TheRoute().currentValueBetDual = valueBet;
     FillChoices();
 }
@@ -57,7 +59,8 @@ void PopupDualChallenge::OnSelectOpponents(int numberOpponents) {
 void PopupDualChallenge::OnRace() {
     RouteController& route = TheRoute();
     const int bet = route.currentValueBetDual;
-    if (ThePlayer().goldCollected < bet) return UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
+    if (ThePlayer().goldCollected < bet)
+        return UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
     // A second tap must not redraw the road of the race that is loading.
     if (route.isOnRace) return;
 

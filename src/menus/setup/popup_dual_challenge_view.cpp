@@ -8,7 +8,8 @@
 namespace nm {
 namespace {
 
-DropDown* AddChoice(Parent parent, std::string name, std::string caption, const std::string& drawing, const std::vector<int>& values) {
+DropDown* AddChoice(Parent parent, std::string name, std::string caption, const std::string& drawing,
+                    const std::vector<int>& values) {
     std::vector<std::string> choices;
     for (const int value : values) choices.push_back(std::to_string(value));
     const auto group = AddGroup(parent, "choice");
@@ -27,7 +28,8 @@ Image* AddFaceOff(Widget<RectTransform> stage) {
     AddGlow(stage, "playerGlow", Theme::Cyan.WithAlpha(0.7f)).Sized(620, 400).At(Anchor::Bottom, -340, 0);
     AddGlow(stage, "rivalGlow", Theme::Red.WithAlpha(0.9f)).Sized(620, 400).At(Anchor::Bottom, 340, 0);
     const auto player = AddImage(stage, "playerCar").Sized(560, 315).At(Anchor::Bottom, -330, 20);
-    const auto rival = AddImage(stage, "rivalCar", Thumbnails::Car("pepper_gt", Theme::Ink)).Tinted(Color::Hex(0x403040));
+    const auto rival =
+        AddImage(stage, "rivalCar", Thumbnails::Car("pepper_gt", Theme::Ink)).Tinted(Color::Hex(0x403040));
     rival.Sized(560, 315).At(Anchor::Bottom, 330, 20)->transform().SetLocalScale({-1, 1, 1});
     AddText(stage, "unknown", "?", Type::Overlay).FontSize(130).At(Anchor::Bottom, 340, 100);
     AddText(stage, "versus", "VS", Type::Overlay).FontSize(170).CenterY(70).Tinted(Theme::Amber);

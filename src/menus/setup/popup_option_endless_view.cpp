@@ -18,12 +18,14 @@ Widget<RectTransform> AddSection(Parent parent, std::string caption, float share
 template <class Option>
 EndlessOption* AddOption(Parent parent, const SetupChoices::Choice<Option>& choice, Sprite icon) {
     const std::string name{NameOf(choice.option)};
-    return AddWidget<EndlessOption>(parent, "cell" + name, name, std::move(icon), choice.levelUnlock, choice.valueBonusIncome);
+    return AddWidget<EndlessOption>(parent, "cell" + name, name, std::move(icon), choice.levelUnlock,
+                                    choice.valueBonusIncome);
 }
 
 EndlessOption* AddWay(Parent parent, bool isOneWay, float bonus) {
-    const auto cell = AddWidget<EndlessOption>(parent, isOneWay ? "cellOneWay" : "cellTwoWay", WayName(isOneWay),
-                                               Sprite::Icon(isOneWay ? "chevron-double-up" : "swap-vertical"), 0, bonus);
+    const auto cell =
+        AddWidget<EndlessOption>(parent, isOneWay ? "cellOneWay" : "cellTwoWay", WayName(isOneWay),
+                                 Sprite::Icon(isOneWay ? "chevron-double-up" : "swap-vertical"), 0, bonus);
     AddImage(cell, "picture", WayPicture(isOneWay)).Fill(16, 36, 16, 80);
     return cell;
 }

@@ -87,7 +87,8 @@ void PopupSelectLevel::ShowSelectLevel(bool isFirstShow) {
 }
 
 void PopupSelectLevel::ShowSelectCar() {
-    UIManager::UpdateTopBar(true, [this] { ShowSelectLevel(false); }, "SELECT CAR");
+    UIManager::UpdateTopBar(
+        true, [this] { ShowSelectLevel(false); }, "SELECT CAR");
     uiSelectLevel.SetBackGround(false);
     view.ContentSelectLevel->AnimOut([this] { ShowPart(true); });
 }

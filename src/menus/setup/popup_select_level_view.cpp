@@ -28,15 +28,21 @@ PopupSelectLevel::View::View(GameObject& root) {
 
     ContentSelectLevel = AddPart(area, "ContentSelectLevel");
     grid = AddScrollGrid(ContentSelectLevel, "grid", 5, 168).Fill(-10, -10, DetailsWidth + 14, 0);
-    missionInfor = AddWidget<MissionInfor>(ContentSelectLevel, "missionInfor").Right().Width(DetailsWidth).StretchY(0, ButtonsHeight + 20);
+    missionInfor = AddWidget<MissionInfor>(ContentSelectLevel, "missionInfor")
+                       .Right()
+                       .Width(DetailsWidth)
+                       .StretchY(0, ButtonsHeight + 20);
     btnSelectCar = AddPanelButton(ContentSelectLevel, "btnSelectCar", Looks::Leaning(Looks::Card))
-                       .At(Anchor::BottomRight, 412, 0).Sized(278, ButtonsHeight);
+                       .At(Anchor::BottomRight, 412, 0)
+                       .Sized(278, ButtonsHeight);
     carPicture = AddImage(btnSelectCar, "car").Left(2).Sized(160, 90);
     AddText(btnSelectCar, "label", "SELECT\nCAR", Type::Number).FontSize(32).Right(16);
 
     ContentSelectCar = AddPart(area, "ContentSelectCar");
     carInfor = AddCarInfor(ContentSelectCar).At(Anchor::TopLeft);
-    const auto picker = AddPanel(ContentSelectCar, "picker", Looks::Glass).At(Anchor::BottomLeft).Sized(CarInfor::Size.x, ButtonsHeight);
+    const auto picker = AddPanel(ContentSelectCar, "picker", Looks::Glass)
+                            .At(Anchor::BottomLeft)
+                            .Sized(CarInfor::Size.x, ButtonsHeight);
     txtCarPosition = AddText(picker, "txtCarPosition", "", Type::Title);
     btnPrevious = AddArrow(picker, "btnPrevious", "chevron-left", Key::Left).Left();
     btnNext = AddArrow(picker, "btnNext", "chevron-right", Key::Right).Right();

@@ -37,7 +37,8 @@ PopupSelectMode::PopupSelectMode(UISelectLevel& uiSelectLevel) : SetupPanel(uiSe
 void PopupSelectMode::PrepareShow() {
     UIManager::AnimFadeHome(false);
     notice->SetActive(false);
-    UIManager::UpdateTopBar(true, [this] { BackToHome(); }, "SELECT MODE");
+    UIManager::UpdateTopBar(
+        true, [this] { BackToHome(); }, "SELECT MODE");
     for (ButtonSelectMode* button : buttons) button->UpdateStatus();
 }
 

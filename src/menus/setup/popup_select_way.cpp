@@ -45,7 +45,8 @@ void PopupSelectWay::PrepareShow() {
 }
 
 void PopupSelectWay::OnSelectWay(bool isOneWay) {
-    if (!isOneWay && !CanSelectTwoWay()) return UIToast::Toast(ReachLevelText(LevelUnlockTwoWay()), false, ToastType::Error);
+    if (!isOneWay && !CanSelectTwoWay())
+        return UIToast::Toast(ReachLevelText(LevelUnlockTwoWay()), false, ToastType::Error);
     TheRoute().RandomLevel();
     TheRoute().isOneWay = isOneWay;
     TheRoute().StartLevel();

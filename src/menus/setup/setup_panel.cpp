@@ -33,12 +33,13 @@ void SetupPanel::Close(Action onClosed) {
 }
 
 void SetupPanel::SetTopBar(const std::string& title) {
-    UIManager::UpdateTopBar(true, [this] { Close([this] { uiSelectLevel.ShowSelectMode(); }); }, title);
+    UIManager::UpdateTopBar(
+        true, [this] { Close([this] { uiSelectLevel.ShowSelectMode(); }); }, title);
 }
 
 RacerCard::RacerCard() {
     gameObject().AddComponent<Panel>(Looks::Surface);
-    const auto card = Widget{*this}.Width(580).AsColumn(12).Padding(24, 16, 24, 24);
+    const auto card = Widget{rectTransform()}.Width(580).AsColumn(12).Padding(24, 16, 24, 24);
     summary = AddWidget<PlayerSummary>(card, "summary");
 
     const auto stand = AddGroup(card, "stand").Flex(0.45f);
