@@ -75,13 +75,17 @@ void UIHome::ShowStart() {
     // With the scale, which a screen that was left by way of the top bar has not put back.
     AnimFadeHome(true, true);
     UIManager::UpdateTopBar(false, nullptr, "", false);
-    view.btnDailyReward->SetActive(std::ssize(TheData().dailyRewardData.listDailyRewards) >= ThePlayer().dayLogin);
+    RefreshCalendarButton();
     view.idleIncome->SetActive(false);
     if (TheData().GetTutorialStatus(TutorialID::Upgrade)) {
         view.cars->Play();
     } else {
         view.cars->Rewind();
     }
+}
+
+void UIHome::RefreshCalendarButton() {
+    view.btnDailyReward->SetActive(std::ssize(TheData().dailyRewardData.listDailyRewards) >= ThePlayer().dayLogin);
 }
 
 void UIHome::HideStart() {

@@ -22,6 +22,8 @@ public:
 
     // For the screens that cover it. With `doScale` it comes back from large.
     void AnimFadeHome(bool isFadeIn, bool doScale);
+    // It is there for as long as a day is left to take.
+    void RefreshCalendarButton();
 
     void OnRace();
     void OnGarage();

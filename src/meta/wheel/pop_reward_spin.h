@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/ui/popup_base.h"
-#include "flow/race_figures.h"
-#include "flow/race_setup.h"
+#include "core/data/game_enums.h"
+#include "meta/rewards/reward_display.h"
 
 namespace nm {
 
-// OUTLINE
-class PopRewardSpin : public PopupBase {
+// Shows what the wheel has paid.
+class PopRewardSpin : public RewardDisplay {
 public:
-    void PrepareShow(const std::string&, const Sprite&, GachaType) {}
+    void PrepareShow(const std::string& textReward, const Sprite& spriteReward, GachaType rewardType);
 };
 
 }  // namespace nm

@@ -1,0 +1,115 @@
+#include "meta/common/flourishes.h"
+
+#include "core/audio/sound_fx.h"
+#include "core/ui/ui_anim.h"
+#include "engine/base/time.h"
+#include "engine/platform/device.h"
+#include "engine/tween/tweens.h"
+
+namespace nm {
+namespace {
+
+constexpr float GrowSeconds = 0.8f;
+constexpr float TurnDelay = 0.25f;
+constexpr float TurnSeconds = 0.25f;
+constexpr float ThumpSeconds = 0.2f;
+constexpr float GlowAlpha = 0.75f;
+constexpr float RaysAlpha = 0.6f;
+
+// Lets a graphic swell and fade.
+class Breathing : public Component {
+public:
+    explicit Breathing(Graphic& graphic) : graphic(graphic) {}
+
+private:
+    static constexpr double RadiansPerSecond = 5;
+
+    void Update() override {
+        graphic.SetAlpha(0.7f + 0.3f * static_cast<float>(std::sin(Time::unscaledNow() * RadiansPerSecond)));
+    }
+
+    Graphic& graphic;
+};
+
+}  // namespace
+
+ClaimedMark::ClaimedMark(float sealSize)
+    : seal(MakeStamp(AddImage(*this, "seal", Sprite::Svg("stamp_claimed")).Sized(sealSize).Turned(10)->gameObject(),
+                     3.5f)) {
+    gameObject().AddComponent<Panel>(PanelStyle{.top = Theme::Ink.WithAlpha(0.55f), .radius = Theme::Radius});
+}
+
+void ClaimedMark::StampIn() {
+    SetActive(true);
+    seal.PreAnimIn();
+    seal.AnimIn(Thump);
+}
+
+Widget<ClaimedMark> AddClaimedMark(Parent parent, std::string name, float sealSize) {
+    return AddWidget<ClaimedMark>(parent, std::move(name), sealSize).Floating().Hidden();
+}
+
+Widget<Panel> AddHalo(Parent parent, std::string name, Color color) {
+    const PanelStyle ring = Looks::Edged({.top = Colors::Clear, .radius = Theme::Radius}, color, 4);
+    PanelStyle glow = Looks::Edged(ring, color, 9);
+    glow.blur = 10;
+    const auto halo = AddPanel(parent, std::move(name), glow).Floating().Hidden();
+    halo.Add<Breathing>(*halo);
+    AddPanel(halo, "ring", ring);
+    return halo;
+}
+
+Widget<RectTransform> AddShine(Parent parent, std::string name, Color color) {
+    const auto shine = AddGroup(parent, std::move(name)).Floating();
+    AddGlow(shine, "glow", color);
+    AddRays(shine, "rays");
+    TintShine(shine->gameObject(), color);
+    return shine;
+}
+
+void TintShine(GameObject& shine, Color color) {
+    shine.Find("glow")->GetComponent<Image>()->SetColor(color.WithAlpha(GlowAlpha));
+    shine.Find("rays")->GetComponent<Image>()->SetColor(color.WithAlpha(RaysAlpha));
+}
+
+Widget<UIAnimPopup> AddStage(Parent parent, std::string name) {
+    Panel* backdrop = AddBackdrop(parent, 0.9f);
+    const auto stage = AddWidget<UIAnimPopup>(parent, std::move(name));
+    stage->bgImage = backdrop;
+    stage->offsetIn = {0, -40};
+    stage->easeAnim = Ease::OutCubic;
+    stage->timeAnim = 0.2f;
+    stage->playonEnable = true;
+    return stage;
+}
+
+UIScaleAnimBase& MakeStamp(GameObject& element, float startScale) {
+    UIScaleAnimBase& stamp = element.AddComponent<UIScaleAnimBase>();
+    stamp.startScale = startScale;
+    stamp.easeIn = Ease::InCubic;
+    stamp.timeIn = 0.25f;
+    stamp.offsetIn = Vec2{0};
+    return stamp;
+}
+
+void Thump() {
+    Device::Vibrate(ThumpSeconds);
+    SoundFX::vibrateSnd();
+}
+
+void TurnFaceDown(Transform& prize) {
+    Tweens::Kill(prize);
+    prize.SetLocalScale(0);
+    prize.SetLocalEulerAngles({0, -180, 0});
+}
+
+Tween FlipIn(const Referable& owner, Transform& prize) {
+    Tweens::Scale(owner, prize, 1.f, GrowSeconds).SetEase(Ease::OutBack);
+    return Tweens::LocalRotate(owner, prize, Vec3{0}, TurnSeconds).SetDelay(TurnDelay);
+}
+
+Wait WaitFor(Tween tween) {
+    return WaitUntil([tween] { return !tween.playing(); });
+}
+
+}  // namespace nm

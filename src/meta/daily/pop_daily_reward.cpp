@@ -1,0 +1,101 @@
+#include "meta/daily/pop_daily_reward.h"
+
+#include "core/data/data_manager.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_manager.h"
+#include "engine/base/dispatch.h"
+#include "flow/route_controller.h"
+#include "menus/home/ui_home.h"
+#include "menus/top_bar/ui_top_bar.h"
+#include "meta/common/prize.h"
+#include "meta/daily/ui_daily_reward_item.h"
+#include "services/ads/ad_names.h"
+
+namespace nm {
+namespace {
+
+void ShowBanner(bool show) {
+    RouteController& route = *RouteController::Instance();
+    if (route.InitDone() && DataManager::Instance()->remoteConfig.DecreaseNativeBanner) route.SetShowNativeBanner(show);
+}
+
+}  // namespace
+
+PopDailyReward::PopDailyReward() {
+    UseFrame(*view.frame);
+    view.btnClaim->onClick.Connect(*this, &PopDailyReward::OnClaim);
+    view.btnClaimX2->onClick.Connect(*this, &PopDailyReward::OnClaimX2);
+}
+
+// The first day gives the player a car, and cannot be passed over.
+void PopDailyReward::ShowStart() {
+    MetaPopup::ShowStart();
+    if (!std::exchange(onInitComplete, true)) InitData();
+    const bool isFirstDay = player().dayLogin == 1;
+    view.frame->btnClose->SetActive(!isFirstDay);
+    if (isFirstDay) UIManager::GetUI<UITopBar>()->canClickButton = false;
+    FillData();
+}
+
+void PopDailyReward::ShowCompleted() {
+    ShowBanner(false);
+}
+
+void PopDailyReward::HideStart() {
+    if (player().dayLogin != 1) UIManager::GetUI<UITopBar>()->canClickButton = true;
+    UIManager::GetUI<UIHome>()->RefreshCalendarButton();
+    MetaPopup::HideStart();
+    ShowBanner(true);
+}
+
+void PopDailyReward::InitData() {
+    const auto& days = data().dailyRewardData.listDailyRewards;
+    for (const DailyRewardItem& day : days) listItemDaily.push_back(view.AddDay(day, &day == &days.back()));
+}
+
+void PopDailyReward::FillData() {
+    currentItem = nullptr;
+    for (UIDailyRewardItem* cell : listItemDaily) {
+        const int day = cell->data.index;
+        if (day == player().dayLogin && player().canClaimDailyReward) currentItem = cell;
+        const ClampType otherwise = day < player().dayLogin ? ClampType::CLAMPED : ClampType::LOCK;
+        cell->Fill(cell == currentItem ? ClampType::CANCLAMP : otherwise);
+    }
+    FillButtons();
+}
+
+void PopDailyReward::FillButtons() {
+    view.btnClaim->SetInteractable(currentItem);
+    view.btnClaimX2->SetInteractable(currentItem);
+    view.txtHint->SetText(currentItem ? "Today's reward is ready!" : "Come back tomorrow for your next reward");
+}
+
+void PopDailyReward::OnClaimX2() {
+    ShowRewardAd(ADTYPE::DailyReward);
+}
+
+void PopDailyReward::OnReward(ADTYPE purpose) {
+    if (purpose == ADTYPE::DailyReward) Dispatch::Post(*this, [this] { Claim(2); });
+}
+
+void PopDailyReward::Claim(int scaleValue) {
+    UIDailyRewardItem* cell = std::exchange(currentItem, nullptr);
+    if (!cell) return;
+    ++player().dayLogin;
+    player().lastLogin = Time::utcNow();
+    player().canClaimDailyReward = false;
+    cell->ClamReward();
+    FillButtons();
+
+    const DailyRewardItem& day = cell->data;
+    if (day.Type == DailyRewardType::NEWCAR) {
+        PayCar(*data().carData.GetCar(day.amount));
+        return OnClose();
+    }
+    const Prize prize{CurrencyOf(day.Type), scaleValue * day.amount};
+    Pay(prize);
+    Announce(prize);
+    view.frame->btnClose->SetActive(true);
+}
+
+}  // namespace nm

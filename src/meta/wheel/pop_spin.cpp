@@ -1,0 +1,256 @@
+#include "meta/wheel/pop_spin.h"
+
+#include <fmt/core.h>
+
+#include "core/audio/sound_fx.h"
+#include "core/data/data_manager.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_toast.h"
+#include "engine/base/random.h"
+#include "engine/tween/tweens.h"
+#include "flow/route_controller.h"
+#include "garage/showroom/garage_controler.h"
+#include "meta/common/part_looks.h"
+#include "meta/common/prize.h"
+#include "meta/wheel/button_claim_total_reward.h"
+#include "meta/wheel/lucky_wheel.h"
+#include "race/story/talks.h"
+#include "race/tutorials/tutorial_manager.h"
+#include "services/ads/ad_names.h"
+
+namespace nm {
+namespace {
+
+// The gold that pays for the upgrade and the paint of the tutorial that follows.
+constexpr int TutorialSector = 6;
+constexpr float SpinSoundDelay = 0.25f;
+constexpr float AwardDelay = 0.5f;
+constexpr float BarSeconds = 0.8f;
+
+GachaData& Wheel() {
+    return DataManager::Instance()->gachaData;
+}
+
+int SpinsPerRound() {
+    return Wheel().listTotalGacha.back().condition;
+}
+
+bool OffersPart(const RewardModel& sector) {
+    return IsPart(sector.type) && sector.value > 0;
+}
+
+// A part's sector with no part left pays diamonds.
+GachaType PaidKind(const RewardModel& sector) {
+    return IsPart(sector.type) && !OffersPart(sector) ? GachaType::DIAMOND : sector.type;
+}
+
+int ShownValue(const RewardModel& sector) {
+    return sector.value > 0 ? sector.value : Wheel().rewardGemUnlockAll;
+}
+
+PartLook OfferedPart(const RewardModel& sector) {
+    const Catalogues& all = *DataManager::Instance();
+    const int index = sector.value - 1;
+    switch (sector.type) {
+        case GachaType::COLOR: return all.colorData.listColor[index];
+        case GachaType::RIM: return all.rimData.listRims[index];
+        case GachaType::TIRE: return all.tireData.listTires[index];
+        default: return all.spoilerData.listSpoilers[index];
+    }
+}
+
+void ShowBanner(bool show) {
+    RouteController& route = *RouteController::Instance();
+    if (route.InitDone()) route.SetShowNativeBanner(show);
+}
+
+}  // namespace
+
+PopSpin::PopSpin() {
+    UseFrame(*view.frame);
+    view.btnSpin->onClick.Connect(*this, &PopSpin::OnSpin);
+    view.InfoTotalReward->btnClose->onClick.Connect(*this, &PopSpin::HideInforTotalReward);
+    view.wheel->onStopped.Connect(*this, [this] { award = StartSequence(GiveAward()); });
+}
+
+void PopSpin::ShowStart() {
+    MetaPopup::ShowStart();
+    if (!std::exchange(onInitComplete, true)) InitGacha();
+    view.progressTotalReward->SetFill(0);
+    view.InfoTotalReward->SetActive(false);
+    FillUI();
+    FillSpinButton();
+}
+
+void PopSpin::ShowCompleted() {
+    ShowBanner(false);
+}
+
+void PopSpin::HideStart() {
+    MetaPopup::HideStart();
+    ShowBanner(true);
+}
+
+void PopSpin::InitGacha() {
+    view.wheel->Build(static_cast<int>(Wheel().listGacha.size()));
+    for (TotalRewardModel& milestone : Wheel().listTotalGacha) {
+        const float share = static_cast<float>(milestone.condition) / static_cast<float>(SpinsPerRound());
+        view.AddMilestone(milestone, share).onClick.Connect(*this, [this, &milestone] {
+            OnClaimTotalReward(milestone);
+        });
+    }
+}
+
+void PopSpin::FillData(GachaType filter) {
+    for (RewardModel& sector : Wheel().listGacha) {
+        if (!IsPart(sector.type) || (filter != GachaType::NONE && filter != sector.type)) continue;
+        sector.value = DrawLockedPart(data().CurrentCar(), sector.type, Random::game());
+        sector.icon = Wheel().listSpriteGacha[static_cast<size_t>(PaidKind(sector))];
+    }
+}
+
+void PopSpin::FillUI(GachaType filter) {
+    FillData(filter);
+    int index = 0;
+    for (const RewardModel& sector : Wheel().listGacha) {
+        const std::string caption{NameOf(PaidKind(sector))};
+        view.wheel->SetSector(index++, Sprite::Svg(sector.icon), caption, ShownValue(sector), sector.color);
+    }
+    FillMilestones(BarSeconds);
+}
+
+void PopSpin::FillMilestones(float barSeconds) {
+    const int spins = player().spinUsed;
+    Bar& bar = *view.progressTotalReward;
+    Tweens::Kill(bar);
+    Tweens::Fill(*this, bar, static_cast<float>(spins) / static_cast<float>(SpinsPerRound()), barSeconds);
+    view.txtSpinUsed->SetText(fmt::format("{}/{}", spins, SpinsPerRound()));
+    for (ButtonClaimTotalReward* button : view.listButtonTotalReward) button->FillUI(spins);
+}
+
+void PopSpin::FillSpinButton() {
+    const bool isFree = data().canSpin();
+    view.txtFreeSpins->SetText(player().freeSpin);
+    view.btnSpin->SetKind(isFree ? ButtonKind::Primary : ButtonKind::Ad);
+    view.btnSpin->SetIcon(isFree ? Sprite{} : Sprite::Icon("play-circle"));
+    view.btnSpin->SetText(isFree ? "FREE SPIN" : "SPIN");
+    view.btnSpin->SetInteractable(!busy());
+    view.frame->btnClose->SetInteractable(!busy());
+}
+
+bool PopSpin::busy() const {
+    return view.wheel->turning() || award.running();
+}
+
+void PopSpin::OnSpin() {
+    if (busy()) return;
+    if (!data().canSpin()) return ShowRewardAd(ADTYPE::Spin);
+    --player().freeSpin;
+    TurnWheel();
+}
+
+void PopSpin::OnReward(ADTYPE purpose) {
+    if (purpose == ADTYPE::Spin && !busy()) TurnWheel();
+}
+
+void PopSpin::TurnWheel() {
+    if (player().spinUsed < SpinsPerRound()) ++player().spinUsed;
+    FillMilestones(0);
+
+    const bool isLesson = !data().GetTutorialStatus(TutorialID::UseSpin);
+    if (isLesson) {
+        data().SetTutorialDone(TutorialID::UseSpin);
+    } else {
+        data().Save();
+    }
+    view.wheel->SpinTo(isLesson ? TutorialSector : GetRandomReward());
+    view.txtFreeSpins->SetText(player().freeSpin);
+    view.btnSpin->SetInteractable(false);
+    view.frame->btnClose->SetInteractable(false);
+    After(SpinSoundDelay, [] { SoundFX::SpinSnd(); });
+}
+
+int PopSpin::GetRandomReward() const {
+    return DrawSector(Wheel().listGacha, Random::game());
+}
+
+// What the pointer rests on is what pays.
+Sequence PopSpin::GiveAward() {
+    const RewardModel sector = Wheel().listGacha[view.wheel->sectorAtPointer()];
+    PayAward(sector);
+    co_await WaitSeconds(AwardDelay);
+    ShowAward(sector);
+    if (IsPart(sector.type)) FillUI(sector.type);
+    award = {};
+    FillSpinButton();
+}
+
+void PopSpin::PayAward(const RewardModel& sector) {
+    if (!OffersPart(sector)) return Pay({CurrencyOf(PaidKind(sector)), ShownValue(sector)});
+    CarModel& car = data().CurrentCar();
+    if (!FitWonPart(car, sector.type, sector.value)) return;
+    data().ApplyPartBonuses(car);
+    data().Save();
+    GarageControler::ReLoadCarDataItem();
+}
+
+void PopSpin::ShowAward(const RewardModel& sector) {
+    Action afterwards;
+    if (!data().GetTutorialStatus(TutorialID::Upgrade)) afterwards = [this] { ActionForTutorial(); };
+
+    if (OffersPart(sector)) {
+        const PartLook won = OfferedPart(sector);
+        UIManager::ShowRewardSpin(fmt::format("{} {}", won.kind, sector.value), won.picture, sector.type, afterwards);
+    } else {
+        const std::string amount = std::to_string(ShownValue(sector));
+        UIManager::ShowRewardSpin(amount, Sprite::Svg(sector.icon), PaidKind(sector), afterwards);
+    }
+}
+
+void PopSpin::ActionForTutorial() {
+    Close();
+    const CarModel& car = data().CurrentCar();
+    const UpgradeItem& power = car.listUpgrades.front();
+    const int dearest = std::max(car.itemPricesList.upgradePrice, car.itemPricesList.colorPrice);
+    if (power.CurrentLevel >= power.MaxLevel || player().goldCollected < dearest) return;
+    UIManager::ShowIntroGame(true, Talks::Upgrade, [] {
+        data().SetTutorialDone(TutorialID::Upgrade);
+        RouteController::Instance()->tutorialManager.TutorialUpgrade();
+    });
+}
+
+void PopSpin::OnClaimTotalReward(TotalRewardModel& milestone) {
+    if (busy()) return;
+    if (player().spinUsed < milestone.condition) return ShowInforTotalReward(milestone);
+    if (milestone.isClaimed) return UIToast::Toast("You have already received this reward!");
+
+    milestone.isClaimed = true;
+    const bool roundIsOver = std::ranges::all_of(Wheel().listTotalGacha, &TotalRewardModel::isClaimed);
+    if (roundIsOver) {
+        player().spinUsed = 0;
+        Wheel().ResetTotalReward();
+    }
+    const Prize prize{CurrencyOf(milestone.type), milestone.value};
+    Pay(prize);
+    Announce(prize);
+    UIManager::UpdateMoney();
+    FillMilestones(0);
+}
+
+void PopSpin::ShowInforTotalReward(const TotalRewardModel& milestone) {
+    const Sprite icon = Sprite::Svg(Wheel().listSpriteGacha[static_cast<size_t>(milestone.type)]);
+    view.rewardInfoTotalReward->Set(icon, std::to_string(milestone.value));
+    view.txtInfoTotalReward->SetText(fmt::format("Opens at {} spins", milestone.condition));
+    view.InfoTotalReward->SetActive(true);
+}
+
+void PopSpin::HideInforTotalReward() {
+    view.InfoTotalReward->anim->AnimOut([this] { view.InfoTotalReward->SetActive(false); });
+}
+
+void PopSpin::OnClose() {
+    if (!busy()) Close();
+}
+
+}  // namespace nm

@@ -1,0 +1,78 @@
+#include "meta/wheel/wheel_rules.h"
+
+#include "core/data/catalogues/car_data.h"
+#include "core/data/catalogues/find_by.h"
+#include "engine/base/random.h"
+
+namespace nm {
+namespace {
+
+// Where a car keeps one kind of part.
+struct PartSlot {
+    std::vector<ItemSaveBase> CarModel::*parts;
+    int CarModel::*fitted;
+    bool CarModel::*usable;
+};
+
+const PartSlot& SlotOf(GachaType kind) {
+    static constexpr PartSlot FromColorOn[]{
+        {&CarModel::listColors, &CarModel::CurrentColorIndex, &CarModel::canUseColor},
+        {&CarModel::listRims, &CarModel::CurrentRimIndex, &CarModel::canUseTire},
+        {&CarModel::listTires, &CarModel::CurrentTireIndex, &CarModel::canUseTire},
+        {&CarModel::listSpoilers, &CarModel::CurrentSpoilerIndex, &CarModel::canUseSpoiler},
+    };
+    return FromColorOn[static_cast<int>(kind) - static_cast<int>(GachaType::COLOR)];
+}
+
+}  // namespace
+
+int SectorAt(std::span<const RewardModel> sectors, float roll) {
+    const int last = static_cast<int>(sectors.size()) - 1;
+    float reached = 0;
+    for (int index = 0; index < last; ++index) {
+        reached += sectors[index].probability;
+        if (reached >= roll) return index;
+    }
+    return last;
+}
+
+int DrawSector(std::span<const RewardModel> sectors, Random& random) {
+    float total = 0;
+    for (const RewardModel& sector : sectors) total += sector.probability;
+    return SectorAt(sectors, random.Range(0.f, total));
+}
+
+int DrawLockedPart(const CarModel& car, GachaType kind, Random& random) {
+    const PartSlot& slot = SlotOf(kind);
+    std::vector<int> locked;
+    for (const ItemSaveBase& part : car.*slot.parts) {
+        if (!part.Unlock) locked.push_back(part.ID);
+    }
+    return locked.empty() || !(car.*slot.usable) ? 0 : random.Pick(locked);
+}
+
+bool FitWonPart(CarModel& car, GachaType kind, int id) {
+    const PartSlot& slot = SlotOf(kind);
+    ItemSaveBase* part = FindBy(car.*slot.parts, &ItemSaveBase::ID, id);
+    if (!part || std::exchange(part->Unlock, true)) return false;
+    car.*slot.fitted = id;
+    return true;
+}
+
+void WheelTurn::Start(float sectorAngle) {
+    startAngle = std::fmod(finalAngle, 360.f);
+    finalAngle = -(sectorAngle + FullCircles * 360);
+    elapsed = 0;
+}
+
+void WheelTurn::Advance(float delta) {
+    elapsed = std::min(elapsed + delta, Seconds);
+}
+
+// Neither speed nor acceleration jumps at either end.
+float WheelTurn::angle() const {
+    const float t = elapsed / Seconds;
+    return Lerp(startAngle, finalAngle, t * t * t * (t * (6 * t - 15) + 10));
+}
+
+}  // namespace nm
