@@ -10,7 +10,7 @@ float starAt(vec3 direction) {
     chance += dot(chance, chance.yxz + 33.33);
     chance = fract((chance.xxy + chance.yzz) * chance.zyx);
     float dot = max(1.0 - length(fract(place) - 0.2 - chance.xy * 0.6) * 6.5, 0.0);
-    return dot * max(chance.z - 0.6, 0.0) * 4.0;
+    return dot * pow(chance.z, 14.0) * 1.9;
 }
 
 void main() {

@@ -12,7 +12,7 @@ namespace {
 
 MeshPtr Ball() {
     MeshBuilder mesh;
-    mesh.Ellipsoid(Vec3{0}, Vec3{1}, 24);
+    mesh.Ellipsoid(Vec3{0}, Vec3{1}, 28);
     return mesh.TakeMesh();
 }
 
@@ -64,7 +64,8 @@ GameObject& BuildShieldBubble(GameObject& parent, const Bounds& car) {
     GameObject& skin = bubble.CreateChild("Skin");
     skin.transform().SetLocalScale(radii);
     skin.AddComponent<MeshRenderer>(
-        ball, Material{.shading = Shading::Unlit, .blend = Blend::Transparent, .color = color, .edgeFade = 0.93f});
+        ball,
+        Material{.shading = Shading::Unlit, .blend = Blend::Additive, .color = color.Shaded(1.7f), .edgeFade = 0.96f});
 
     ParticleSystem& glints = AddParticles(bubble, "Glints",
                                           {.rate = 22,
@@ -81,7 +82,7 @@ GameObject& BuildShieldBubble(GameObject& parent, const Bounds& car) {
 }
 
 GameObject& BuildMagnetField(GameObject& parent, const Bounds& car) {
-    static const MeshPtr poles = Comets({ColorOf(PickupKind::Magnet), Color::Hex(0x4DB4FF)}, 0.014f);
+    static const MeshPtr poles = Comets({ColorOf(PickupKind::Magnet), Color::Hex(0x4DB4FF)}, 0.018f);
     const float radius = car.size().z * 0.56f;
     GameObject& field = AddHidden(parent, "Magnet", {0, car.max.y * 0.5f, car.center().z});
     AddOrbit(field, poles, {0, 0, 13}, radius, 420);

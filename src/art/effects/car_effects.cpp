@@ -62,12 +62,12 @@ void AddFlash(GameObject& parent, TexturePtr texture, float size, float seconds,
 }
 
 ParticleSystem& AddSparks(GameObject& parent) {
-    const Gradient cooling{{{0, Color::Hex(0xFFF6D0)}, {0.4f, Color::Hex(0xFFB030)}, {1, Color::Hex(0xFF5010, 0)}}};
+    const Gradient cooling{{{0, Color::Hex(0xFFF6D0)}, {0.15f, Color::Hex(0xFFB030)}, {1, Color::Hex(0xFF5010, 0)}}};
     ParticleSystem& sparks = AddParticles(parent, "Sparks",
                                           {.burst = 36,
                                            .cone = 80,
                                            .lifetime = {0.25f, 0.6f},
-                                           .speed = {3, 11},
+                                           .speed = {4, 15},
                                            .size = {0.05f, 0.1f},
                                            .inheritVelocity = 0.9f,
                                            .acceleration = {0, -8, 0},
@@ -79,8 +79,8 @@ ParticleSystem& AddSparks(GameObject& parent) {
 
 ParticleSystem& AddFire(GameObject& parent) {
     const Gradient burning{{{0, Color::Hex(0xFFF4B0)},
-                            {0.25f, Color::Hex(0xFFB020)},
-                            {0.6f, Color::Hex(0xF04A10, 0.85f)},
+                            {0.4f, Color::Hex(0xFFC428)},
+                            {0.72f, Color::Hex(0xFF5A10, 0.85f)},
                             {1, Color::Hex(0x501810, 0)}}};
     ParticleSettings settings{.rate = 30,
                               .burst = 12,

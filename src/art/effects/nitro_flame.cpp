@@ -24,9 +24,9 @@ void AddTongue(MeshData& mesh, float length, float radius, const Gradient& color
 
 MeshPtr JetMesh() {
     MeshData mesh;
-    AddTongue(mesh, 1.9f, 0.19f, {{{0, Blue}, {0.35f, Blue.WithAlpha(0.7f)}, {1, Color::Hex(0xB040FF, 0.1f)}}});
-    AddTongue(mesh, 1.3f, 0.12f, {{{0, Color::Hex(0x7DEBFF)}, {1, Color::Hex(0x22D3FF, 0.3f)}}});
-    AddTongue(mesh, 0.8f, 0.07f, {{{0, Colors::White}, {1, Colors::White.WithAlpha(0.6f)}}});
+    AddTongue(mesh, 1.45f, 0.17f, {{{0, Blue}, {0.35f, Blue.WithAlpha(0.7f)}, {1, Color::Hex(0xB040FF, 0.1f)}}});
+    AddTongue(mesh, 1, 0.1f, {{{0, Color::Hex(0x7DEBFF)}, {1, Color::Hex(0x22D3FF, 0.3f)}}});
+    AddTongue(mesh, 0.55f, 0.06f, {{{0, Colors::White}, {1, Colors::White.WithAlpha(0.6f)}}});
     return std::make_shared<Mesh>(std::move(mesh));
 }
 
@@ -48,6 +48,8 @@ NitroFlame::NitroFlame(const ParticleSystem& embers, float height)
     Material material = GlowMaterial();
     material.doubleSided = false;
     jet.AddComponent<MeshRenderer>(jetMesh, material);
+    // Tipped up, or the chase camera would see it run off the bottom of the screen.
+    jet.transform().SetLocalEulerAngles({-9, 0, 0});
     flame.AddComponent<MeshRenderer>(GlareMesh(height), GlowMaterial(BuiltinTextures::softDot()));
     flame.SetActive(false);
 }

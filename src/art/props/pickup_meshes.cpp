@@ -4,7 +4,7 @@ namespace nm {
 namespace {
 
 // Pickups partly shine by themselves, so that they are as bright at night as by day.
-constexpr Brush Candy(uint32_t rgb, float glow = 0.62f) {
+constexpr Brush Candy(uint32_t rgb, float glow = 0.72f) {
     return {Color::Hex(rgb), {.gloss = 0.45f, .glow = glow}};
 }
 
@@ -30,8 +30,8 @@ void AddDisc(MeshBuilder& mesh, float radius, const Brush& rim, const Brush& fac
 }
 
 void AddCoin(MeshBuilder& mesh) {
-    AddDisc(mesh, 0.56f, Gold, Candy(0xF59300), 14);
-    OnBothFaces(mesh, [&] { mesh.With(Candy(0xFFF3A0, 0.8f)).Polygon(Star(0.36f), -0.11f); });
+    AddDisc(mesh, 0.64f, Gold, Candy(0xF59300), 14);
+    OnBothFaces(mesh, [&] { mesh.With(Candy(0xFFF3A0, 0.8f)).Polygon(Star(0.42f), -0.11f); });
 }
 
 void AddDiamond(MeshBuilder& mesh) {
@@ -98,8 +98,8 @@ void AddDoubleReward(MeshBuilder& mesh) {
 }
 
 void AddGiftBox(MeshBuilder& mesh) {
-    mesh.With(Candy(0xE8208C, 0.5f)).Box({0, -0.2f, 0}, {1, 0.85f, 1});
-    mesh.With(Candy(0xFF5AB4, 0.5f)).Box({0, 0.3f, 0}, {1.14f, 0.26f, 1.14f});
+    mesh.With(Candy(0xE8208C, 0.62f)).Box({0, -0.2f, 0}, {1, 0.85f, 1});
+    mesh.With(Candy(0xFF5AB4, 0.62f)).Box({0, 0.3f, 0}, {1.14f, 0.26f, 1.14f});
     mesh.With(Gold);
     for (const float turn : {0.f, 90.f}) {
         mesh.At(Compose(Vec3{0}, Euler(0, turn, 0)), [&] {

@@ -70,7 +70,7 @@ private:
             const Vec2 at{columns[column].x, PieceLength * span[row] / FineRows};
             const float wear = span[row] % FineRows == 0 ? 0 : Noise(at.x * 0.45f + seed, at.y * 0.11f + seed);
             // Paint throws back some light in any weather, which keeps the lanes readable at night.
-            const Finish finish{.gloss = wet && !painted ? 0.62f + 0.3f * wear : 0, .glow = painted ? 0.45f : 0};
+            const Finish finish{.gloss = wet && !painted ? 0.75f + 0.45f * wear : 0, .glow = painted ? 0.45f : 0};
             return Vertex{{at.x, 0, at.y},
                           Axis::Up,
                           at / RoadTextures::AsphaltTile,

@@ -50,7 +50,7 @@ void MirrorCarLamps(const View& view, const WetRoad& road, MeshData& quads) {
     for (const Wake* car : Roster<Wake>::all()) {
         const Mat4 toView = car->transform().MatrixFrom(view.origin);
         const bool oncoming = glm::dot(toView[2], Vec4{Vec3{toView[3]}, 0}) < 0;
-        const Color color = oncoming ? Color::Hex(0xFFF1D6, 0.6f) : Color::Hex(0xFF2818, 0.45f);
+        const Color color = oncoming ? Color::Hex(0xFFF1D6, 0.6f) : Color::Hex(0xFF2818, 0.36f);
         for (const float side : {-0.7f, 0.7f}) {
             const Vec3 foot = toView * Vec4{side * car->body.max.x, 0, oncoming ? car->body.max.z : car->body.min.z, 1};
             if (glm::dot(foot, view.forward()) > 0) road.Mirror(quads, foot, LampHeight, 0.8f, color);
@@ -87,7 +87,7 @@ void LampGlows::Build(const View& view, MeshData& quads) const {
         AddQuad(quads, center, screen[0] * radius, screen[1] * radius, looks.color.WithAlpha(0.5f * strength));
         AddQuad(quads, center, screen[0] * radius * 0.5f, screen[1] * radius * 0.22f,
                 Colors::White.WithAlpha(strength));
-        if (wet && looks.overRoad) road.Mirror(quads, foot, looks.height, radius * 1.5f, looks.color.WithAlpha(0.6f));
+        if (wet && looks.overRoad) road.Mirror(quads, foot, looks.height, radius * 2.2f, looks.color.WithAlpha(0.8f));
     }
     if (wet) MirrorCarLamps(view, road, quads);
 }

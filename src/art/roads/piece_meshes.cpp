@@ -19,7 +19,7 @@ constexpr float Optional = 0.55f;
 
 // Bakes the pools of the lamps into the vertices, so that any number of them cost nothing to draw.
 void LightByLamps(MeshData& mesh, const std::vector<Prop::Light>& lights, float power) {
-    constexpr float Brightness = 1.45f;
+    constexpr float Brightness = 1.8f;
     for (Vertex& vertex : mesh.vertices) {
         if (vertex.finish.b == 255) continue;
         Color sum = Colors::Clear;
@@ -32,7 +32,8 @@ void LightByLamps(MeshData& mesh, const std::vector<Prop::Light>& lights, float 
                   light.color * SmoothStep(light.reach, 0, glm::length(Vec3{offset.x, std::max(offset.y, 0.f), along}));
         }
         if (sum.a <= 0) continue;
-        const float share = std::min(sum.a, 1.f) * power;
+        // What stands upright catches less than the ground.
+        const float share = std::min(sum.a, 1.f) * power * Lerp(0.45f, 1.f, vertex.normal.y);
         vertex.color = vertex.color.ToColor() * Lerp(Colors::White, (sum * (1 / sum.a)).Shaded(Brightness), share);
         vertex.finish.b = std::max(vertex.finish.b, ToByte(share));
     }

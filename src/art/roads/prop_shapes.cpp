@@ -71,7 +71,9 @@ MeshData Conifer(const Json& part, const RoadStyle& style, int level, float seed
             const float reach = size.x * (1 - share * 0.92f) * (1 + 0.16f * Noise(out.x * 3 + seed, out.z * 3 + tier));
             const Vec3 position = out * reach * (notch ? 0.72f : 1) + Axis::Up * (bottom + (notch ? reach * 0.1f : 0));
             const Color color = (notch ? Lerp(needles, tips, 0.3f) : tips).Shaded(shade);
-            mesh.vertices.push_back({position, Normalized(out + Axis::Up * (snowy ? 0.3f : 0.55f)), {}, color});
+            // Snow lies where the normals point up, so it slides down the notches and leaves the tips green.
+            const float lift = !snowy ? 0.55f : notch ? 0.9f : ragged ? 0.25f : 0.44f;
+            mesh.vertices.push_back({position, Normalized(out + Axis::Up * lift), {}, color});
             mesh.indices.insert(mesh.indices.end(), {apex, apex + 1 + (side + 1) % sides, apex + 1 + side});
         }
     }

@@ -12,7 +12,7 @@ class GameObject;
 namespace RoadLayout {
 constexpr int LaneCount = 4;
 constexpr float LaneWidth = 3.75f;
-constexpr float ShoulderWidth = 1.5f;
+constexpr float ShoulderWidth = 0.5f;
 // From the face of one rail, or tunnel wall, to the other. The road builder puts its own colliders there.
 constexpr float Width = LaneCount * LaneWidth + 2 * ShoulderWidth;
 // Wrecks land on level ground up to this far out.

@@ -21,13 +21,13 @@ void DrawCrack(Bitmap& picture, Random& random) {
         for (const int across : {0, 1}) {
             Rgba8& pixel =
                 picture.at(FloorToInt(at.x + across) & (AsphaltSide - 1), FloorToInt(at.y) & (AsphaltSide - 1));
-            pixel = Grey(std::min(pixel.ToColor().r, 0.66f));
+            pixel = Grey(std::min(pixel.ToColor().r, 0.7f));
         }
     }
 }
 
 Bitmap PaintAsphalt() {
-    constexpr int CrackCount = 9;
+    constexpr int CrackCount = 6;
     Random random{7};
     Bitmap picture{Size{AsphaltSide}};
     for (int y = 0; y < AsphaltSide; ++y) {

@@ -7,7 +7,7 @@ namespace nm {
 namespace {
 
 // What stands nearer to the centre line than this is part of the road, and level with it.
-constexpr float RoadEdge = 11;
+constexpr float RoadEdge = RoadLayout::Width / 2 + 2;
 constexpr float BesideEdge = 32;
 // Props lower than this pass through a tunnel.
 constexpr float LowProp = 2;

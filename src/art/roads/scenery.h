@@ -13,4 +13,7 @@ constexpr float SightDistance = 680;
 // lamps and the weather. It follows whichever camera draws. `folder` is as for LoadRoadPieces. Throws AssetError.
 GameObject& BuildScenery(GameObject& parent, const std::string& folder);
 
+// Makes what a race would otherwise make while it runs: the markers, the pickups and the pictures of signs and effects.
+void PreloadRaceArt();
+
 }  // namespace nm

@@ -10,7 +10,8 @@ namespace {
 using RoadLayout::PieceLength;
 
 // Distances from the centre line. The first lies under the edge of the asphalt.
-constexpr float Columns[] = {9.2f, 10.6f, 12.4f, RoadLayout::VergeEdge, 21, 28, 37, 49, 66, 90, 125, 175, 260, 400};
+constexpr float Columns[] = {
+    RoadLayout::Width / 2 + 0.2f, 9.6f, 11.6f, RoadLayout::VergeEdge, 21, 28, 37, 49, 66, 90, 125, 175, 260, 400};
 constexpr int ColumnCount = std::size(Columns);
 constexpr int Rows = 12;
 constexpr float RowLength = PieceLength / Rows;

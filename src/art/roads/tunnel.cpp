@@ -13,10 +13,12 @@ constexpr float PortalTop = Height + 2.2f;
 constexpr float PortalHalfWidth = HalfWidth + 3;
 // How far the hill's flanks reach out in front of a portal.
 constexpr float Apron = 14;
+// The walls that hold them back.
+constexpr float WingX = PortalHalfWidth + 0.6f;
 
 // The right half, from the foot of the wall to the crown.
 const std::vector<Vec2> Section{{HalfWidth, -0.3f}, {HalfWidth, 1.5f}, {HalfWidth, 2.1f}, {HalfWidth, 4.4f},
-                                {8.8f, 6.7f},       {5.4f, 8.2f},      {0, Height}};
+                                {7.9f, 6.7f},       {4.9f, 8.2f},      {0, Height}};
 
 void AddLining(MeshData& mesh, const RoadStyle& style, int cuts) {
     const Color tiles = style["tunnelWall"], roof = style["concrete"];
@@ -44,6 +46,9 @@ void AddPortal(MeshBuilder& mesh, const RoadStyle& style) {
     Outline wall = Section;
     wall.insert(wall.end(), {{0, PortalTop}, {PortalHalfWidth, PortalTop}, {PortalHalfWidth + 3, -0.3f}});
     mesh.With({style["concrete"]}).Extrude(wall, From - 1.2f, From - 0.01f);
+    mesh.At(Compose({WingX, 0, From}, Euler(0, 90, 0)), [&] {
+        mesh.Extrude({{0, -3}, {Apron + 3, -3}, {Apron + 3, 0.4f}, {0, PortalTop}}, -1, 1);
+    });
     mesh.With({style["concrete"].Shaded(1.15f)});
     mesh.Box({PortalHalfWidth / 2 + 0.3f, PortalTop, From - 0.5f}, {PortalHalfWidth + 0.6f, 0.8f, 2.4f});
     AddRib(mesh.With({style["accent"], {.glow = style.lampsOn() ? 0.9f : 0.2f}}), From - 1.35f, 1.07f);
@@ -53,7 +58,7 @@ void AddFittings(MeshBuilder& mesh, const RoadStyle& style, bool fine) {
     for (int bay = 0; bay < Bays; ++bay) {
         const float z = From + (bay + 0.5f) * BayLength;
         mesh.With({Lerp(style["tunnelLight"], Colors::White, 0.6f), {.glow = 1}});
-        mesh.Box({6.2f, 7.55f, z}, {0.6f, 0.25f, 4.2f});
+        mesh.Box({5.5f, 7.6f, z}, {0.6f, 0.25f, 4.2f});
         if (fine && bay > 0) AddRib(mesh.With({style["tunnelRib"], {.glow = 1}}), z - BayLength / 2, 0.975f);
     }
 }
@@ -87,8 +92,8 @@ float HillHeightAt(float x, float z) {
 }
 
 MeshData Hill(const RoadStyle& style, float seed) {
-    constexpr float Across[] = {-125, -95, -72, -54, -39, -27, -19, -PortalHalfWidth, -5, 5, PortalHalfWidth,
-                                19,   27,  39,  54,  72,  95,  125};
+    constexpr float Across[] = {-125,  -95, -72, -54, -39, -27, -19, -WingX, -PortalHalfWidth, -5, 5, PortalHalfWidth,
+                                WingX, 19,  27,  39,  54,  72,  95,  125};
     constexpr float Along[] = {From - Apron - 2, From,   From + 2.5f, From + 9, From + 20,     Middle,
                                To - 20,          To - 9, To - 2.5f,   To,       To + Apron + 2};
     MeshData hill;
@@ -96,7 +101,7 @@ MeshData Hill(const RoadStyle& style, float seed) {
         const float x = Across[column];
         const bool overRoad = std::abs(x) <= PortalHalfWidth;
         const float z = overRoad ? std::clamp(Along[row], From, To) : Along[row];
-        const bool onPortal = overRoad && (z == From || z == To);
+        const bool onPortal = std::abs(x) <= WingX && (z <= From || z >= To);
         const auto shake = [&](float axis) { return onPortal ? 0 : Noise(x * 0.31f + seed, z * 0.37f + axis); };
         const float height = HillHeightAt(x, z);
         return Vertex{

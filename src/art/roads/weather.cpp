@@ -18,7 +18,7 @@ const PreciseVec3 DropSpace{26, 13, 34};
 constexpr float FastestCamera = 200;
 
 constexpr float SprayWithin = 70;
-constexpr int PuffsPerWheel = 4;
+constexpr int PuffsPerWheel = 5;
 constexpr double PuffsPerSecond = 3.3;
 
 bool IsSheltered(const PreciseVec3& point) {
@@ -107,7 +107,7 @@ void Spray::Build(const View& view, MeshData& quads) const {
                              wake->body.min.z + 0.5f - 2.6f * age};
             const Vec3 center = toView * Vec4{local, 1};
             const float fade = SmoothStep(0, 0.15f, age) * (1 - age) * SmoothStep(1.5f, 4, glm::length(center));
-            AddQuad(quads, center, screen[0] * radius * side, screen[1] * radius,
+            AddQuad(quads, center, screen[0] * radius * side * 1.5f, screen[1] * radius,
                     color.WithAlpha(color.a * strength * fade));
         }
     }

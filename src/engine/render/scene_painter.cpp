@@ -109,6 +109,7 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget) {
     const bool shadows = view.quality.shadowMapSize > 0 && view.atmosphere.shadowStrength > 0;
     const ShadowView shadow = shadows ? ShadowView::Ahead(view) : ShadowView{};
     const DrawList list = DrawList::Collect(view, shadows ? &shadow.projection : nullptr);
+    Texture::PreparePreloaded();
     PrepareTextures(list.opaque);
     PrepareTextures(list.backdrop);
     PrepareTextures(list.blended);

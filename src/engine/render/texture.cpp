@@ -2,11 +2,17 @@
 
 #include <GLES3/gl3.h>
 
+#include <set>
 #include <utility>
 
 #include "engine/render/gpu.h"
 
 namespace nm {
+namespace {
+
+std::set<std::weak_ptr<const Texture>, std::owner_less<>> preloaded;
+
+}  // namespace
 
 Texture::Texture(Bitmap bitmap, TextureSettings settings)
     : size_(bitmap.size),
@@ -29,6 +35,16 @@ TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, Textu
 
 Texture::~Texture() {
     if (handle) glDeleteTextures(1, &handle);
+}
+
+void Texture::Preload(const TexturePtr& texture) {
+    preloaded.insert(texture);
+}
+
+void Texture::PreparePreloaded() {
+    for (const auto& wanted : std::exchange(preloaded, {})) {
+        if (const TexturePtr texture = wanted.lock()) texture->Prepare();
+    }
 }
 
 void Texture::Prepare() const {

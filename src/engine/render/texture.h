@@ -28,8 +28,12 @@ public:
 
     Size size() const { return size_; }
 
+    // Has it painted along with the next picture that is drawn, so that its first use does not stall a race.
+    static void Preload(const std::shared_ptr<const Texture>& texture);
+
     // For the engine. Prepare paints and uploads it if need be; the card holds it with premultiplied alpha.
     void Prepare() const;
+    static void PreparePreloaded();
     void Bind(int unit) const;
 
 private:

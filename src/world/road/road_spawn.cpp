@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "art/roads/scenery.h"
 #include "core/data/data_manager.h"
 #include "engine/base/assets.h"
 #include "engine/base/random.h"
@@ -51,6 +52,8 @@ Sequence RoadSpawn::StartGame(DataManager& dataManager, RoadOrder newOrder) {
     order = std::move(newOrder);
     roadPrefab = LoadRoadPieces(order.folder(), order.oneWay);
     if (roadPrefab.empty()) throw AssetError{"There are no road pieces in " + order.folder()};
+    BuildScenery(gameObject(), order.folder());
+    PreloadRaceArt();
     co_await WaitFixedUpdate();
 
     oneWay = order.oneWay;

@@ -69,7 +69,8 @@ public:
     std::vector<WapointStats> waypointList;  // in route order
     std::vector<StageStatus> stageStatus;
 
-    // Builds the ring, a path a frame. Throws AssetError for a folder without pieces or a path shorter than one.
+    // Builds the scenery, then the ring, a path a frame. Throws AssetError for a folder without pieces or a path
+    // shorter than one.
     Sequence StartGame(DataManager& dataManager, RoadOrder order);
     // Once a frame, with the player's route distance and that of whoever leads.
     void _Manager(float playerPos, float forFinish);
