@@ -1,9 +1,16 @@
 #include "garage/garage_screens.h"
 
 #include "core/ui/ui_manager.h"
+#include "garage/boosters/ui_booster.h"
+#include "garage/cars/ui_garage.h"
+#include "garage/customize/ui_customize.h"
 
 namespace nm {
 
-void AddGarageScreens([[maybe_unused]] UIManager& ui) {}
+void AddGarageScreens(UIManager& ui) {
+    ui.AddScreen<UIGarage>(UiLayer::Screens);
+    ui.AddScreen<UICustomize>(UiLayer::Screens);
+    ui.AddScreen<UIBooster>(UiLayer::Screens);
+}
 
 }  // namespace nm

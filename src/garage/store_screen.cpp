@@ -1,0 +1,89 @@
+#include "garage/store_screen.h"
+
+#include <fmt/core.h>
+
+#include "core/data/data_manager.h"
+#include "core/ui/kit/popup_frame.h"
+#include "core/ui/ui_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+
+namespace nm {
+namespace {
+
+constexpr float FadeTime = 0.15f;
+constexpr float HiddenScale = 1.3f;
+
+}  // namespace
+
+StoreScreen::StoreScreen()
+    : content(AddGroup(*this, "content")->gameObject()),
+      contentAnim(content.AddComponent<UIAnimPopup>()),
+      contentCanvas(*content.GetComponent<CanvasGroup>()),
+      BuyFail(*AddNotEnoughPanel(*this)) {
+    UseFade();
+    contentAnim.playonEnable = true;
+    contentAnim.offsetIn = {0, -40};
+    contentAnim.easeAnim = Ease::OutCubic;
+    BuyFail.onCancelled.Connect(*this, &StoreScreen::AnimShow);
+    BuyFail.btnGotoShop->onClick.Connect(*this, &StoreScreen::OnShop);
+    BuyFail.btnGotoShop->SetKey(Key::Enter);
+}
+
+void StoreScreen::Pay(Price price) {
+    DataManager& data = *DataManager::Instance();
+    if (price.currency == UnlockItemType::Gold) {
+        data.OnGoldChange(-price.amount);
+    } else {
+        data.OnDiamondChange(-price.amount);
+    }
+    UIManager::UpdateMoney();
+}
+
+void StoreScreen::ShowStart() {
+    BuyFail.SetActive(false);
+}
+
+void StoreScreen::HideStart() {
+    if (BuyFail.gameObject().activeSelf()) BuyFail.Close();
+    Tweens::Complete(contentCanvas);
+    Tweens::Complete(content.transform());
+    content.transform().SetLocalScale(1);
+}
+
+void StoreScreen::Leave(Action next) {
+    if (animating()) return;
+    contentAnim.AnimOut([this, next] {
+        if (isShow() && !animating()) next();
+    });
+}
+
+void StoreScreen::ShowBuyFail(ShopType type) {
+    showShopType = type;
+    const bool gold = type == ShopType::GOLD;
+    BuyFail.Show(fmt::format("NOT ENOUGH {}", gold ? "GOLD" : "DIAMOND"),
+                 fmt::format("You're Not enough {}\nDo you want to buy more ?", gold ? "Gold" : "Diamond"),
+                 Sprite::Svg(gold ? "coin_pile" : "gem_pile"));
+    AnimHide();
+}
+
+void StoreScreen::HideBuyFail() {
+    BuyFail.Close([this] { AnimShow(); });
+}
+
+void StoreScreen::OnShop() {
+    UIManager::ShowShop(showShopType);
+}
+
+void StoreScreen::AnimHide() {
+    Tweens::Fade(*this, contentCanvas, 0, FadeTime).SetEase(Ease::Linear).OnComplete([this] {
+        content.transform().SetLocalScale(HiddenScale);
+    });
+}
+
+void StoreScreen::AnimShow() {
+    Tweens::Scale(*this, content.transform(), 1.f, FadeTime);
+    Tweens::Fade(*this, contentCanvas, 1, FadeTime).SetEase(Ease::Linear);
+}
+
+}  // namespace nm
