@@ -100,6 +100,22 @@ Bitmap PieceSheet(Engine& engine, const std::string& folder, Size size, int colu
     return Tile(pictures, columns);
 }
 
+// What the cameras of a start or a crash see: behind, across and from above.
+Bitmap AroundSheet(Engine& engine) {
+    const std::pair<Vec3, Vec3> poses[] = {
+        {{0, 1.6f, 8}, {3, 170, 0}}, {{-6, 1.5f, 0}, {0, 80, 0}}, {{0, 16, -20}, {14, 0, 0}}};
+    std::vector<Bitmap> pictures;
+    for (const char* folder : {"Road/_desert/curve/sunset", "Road/_forest/curve/winter", "Road/_desert"}) {
+        Stage stage{engine, folder, true, PiecesFrom(0)};
+        for (const auto& [position, angles] : poses) {
+            stage.camera.transform().SetLocalPosition(position);
+            stage.camera.transform().SetLocalEulerAngles(angles);
+            pictures.push_back(stage.Shoot(Small, 90, 0));
+        }
+    }
+    return Tile(pictures, 3);
+}
+
 Bitmap ShootPickups(Engine& engine, const std::string& folder, float distance) {
     constexpr float CarZ = 20;
     Stage stage{engine, folder, true, PiecesFrom(0)};
@@ -191,6 +207,7 @@ void AddRoadSheets(std::vector<Sheet>& sheets) {
         sheets.push_back({"pieces_" + map, [day](Engine& engine) { return PieceSheet(engine, day, {500, 281}, 4); }});
     }
     sheets.push_back({"road_event", [](Engine& engine) { return PieceSheet(engine, "Road/_desert", Small, 3); }});
+    sheets.push_back({"road_around", AroundSheet});
     sheets.push_back({"pickups", PickupSheet});
     sheets.push_back({"effects", EffectSheet});
 }

@@ -94,7 +94,7 @@ VehicleLights::VehicleLights(const VehicleMeshes& meshes) {
     MeshBuilder mesh;
     AddPair(mesh, Quarter(meshes.lamps.at(Coats::Head), 0, 1), HeadColor, HeadColor, 0.55f);
     AddPair(mesh, tail, Color::Hex(0x500C04), TailColor.WithAlpha(0.4f), 0.22f);
-    AddPool(mesh, bounds.max.z - 3, bounds.max.z + 24, 4.4f, HeadColor.WithAlpha(0.42f));
+    AddPool(mesh, bounds.max.z - 3, bounds.max.z + 24, 4.4f, HeadColor.WithAlpha(0.34f));
     night = mesh.TakeMesh();
 
     AddPair(mesh, tail, Color::Hex(0xFF3418), TailColor.WithAlpha(0.75f), 0.26f);

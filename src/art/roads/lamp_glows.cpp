@@ -9,7 +9,7 @@
 namespace nm {
 namespace {
 
-constexpr float MirroredWithin = 260;
+constexpr float MirroredWithin = 190;
 
 // The wet road as seen from one view. All points are relative to the camera.
 class WetRoad {
@@ -87,7 +87,7 @@ void LampGlows::Build(const View& view, MeshData& quads) const {
         AddQuad(quads, center, screen[0] * radius, screen[1] * radius, looks.color.WithAlpha(0.5f * strength));
         AddQuad(quads, center, screen[0] * radius * 0.5f, screen[1] * radius * 0.22f,
                 Colors::White.WithAlpha(strength));
-        if (wet && looks.overRoad) road.Mirror(quads, foot, looks.height, radius * 2.2f, looks.color.WithAlpha(0.8f));
+        if (wet && looks.overRoad) road.Mirror(quads, foot, looks.height, radius * 2.2f, looks.color.WithAlpha(0.55f));
     }
     if (wet) MirrorCarLamps(view, road, quads);
 }

@@ -12,7 +12,7 @@ namespace {
 
 // From the nearest point of a piece, where the second and third levels of detail take over.
 constexpr float MiddleDistance = 85;
-constexpr float FarDistance = 240;
+constexpr float FarDistance = 200;
 constexpr int BarrierCuts[DetailLevels] = {16, 10, 5};
 // Between the scenery densities of the two lowest qualities.
 constexpr float Optional = 0.55f;
@@ -39,6 +39,20 @@ void LightByLamps(MeshData& mesh, const std::vector<Prop::Light>& lights, float 
     }
 }
 
+// Cars look ahead and outwards from the road, so this order draws what hides before what is hidden. It sorts by bands,
+// which keeps triangles that share vertices together.
+void SortNearToFar(MeshData& mesh) {
+    constexpr float Band = 12;
+    std::map<int, std::vector<uint32_t>> bands;
+    for (auto first = mesh.indices.begin(); first != mesh.indices.end(); first += 3) {
+        const Vec3& corner = mesh.vertices[*first].position;
+        std::vector<uint32_t>& band = bands[FloorToInt((corner.z + 2 * std::abs(corner.x)) / Band)];
+        band.insert(band.end(), first, first + 3);
+    }
+    auto next = mesh.indices.begin();
+    for (const auto& [depth, band] : bands) next = std::ranges::copy(band, next).out;
+}
+
 // Weathers and lights the raw meshes of a piece, and makes its parts of them.
 class Finisher {
 public:
@@ -52,6 +66,7 @@ public:
     MeshPtr Weathered(MeshData mesh) const {
         if (piece.hasTunnel) Tunnel::Light(mesh, style);
         if (style.weather == Weather::Snow) CoverWithSnow(mesh, style["snow"]);
+        SortNearToFar(mesh);
         return Shared(ByLamps(std::move(mesh)));
     }
 

@@ -59,9 +59,11 @@ MeshData Conifer(const Json& part, const RoadStyle& style, int level, float seed
     const bool snowy = style.weather == Weather::Snow, ragged = level == 0;
     const Color needles = style.ColorOf(part["color"]), tips = style.ColorOf(part["tips"]);
     MeshData mesh;
-    for (int tier = 0; tier < tiers; ++tier) {
+    // From the top down, so that what a skirt hides is never shaded.
+    for (int tier = tiers - 1; tier >= 0; --tier) {
         const float share = static_cast<float>(tier) / tiers;
-        const float bottom = size.y * share * 0.92f, top = std::min(bottom + size.y * 1.85f / tiers, size.y);
+        const float bottom = size.y * share * 0.92f,
+                    top = std::min(bottom + size.y * (snowy ? 1.45f : 1.85f) / tiers, size.y);
         const auto apex = static_cast<uint32_t>(mesh.vertices.size());
         const float shade = Lerp(0.72f, 1.12f, share);
         mesh.vertices.push_back({{0, top, 0}, {0, snowy ? 1 : 0.6f, 0}, {}, needles.Shaded(shade * 0.8f)});
@@ -71,9 +73,7 @@ MeshData Conifer(const Json& part, const RoadStyle& style, int level, float seed
             const float reach = size.x * (1 - share * 0.92f) * (1 + 0.16f * Noise(out.x * 3 + seed, out.z * 3 + tier));
             const Vec3 position = out * reach * (notch ? 0.72f : 1) + Axis::Up * (bottom + (notch ? reach * 0.1f : 0));
             const Color color = (notch ? Lerp(needles, tips, 0.3f) : tips).Shaded(shade);
-            // Snow lies where the normals point up, so it slides down the notches and leaves the tips green.
-            const float lift = !snowy ? 0.55f : notch ? 0.9f : ragged ? 0.25f : 0.44f;
-            mesh.vertices.push_back({position, Normalized(out + Axis::Up * lift), {}, color});
+            mesh.vertices.push_back({position, Normalized(out + Axis::Up * (snowy ? 0.37f : 0.55f)), {}, color});
             mesh.indices.insert(mesh.indices.end(), {apex, apex + 1 + (side + 1) % sides, apex + 1 + side});
         }
     }
