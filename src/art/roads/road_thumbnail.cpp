@@ -10,14 +10,14 @@
 namespace nm {
 namespace {
 
-constexpr Size ThumbnailSize{512, 288};
+constexpr Size ThumbnailSize{896, 504};
 
 Bitmap Shoot(const std::string& folder) {
     GameObject& subject = GameObject::Create("Road thumbnail");
     const Atmosphere air = BuildScenery(subject, folder).GetComponent<Environment>()->atmosphere;
     LaySampleRoad(subject, folder, false, RoadStyle::Load(folder)->map["thumbnail"].AsList<int>());
     Bitmap picture = Renderer::Photograph(subject, {.size = ThumbnailSize,
-                                                    .position = {2.5f, 3.6f, 42},
+                                                    .position = {2.5f, 3.6f, 26},
                                                     .lookAt = {0, 9, 142},
                                                     .lens = {.fieldOfView = 48},
                                                     .atmosphere = air,

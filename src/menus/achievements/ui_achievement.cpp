@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_manager.h"
 #include "menus/achievements/ui_achievement_item.h"
@@ -50,6 +51,8 @@ void UIAchievement::ShowStart() {
     if (GameServicesManager::Instance()->IsLoggedIn()) Loaddata();
     UIManager::AnimFadeHome(false, true);
     FillData();
+    const auto waiting = std::ranges::find_if(uiItemList, &UIAchievementItem::canClaim);
+    if (waiting != uiItemList.end()) Helpers::BringChildIntoView((*waiting)->rectTransform(), *list, true);
 }
 
 void UIAchievement::Loaddata() {

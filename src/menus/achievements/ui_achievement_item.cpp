@@ -68,6 +68,10 @@ bool UIAchievementItem::isCompleted() const {
     return data.clampType != ClampType::LOCK;
 }
 
+bool UIAchievementItem::canClaim() const {
+    return data.clampType == ClampType::CANCLAMP;
+}
+
 void UIAchievementItem::FillData() {
     const auto [reached, goal] = ProgressOf(data);
     data.step = std::min(reached, goal);
@@ -78,19 +82,18 @@ void UIAchievementItem::FillData() {
 }
 
 void UIAchievementItem::ShowClaimState() {
-    const bool canClaim = data.clampType == ClampType::CANCLAMP;
     const bool isClaimed = data.clampType == ClampType::CLAMPED;
-    card->style = canClaim ? Looks::Edged(Looks::Card, Theme::Amber) : Looks::Surface;
-    rays->SetActive(canClaim);
+    card->style = canClaim() ? Looks::Edged(Looks::Card, Theme::Amber) : Looks::Surface;
+    rays->SetActive(canClaim());
     claimedStamp->SetActive(isClaimed);
     claimButton->SetActive(!isClaimed);
-    claimButton->SetKind(canClaim ? ButtonKind::Primary : ButtonKind::Normal);
-    claimButton->SetText(canClaim ? "CLAIM" : "GO");
+    claimButton->SetKind(canClaim() ? ButtonKind::Primary : ButtonKind::Normal);
+    claimButton->SetText(canClaim() ? "CLAIM" : "GO");
 }
 
 void UIAchievementItem::OnClaimClick() {
     if (!isCompleted()) return UIManager::ShowPopup<UISelectLevel>();
-    if (data.clampType == ClampType::CLAMPED || std::exchange(isSubmitting, true)) return;
+    if (!canClaim() || std::exchange(isSubmitting, true)) return;
     const auto onResult = [self = Ref{*this}](bool success, GameServicesError error) {
         if (self) self->AchievementSUbmitted(success, error);
     };

@@ -16,6 +16,7 @@ public:
     // Measures the progress; a goal that is met makes it claimable.
     void FillData();
     bool isCompleted() const;
+    bool canClaim() const;
     void OnClaimClick();
 
 private:

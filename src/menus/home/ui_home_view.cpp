@@ -15,8 +15,16 @@ constexpr float LeanMargin = Theme::Margin + 14;
 
 // A light that breathes behind the way on.
 void AddBreathingGlow(Widget<RectTransform> place) {
-    const auto glow = AddGlow(place, "glow", Theme::Amber.WithAlpha(0.25f)).Fill(-170, -130, -170, -130);
+    const auto glow = AddPanel(place, "glow", Looks::Leaning({.top = Theme::Amber, .blur = 30})).Fill(-6);
+    glow->SetAlpha(0.15f);
     Tweens::Fade(*glow, *glow, 0.7f, 1.1f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
+// Darkens the showroom toward both sides, so that the buttons stand out from it.
+void AddSideShades(Parent parent) {
+    constexpr Color Dark = Theme::Ink.WithAlpha(0.8f), Clear = Theme::Ink.WithAlpha(0);
+    AddPanel(parent, "shade", {.top = Dark, .bottom = Clear, .shadesAcross = true}).Left().Width(420);
+    AddPanel(parent, "shade", {.top = Clear, .bottom = Dark, .shadesAcross = true}).Right().Width(520);
 }
 
 Widget<LabelButton> AddSideButton(Parent parent, std::string name, std::string text, const std::string& drawing) {
@@ -30,6 +38,7 @@ Widget<LabelButton> AddSideButton(Parent parent, std::string name, std::string t
 UIHome::View::View(GameObject& root) {
     const auto content = AddGroup(root, "content");
     contentAnim = &content.Add<CanvasGroup>();
+    AddSideShades(content);
 
     const auto tiles =
         AddColumn(content, "tiles", 18, Justify::Start).At(Anchor::TopLeft, Theme::Margin, Top).Sized(168, 662);

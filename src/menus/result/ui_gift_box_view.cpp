@@ -10,7 +10,7 @@ UIGiftBox::View::View(GameObject& root) {
     AddRays(filling, "rays", Theme::Cyan.WithAlpha(0.3f)).Sized(860).CenterY(20);
     AddText(filling, "title", "GIFT BOX", Type::Display).Top().Tinted(Theme::Amber);
     processTransform = AddGroup(filling, "processTransform").Sized(460).CenterY(40);
-    AddImage(processTransform, "boxEmpty", Sprite::Svg("gift_box")).Tinted(Color::Hex(0x3A4278));
+    AddImage(processTransform, "boxEmpty", Sprite::Svg("gift_box")).Tinted(Color::Hex(0x525A8C));
     boxFill = AddImage(processTransform, "boxFill", Sprite::Svg("gift_box"));
     boxFill->fillMethod = FillMethod::Vertical;
 

@@ -30,6 +30,9 @@ void PopupDualChallenge::PrepareShow() {
     FillChoices();
     view.card->Fill();
     view.playerCar->SetSprite(CarPicture(TheData().CurrentCar()));
+    // The rival is drawn at the start; until then any shadow will do.
+    const auto& cars = TheData().carData.listCars;
+    view.unknownCar->SetSprite(CarPicture(cars[cars.size() / 2]));
 
     const UserPlayResult& record = TheData().levelResultDatas.dualResult;
     view.txtWinStreak->SetText(std::max(0, record.winStreak()));

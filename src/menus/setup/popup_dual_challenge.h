@@ -22,7 +22,7 @@ private:
 
         RacerCard* card;
         Text *txtWinStreak, *txtTotalWin, *txtTotalPlay, *txtTotalDistance, *txtPot;
-        Image* playerCar;
+        Image *playerCar, *unknownCar;
         DropDown *selectBet, *selectOpponents;
         Button* btnRacingMatch;
     };

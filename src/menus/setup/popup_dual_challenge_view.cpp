@@ -1,4 +1,3 @@
-#include "art/cars/thumbnails.h"
 #include "core/ui/kit/kit.h"
 #include "menus/common/drop_down.h"
 #include "menus/common/menu_pictures.h"
@@ -17,23 +16,20 @@ DropDown* AddChoice(Parent parent, std::string name, std::string caption, const 
     return AddWidget<DropDown>(group, std::move(name), Sprite::Svg(drawing), choices).Top(44);
 }
 
-// The player's car, which it answers, nose to nose with a rival who is not known yet.
-Image* AddFaceOff(Widget<RectTransform> stage) {
+void AddStageRoad(Parent stage) {
     const auto road = AddImage(stage, "road", RoadPicture(MapOption::Desert, ThemeOption::Sunset)).Fill(3);
-    road.Tinted(Color::Hex(0x9A9CC4))->fit = ImageFit::Cover;
+    road.Tinted(Color::Hex(0xC4C0E0))->fit = ImageFit::Cover;
     road->cornerRadius = Theme::Radius;
-    AddScrim(stage, 260);
+    AddScrim(stage, 200);
     AddPanel(stage, "rim", Looks::Edged({.top = Colors::Clear, .radius = Theme::Radius}, Color::Hex(0x4A529B), 4));
+}
 
-    AddGlow(stage, "playerGlow", Theme::Cyan.WithAlpha(0.7f)).Sized(620, 400).At(Anchor::Bottom, -340, 0);
-    AddGlow(stage, "rivalGlow", Theme::Red.WithAlpha(0.9f)).Sized(620, 400).At(Anchor::Bottom, 340, 0);
-    const auto player = AddImage(stage, "playerCar").Sized(560, 315).At(Anchor::Bottom, -330, 20);
-    const auto rival =
-        AddImage(stage, "rivalCar", Thumbnails::Car("pepper_gt", Theme::Ink)).Tinted(Color::Hex(0x403040));
-    rival.Sized(560, 315).At(Anchor::Bottom, 330, 20)->transform().SetLocalScale({-1, 1, 1});
-    AddText(stage, "unknown", "?", Type::Overlay).FontSize(130).At(Anchor::Bottom, 340, 100);
-    AddText(stage, "versus", "VS", Type::Overlay).FontSize(170).CenterY(70).Tinted(Theme::Amber);
-    return player;
+// A car in a pool of light, facing the middle from the left (-1) or the right (1).
+Widget<Image> AddContender(Parent stage, std::string name, float side, Color light) {
+    AddGlow(stage, "glow", light).Sized(900, 520).At(Anchor::Bottom, side * 330, -90);
+    const auto car = AddImage(stage, std::move(name)).Sized(560, 315).At(Anchor::Bottom, side * 330, 20);
+    car->transform().SetLocalScale({-side, 1, 1});
+    return car;
 }
 
 }  // namespace
@@ -47,7 +43,12 @@ PopupDualChallenge::View::View(GameObject& root, const SetupChoices& choices) {
     txtTotalDistance = AddStatistic(card, "txtTotalDistance", "DISTANCE", "finish_flag");
 
     const auto table = AddGroup(area, "table");
-    playerCar = AddFaceOff(AddGroup(table, "stage").StretchY(168, 136));
+    const auto stage = AddGroup(table, "stage").StretchY(168, 136).Clipped();
+    AddStageRoad(stage);
+    playerCar = AddContender(stage, "playerCar", -1, Theme::Cyan);
+    unknownCar = AddContender(stage, "unknownCar", 1, Theme::Red).Tinted(Color::Hex(0x100C12));
+    AddText(stage, "unknown", "?", Type::Overlay).FontSize(130).At(Anchor::Bottom, 340, 90);
+    AddText(stage, "versus", "VS", Type::Overlay).FontSize(170).CenterY(70).Tinted(Theme::Amber);
 
     const auto pot = AddPanel(table, "pot", Looks::Leaning(Looks::Well)).StretchX(12, 420).Bottom().Height(116);
     AddText(pot.AsRow().Padding(36, 0, 32, 0), "caption", "WINNER TAKES", Type::Heading);

@@ -43,7 +43,8 @@ PopupSelectLevel::View::View(GameObject& root) {
     const auto picker = AddPanel(ContentSelectCar, "picker", Looks::Glass)
                             .At(Anchor::BottomLeft)
                             .Sized(CarInfor::Size.x, ButtonsHeight);
-    txtCarPosition = AddText(picker, "txtCarPosition", "", Type::Title);
+    AddCaption(picker, "caption", "MY CARS", Type::Small).Top(12);
+    txtCarPosition = AddText(picker, "txtCarPosition", "", Type::Heading).Bottom(14);
     btnPrevious = AddArrow(picker, "btnPrevious", "chevron-left", Key::Left).Left();
     btnNext = AddArrow(picker, "btnNext", "chevron-right", Key::Right).Right();
 

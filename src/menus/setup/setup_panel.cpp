@@ -18,6 +18,7 @@ SetupPanel::SetupPanel(UISelectLevel& uiSelectLevel)
 }
 
 void SetupPanel::Open() {
+    uiSelectLevel.SetBackGround(true);
     PrepareShow();
     SetActive(true);
     contentAnim.AnimIn([this] { ShowCompleted(); });

@@ -4,6 +4,7 @@
 #include "core/ui/kit/kit.h"
 #include "engine/tween/tweens.h"
 #include "menus/common/managers.h"
+#include "menus/common/menu_pictures.h"
 #include "menus/setup/popup_dual_challenge.h"
 #include "menus/setup/popup_option_endless.h"
 #include "menus/setup/popup_select_level.h"
@@ -23,6 +24,7 @@ void ShowBanner(bool show) {
 
 UISelectLevel::UISelectLevel() {
     UseFade();
+    PreloadRoadPictures();
     BackGround = &AddWallpaper(*this).Add<CanvasGroup>();
     const SetupChoices choices = SetupChoices::Load();
     panels[Modes] = AddWidget<PopupSelectMode>(*this, "selectMode", *this).Hidden();
@@ -53,7 +55,6 @@ void UISelectLevel::HidePanels() {
 }
 
 void UISelectLevel::ShowSelectMode() {
-    SetBackGround(true);
     panels[Modes]->Open();
 }
 

@@ -47,8 +47,8 @@ Widget<UiParticles> AddConfetti(Parent parent, std::string name) {
     UiParticleSettings confetti{
         .sprites = {Sprite::Icon("stop")},
         .colors = {Theme::Amber, Theme::Cyan, Theme::Green, Theme::Red, Colors::White, Color::Hex(0xC77DFF)},
-        .bursts = {{0, 50}},
-        .rate = 22,
+        .bursts = {{0, 50}, {0.5f, 25}},
+        .rate = 6,
         .playsOnEnable = true,
         .lifetime = 4,
         .size = {36, 64},
