@@ -51,7 +51,7 @@ TEST_F(RoadsTest, EveryThemeHasItsSceneryAndItsLights) {
 }
 
 TEST_F(RoadsTest, AnyPieceMeetsAnyOtherWithoutASeam) {
-    // Place in centimetres, and colour.
+    // Place in centimetres and, by day, colour: at night the lamps of a piece tint its ends a little.
     using Edge = std::set<std::array<int, 3>>;
     for (const std::string& folder : Maps) {
         std::set<Edge> edges;
