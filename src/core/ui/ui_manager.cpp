@@ -93,7 +93,9 @@ void UIManager::Show(Kind kind, const ShowOptions& options) {
 }
 
 void UIManager::Replace(Kind kind, const ShowOptions& options) {
+    lastReplacement = kind;
     for (PopupBase* screen : PopupList()) {
+        if (screen->animating() && !screen->IsStatic) StartSequence(ReplaceAtRest(screen, kind, options));
         if (!kind(screen)) {
             if (screen->isActiveAndEnabled() && !screen->IsStatic) screen->Hide();
             continue;
@@ -104,6 +106,17 @@ void UIManager::Replace(Kind kind, const ShowOptions& options) {
         } else {
             StartSequence(ShowLater(kind, options));
         }
+    }
+}
+
+// A moving screen ignores being shown or hidden, which would leave two screens up, or none.
+Sequence UIManager::ReplaceAtRest(Ref<PopupBase> screen, Kind kind, ShowOptions options) {
+    while (screen && screen->animating()) co_await NextFrame();
+    if (!screen || kind != lastReplacement || screen->isShow() == kind(screen.get())) co_return;
+    if (screen->isShow()) {
+        screen->Hide();
+    } else if (options.delay == 0) {
+        screen->Show(options.onShowStart, options.onShowComplete, options.onHide);
     }
 }
 

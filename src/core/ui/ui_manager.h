@@ -160,11 +160,13 @@ private:
     static void FadeTo(float alpha, bool immediately, float time);
     static IngameHud* hud();
     void Replace(Kind kind, const ShowOptions& options);
+    Sequence ReplaceAtRest(Ref<PopupBase> screen, Kind kind, ShowOptions options);
     Sequence ShowLater(Kind kind, ShowOptions options);
 
     std::vector<GameObject*> layers;
     std::vector<Ref<PopupBase>> popupList;
     std::vector<Ref<PopupBase>> popupStack;  // the top is last
+    Kind lastReplacement = nullptr;
     Ref<Component> ingameController;
     Panel* BGFade;
     CanvasGroup* canvasUI;

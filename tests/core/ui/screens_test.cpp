@@ -75,6 +75,21 @@ TEST_F(Screens, AMovingScreenIgnoresRequestsAndTaps) {
     EXPECT_THAT(notes, IsEmpty());
 }
 
+TEST_F(Screens, OfReplacementsInQuickSuccessionTheLastHolds) {
+    UIManager::ShowPopup<Home>();
+    Step(2);
+    UIManager::ShowPopup<Shop>();
+    Run(1);
+    EXPECT_FALSE(home.isShow()) << "it was still coming in";
+
+    UIManager::ShowPopup<Home>();
+    Step(2);
+    UIManager::ShowPopup<Shop>();
+    Run(1);
+    EXPECT_FALSE(home.isShow());
+    EXPECT_TRUE(UIManager::GetUI<Shop>()->isShow()) << "it was still going out";
+}
+
 TEST_F(Screens, AReplacingShowHidesAllButTheStaticAndTheStackLeadsBack) {
     UIToast::Toast("hello", true, ToastType::MuteSound, false, false);
     for (const auto show : {&UIManager::ShowPopup<Home>, &UIManager::ShowPopup<Shop>, &UIManager::ShowPopup<Shop>}) {
