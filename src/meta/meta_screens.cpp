@@ -10,6 +10,7 @@
 #include "meta/notices/pop_rate_app.h"
 #include "meta/rewards/pop_gift.h"
 #include "meta/rewards/pop_level_up.h"
+#include "meta/rewards/pop_rent_car.h"
 #include "meta/rewards/pop_reward.h"
 #include "meta/rewards/pop_unlock.h"
 #include "meta/shop/ui_shop.h"
@@ -19,13 +20,14 @@
 namespace nm {
 
 void AddMetaScreens(UIManager& ui) {
-    ui.AddScreen<PopDailyQuest>(UiLayer::Popups);
+    ui.AddScreen<PopDailyQuest>(UiLayer::Screens);
     ui.AddScreen<PopDailyReward>(UiLayer::Popups);
     ui.AddScreen<PopFreeGift>(UiLayer::Popups);
     ui.AddScreen<UIEvent>(UiLayer::Screens);
     ui.AddScreen<UIEventResult>(UiLayer::Screens);
     ui.AddScreen<PopNoInternet>(UiLayer::Popups);
     ui.AddScreen<PopRateApp>(UiLayer::Popups);
+    ui.AddScreen<PopRentCar>(UiLayer::Popups);
     ui.AddScreen<PopGift>(UiLayer::Popups);
     ui.AddScreen<PopLevelUp>(UiLayer::Popups);
     ui.AddScreen<PopUnlock>(UiLayer::Popups);

@@ -25,6 +25,7 @@ constexpr const char* WaysOut[] = {
     "PopDailyReward.btnClaim",
     "PopLevelUp.btnClaim",
     "PopUnlock.btnClaimCar",
+    "UIEventResult.backBtn",
     "TutorialManager.btnPress",
     "btnCancelBuyFail",
     "UIComplete.nothanksBtn",

@@ -29,13 +29,7 @@ std::string ClassName(const std::type_info& type) {
 }
 
 std::string QuestNotice(const ItemDailyQuest* quest) {
-    if (!quest) return "DAILY QUEST COMPLETED!";
-    constexpr std::string_view Slot = "{0}";
-    std::string name = quest->Name;
-    if (const size_t at = name.find(Slot); at != name.npos) {
-        name.replace(at, Slot.size(), fmt::format("{}", quest->ValueRequest));
-    }
-    return "COMPLETED " + ToUpper(name) + "!";
+    return quest ? "COMPLETED " + ToUpper(quest->text()) + "!" : "DAILY QUEST COMPLETED!";
 }
 
 }  // namespace

@@ -31,6 +31,15 @@ private:
     Graphic& graphic;
 };
 
+Widget<UIAnimPopup> RiseOnEnable(const Widget<RectTransform>& content) {
+    UIAnimPopup& anim = content.Add<UIAnimPopup>();
+    anim.offsetIn = {0, -40};
+    anim.easeAnim = Ease::OutCubic;
+    anim.timeAnim = 0.25f;
+    anim.playonEnable = true;
+    return Widget{anim};
+}
+
 }  // namespace
 
 ClaimedMark::ClaimedMark(float sealSize)
@@ -43,6 +52,10 @@ void ClaimedMark::StampIn() {
     SetActive(true);
     seal.PreAnimIn();
     seal.AnimIn(Thump);
+}
+
+void ClaimedMark::MoveSealRight(float distance) {
+    Widget{seal}.Right(distance);
 }
 
 Widget<ClaimedMark> AddClaimedMark(Parent parent, std::string name, float sealSize) {
@@ -74,13 +87,14 @@ void TintShine(GameObject& shine, Color color) {
 
 Widget<UIAnimPopup> AddStage(Parent parent, std::string name) {
     Panel* backdrop = AddBackdrop(parent, 0.9f);
-    const auto stage = AddWidget<UIAnimPopup>(parent, std::move(name));
+    const auto stage = RiseOnEnable(AddGroup(parent, std::move(name)));
     stage->bgImage = backdrop;
-    stage->offsetIn = {0, -40};
-    stage->easeAnim = Ease::OutCubic;
-    stage->timeAnim = 0.2f;
-    stage->playonEnable = true;
     return stage;
+}
+
+Widget<UIAnimPopup> AddPage(Parent parent, std::string name) {
+    AddWallpaper(parent);
+    return RiseOnEnable(AddContentArea(parent, std::move(name)));
 }
 
 UIScaleAnimBase& MakeStamp(GameObject& element, float startScale) {

@@ -19,6 +19,8 @@ public:
 
     // Comes down with a thump; to show it quietly, activate it.
     void StampIn();
+    // Puts the seal that far from the right edge, instead of in the middle.
+    void MoveSealRight(float distance);
 
 private:
     UIScaleAnimBase& seal;
@@ -33,6 +35,8 @@ Widget<RectTransform> AddShine(Parent parent, std::string name, Color color = Th
 void TintShine(GameObject& shine, Color color);
 // For a celebration that needs no frame: the whole screen over a backdrop. It opens whenever it is enabled.
 Widget<UIAnimPopup> AddStage(Parent parent, std::string name);
+// For a screen under the top bar: the content area over a wallpaper. It opens whenever it is enabled.
+Widget<UIAnimPopup> AddPage(Parent parent, std::string name);
 
 // Lets an element drop in from large, and land hard.
 UIScaleAnimBase& MakeStamp(GameObject& element, float startScale);

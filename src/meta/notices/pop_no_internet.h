@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/ui/popup_base.h"
-#include "flow/race_figures.h"
-#include "flow/race_setup.h"
+#include "meta/common/meta_screen.h"
 
 namespace nm {
 
-// OUTLINE
-class PopNoInternet : public PopupBase {};
+// Tells the player that there is no connection. It tries nothing again by itself.
+class PopNoInternet : public MetaPopup {
+public:
+    PopNoInternet();
+};
 
 }  // namespace nm

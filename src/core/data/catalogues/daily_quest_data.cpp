@@ -30,6 +30,12 @@ bool NeedsOneRun(DAILYQUEST_TYPE type) {
 
 }  // namespace
 
+std::string ItemDailyQuest::text() const {
+    constexpr std::string_view Slot = "{0}";
+    const size_t at = Name.find(Slot);
+    return at == Name.npos ? Name : std::string{Name}.replace(at, Slot.size(), fmt::format("{}", ValueRequest));
+}
+
 void ItemDailyQuest::Reset() {
     IsSelect = CanClaim = IsClaimed = false;
     CurrentValue = 0;

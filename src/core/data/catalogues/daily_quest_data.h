@@ -23,6 +23,7 @@ struct ItemDailyQuest {
     DAILYQUESTREWARD_TYPE TypeReward = DAILYQUESTREWARD_TYPE::NONE;
     int CurrentValueReward = 0;
 
+    std::string text() const;  // the name, with the target filled in
     void Reset();
     void NameAfterWord(std::string_view word);  // for the word hunt
 };

@@ -1,0 +1,63 @@
+#include "meta/daily/pop_free_gift.h"
+
+#include "core/data/data_manager.h"
+#include "core/ui/kit/kit.h"
+#include "engine/base/json.h"
+#include "meta/daily/ui_select_free_gift.h"
+#include "services/ads/ad_names.h"
+
+namespace nm {
+
+PopFreeGift::View::View(GameObject& root) {
+    frame = AddPopupFrame(root, "FREE GIFTS", {1640, 740});
+    const auto column = AddColumn(frame, "column", 28);
+    const auto row = AddRow(column, "gifts", 24);
+    const Json gifts = Json::Load("data/free_gifts.json")["gifts"];
+    int index = 0;
+    for (const Json& gift : gifts.Items()) {
+        listItemFreeGift.push_back(AddWidget<UISelectFreeGift>(row, "btnSelect", ++index, gift));
+    }
+    if (index != PlayerModel::FreeGiftsPerDay) gifts.Fail("expected five gifts");
+    txtHint = AddCaption(column, "txtHint", "").FontSize(36).Height(44);
+}
+
+PopFreeGift::PopFreeGift() {
+    UseFrame(*view.frame);
+    for (UISelectFreeGift* gift : view.listItemFreeGift) {
+        gift->onClick.Connect(*this, [this, gift] { ClaimGift(*gift); });
+    }
+}
+
+void PopFreeGift::ShowStart() {
+    MetaPopup::ShowStart();
+    FillData();
+}
+
+void PopFreeGift::OnDisable() {
+    currentItemFreeGift = nullptr;
+    MetaPopup::OnDisable();
+}
+
+void PopFreeGift::FillData() {
+    for (UISelectFreeGift* gift : view.listItemFreeGift) gift->FillData(player().indexFreeGiftCanClaim);
+    view.txtHint->SetText(data().canClaimFreeGift() ? "Each video opens the next gift. The best comes last!"
+                                                    : "That is all for today. New gifts come tomorrow!");
+}
+
+void PopFreeGift::ClaimGift(UISelectFreeGift& gift) {
+    if (gift.clampType() != ClampType::CANCLAMP) return;
+    currentItemFreeGift = &gift;
+    ShowRewardAd(static_cast<ADTYPE>(static_cast<int>(ADTYPE::FreeGift1) + gift.indexFreeGift - 1));
+}
+
+void PopFreeGift::OnReward(ADTYPE purpose) {
+    if (purpose < ADTYPE::FreeGift1 || purpose > ADTYPE::FreeGift5 || !currentItemFreeGift) return;
+    UISelectFreeGift& gift = *std::exchange(currentItemFreeGift, nullptr);
+    ++player().indexFreeGiftCanClaim;
+    Pay(gift.prize);
+    FillData();
+    gift.StampClaimed();
+    Announce(gift.prize);
+}
+
+}  // namespace nm

@@ -1,0 +1,113 @@
+#include "meta/events/ui_event.h"
+
+#include "core/data/data_manager.h"
+#include "core/ui/helpers.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_toast.h"
+#include "flow/route_controller.h"
+#include "menus/home/ui_home.h"
+#include "meta/events/select_car_event.h"
+#include "meta/events/ui_event_infor.h"
+#include "meta/events/ui_event_item.h"
+#include "meta/events/ui_lose_event_listener.h"
+#include "services/ads/ad_names.h"
+
+namespace nm {
+
+UIEvent::View::View(GameObject& root) {
+    eventInfor = AddWidget<UIEventInfor>(root, "eventInfor");
+    selectCarEvent = AddWidget<SelectCarEvent>(root, "SelectCarEvent").Hidden();
+
+    const auto foot = AddRow(AddContentArea(root), "foot", 24).At(Anchor::BottomRight, 12, 0).Sized(880, 108);
+    backBtn = AddButton(foot, "backBtn", ButtonKind::Normal, "BACK").Width(190).StretchY();
+    loseEventListener = AddWidget<UILoseEventListener>(AddGroup(foot, "slot"), "loseEventListener", "RACE");
+    eventInfor->customForEvent = {&loseEventListener->gameObject()};
+}
+
+UIEvent::UIEvent() {
+    UseFade();
+    UILoseEventListener& lock = *view.loseEventListener;
+    lock.raceBtn->onClick.Connect(*this, &UIEvent::OnRaceClick);
+    lock.skipBtn->onClick.Connect(*this, &UIEvent::OnSkipClick);
+    lock.onUpdateEventLoseTimer.Connect(*this, [this](bool canPlay, const std::string& timer) {
+        if (currentItem) currentItem->UpdateEventName(canPlay, timer);
+    });
+    view.backBtn->onClick.Connect(*this, &UIEvent::OnBack);
+    view.eventInfor->onStatusChanged.Connect(*this, &UIEvent::FillData);
+}
+
+void UIEvent::Init() {
+    view.selectCarEvent->OnInit();
+    for (const EventItem& step : data().eventData.listDatas) {
+        uiList.push_back(AddWidget<UIEventItem>(view.eventInfor->levelList, "step", step));
+        uiList.back()->onRace.Connect(*this, &UIEvent::OnRaceClick);
+    }
+}
+
+void UIEvent::ShowStart() {
+    if (!std::exchange(onInitComplete, true)) Init();
+    UIManager::UpdateTopBar(true, UIHome::Return, "EVENT");
+    ShowLadder();
+    FillData();
+    view.loseEventListener->_OnEnable();
+}
+
+void UIEvent::ShowCompleted() {
+    UIManager::UpdateMoney();
+}
+
+void UIEvent::HideStart() {
+    view.loseEventListener->_OnDisable();
+    view.selectCarEvent->OnHideStart();
+}
+
+void UIEvent::FillData() {
+    currentItem = nullptr;
+    const UIEventItem* inFocus = nullptr;
+    for (UIEventItem* row : uiList) {
+        row->OnFill();
+        if (row->itemStatus() == ItemStatus::ACTIVE) currentItem = row;
+        if (row->itemStatus() == ItemStatus::ACTIVE || row->itemStatus() == ItemStatus::CANCLAIM) inFocus = row;
+    }
+    if (inFocus) Helpers::BringChildIntoView(inFocus->rectTransform(), *view.eventInfor->levelList);
+}
+
+void UIEvent::ShowLadder() {
+    currentState = UIEventState::Home;
+    view.selectCarEvent->OnHideStart();
+    view.selectCarEvent->SetActive(false);
+    view.eventInfor->SetActive(true);
+}
+
+void UIEvent::OnRaceClick() {
+    if (view.selectCarEvent->animating()) return;
+    if (data().currentEventStatus != EventStatus::Happenning) {
+        UIToast::Toast("Event ended!", false, ToastType::Error);
+        return ShowLadder();
+    }
+    if (currentState == UIEventState::Home) {
+        currentState = UIEventState::Selectcar;
+        view.eventInfor->SetActive(false);
+        return view.selectCarEvent->Show();
+    }
+    CarModel* car = view.selectCarEvent->GetCurrentCarModel();
+    if (!car || !RouteController::Instance()->StartLevelEvent(*car)) ShowLadder();
+}
+
+void UIEvent::OnBack() {
+    if (currentState == UIEventState::Home) return UIHome::Return();
+    ShowLadder();
+}
+
+void UIEvent::OnSkipClick() {
+    ShowRewardAd(ADTYPE::SkipEventTimerGara);
+}
+
+void UIEvent::OnReward(ADTYPE purpose) {
+    if (purpose != ADTYPE::SkipEventTimerGara) return;
+    UILoseEventListener::LiftLock();
+    OnRaceClick();
+}
+
+}  // namespace nm

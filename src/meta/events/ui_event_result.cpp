@@ -1,0 +1,100 @@
+#include "meta/events/ui_event_result.h"
+
+#include "core/data/data_manager.h"
+#include "core/ui/ui_anim.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_toast.h"
+#include "engine/tween/tweens.h"
+#include "flow/route_controller.h"
+#include "meta/common/flourishes.h"
+#include "meta/events/ui_lose_event_listener.h"
+#include "meta/events/ui_player_result_item.h"
+#include "services/ads/ads_controller.h"
+
+namespace nm {
+namespace {
+
+constexpr float CupShakeSeconds = 0.5f;
+constexpr float TitleShakeSeconds = 0.2f;
+constexpr float ShakeStrength = 10;
+
+}  // namespace
+
+UIEventResult::UIEventResult() {
+    UseFade();
+    view.loseEventListener->raceBtn->onClick.Connect(*this, &UIEventResult::OnRaceClick);
+    view.loseEventListener->skipBtn->onClick.Connect(*this, &UIEventResult::OnSkipClick);
+    view.backBtn->onClick.Connect(*this, &UIEventResult::OnBackClick);
+}
+
+void UIEventResult::PrepareDataEvent(bool won, const PlayerResultStats& racer, const PlayerResultStats& aiPlayer,
+                                     int level) {
+    canWin = won;
+    view.eventLevelText->SetText("EVENT " + std::to_string(level));
+    view.title->SetText(canWin ? "EVENT COMPLETED!" : "EVENT FAIL!");
+    view.title->SetColor(canWin ? Theme::Amber : Theme::Red);
+    view.dualCupImage->SetSprite(Sprite::Svg(canWin ? "cup_gold" : "cup_silver"));
+
+    const bool isAhead = canWin || racer.index == 1;
+    view.firstPlayer->SetText(isAhead ? racer : aiPlayer, !canWin);
+    view.secondPlayer->SetText(isAhead ? aiPlayer : racer, canWin);
+    view.title->SetActive(false);
+    view.dualCupImage->SetActive(false);
+    view.shine->SetActive(canWin);
+}
+
+void UIEventResult::ShowStart() {
+    view.loseEventListener->_OnEnable();
+}
+
+void UIEventResult::ShowCompleted() {
+    AdsController::Instance()->ShowMrec(MrecName::Mrec_Default, true);
+    StartSequence(AnimFunc());
+}
+
+void UIEventResult::HideStart() {
+    view.loseEventListener->_OnDisable();
+    AdsController::Instance()->HideMrec(MrecName::Mrec_Default);
+}
+
+Sequence UIEventResult::AnimFunc() {
+    UIManager::ShowWinParticle(canWin);
+    co_await Stamp(view.cupAnim, CupShakeSeconds);
+    co_await Stamp(view.titleAnim, TitleShakeSeconds);
+}
+
+Sequence UIEventResult::Stamp(UIScaleAnimBase* element, float shakeSeconds) {
+    element->SetActive(true);
+    element->PreAnimIn();
+    element->AnimIn();
+    co_await WaitRealSeconds(element->timeIn);
+    Thump();
+    const Vec3 strength{ShakeStrength, ShakeStrength, 0};
+    co_await WaitFor(Tweens::ShakePosition(*this, view.contentTransform->transform(), strength, shakeSeconds));
+}
+
+void UIEventResult::OnRaceClick() {
+    if (data().currentEventStatus != EventStatus::Happenning) {
+        UIToast::Toast("Event ended!", false, ToastType::Error);
+        return OnBackClick();
+    }
+    RouteController::Instance()->OnReset(false);
+    UIManager::ShowWinParticle(false);
+}
+
+void UIEventResult::OnBackClick() {
+    RouteController::Instance()->PrepareGarage();
+    UIManager::ShowWinParticle(false);
+}
+
+void UIEventResult::OnSkipClick() {
+    ShowRewardAd(ADTYPE::SkipEventTimerOnLose);
+}
+
+void UIEventResult::OnReward(ADTYPE purpose) {
+    if (purpose != ADTYPE::SkipEventTimerOnLose) return;
+    UILoseEventListener::LiftLock();
+    OnRaceClick();
+}
+
+}  // namespace nm

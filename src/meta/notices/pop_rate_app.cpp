@@ -1,0 +1,56 @@
+#include "meta/notices/pop_rate_app.h"
+
+#include "core/data/data_manager.h"
+#include "core/data/saturating.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "flow/route_controller.h"
+#include "sdk/sdk.h"
+
+namespace nm {
+
+PopRateApp::PopRateApp() {
+    UseFrame(*view.frame);
+    view.btnRate->onClick.Connect(*this, &PopRateApp::OnClickRate);
+    view.btnGiveFeedback->onClick.Connect(*this, &PopRateApp::OnClickIgnore);
+}
+
+void PopRateApp::ShowStart() {
+    view.txtGoldReward->SetText(SaturatedInt(data().gameConfig.BonusGoldRate));
+    view.txtGemReward->SetText(SaturatedInt(data().gameConfig.BonusDiamondRate));
+    MetaPopup::ShowStart();
+}
+
+void PopRateApp::OnClickRate() {
+    RequestReview([](bool success) {
+        if (!success) Sdk::Instance()->store.OpenStorePage(LocalConfig::APPID_ANDROID);
+    });
+    data().OnRateApp();
+    Close([] {
+        const GameConfig& config = data().gameConfig;
+        const Action suggest = [] { RouteController::Instance()->TutorialFunc(); };
+        UIManager::ShowReward(SaturatedInt(config.BonusGoldRate), SaturatedInt(config.BonusDiamondRate), 0, false,
+                              suggest);
+    });
+}
+
+void PopRateApp::OnClickIgnore() {
+    Close(UIManager::UpdateMoney);
+}
+
+void PopRateApp::RequestReview(std::function<void(bool)> onDone) {
+    Sdk::Instance()->store.RequestReviewFlow(*this, [this, onDone](ReviewErrorCode error) {
+        if (error != ReviewErrorCode::NoError) {
+            Log::Warning("Handle error when loading review prompt");
+            return onDone(false);
+        }
+        Sdk::Instance()->store.LaunchReviewFlow(*this, [onDone, error](bool success) {
+            onDone(success);
+            Log::Info("LaunchReviewFlow: {}, done: True, error: {}", TrueOrFalse(success), NameOf(error));
+        });
+    });
+}
+
+}  // namespace nm

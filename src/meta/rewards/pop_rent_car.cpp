@@ -1,0 +1,94 @@
+#include "meta/rewards/pop_rent_car.h"
+
+#include "core/audio/sound_fx.h"
+#include "core/data/data_manager.h"
+#include "core/ui/ui_anim.h"
+#include "engine/base/dispatch.h"
+#include "engine/base/format.h"
+#include "engine/tween/tweens.h"
+#include "garage/cars/car_looks.h"
+#include "garage/showroom/garage_controler.h"
+#include "meta/common/flourishes.h"
+#include "services/ads/ad_names.h"
+
+namespace nm {
+namespace {
+
+constexpr int TimeAutoHide = 5;
+
+}  // namespace
+
+PopRentCar::PopRentCar() : currentAdsType(ADTYPE::RentCarSuggestion) {
+    fadesHome = false;
+    UseFrame(*view.frame);
+    view.rentButton->onClick.Connect(*this, &PopRentCar::OnRentClick);
+    view.backButton->onClick.Connect(*this, &PopRentCar::OnBackClick);
+}
+
+void PopRentCar::GetCarInfor(CarModel* car, ADTYPE rewardType) {
+    if (!car) return;
+    currentCar = car;
+    currentAdsType = rewardType;
+    isActive = true;
+    view.carThumb->SetSprite(CarPicture(*car));
+    view.carName->SetText(ToUpper(car->Name));
+    view.carSpeed->SetText(ToText(car->maxSpeed()) + "km/h");
+    view.carTime->SetText(std::to_string(data().gameConfig.rentTime) + " PLAYS");
+    view.countText->SetText(TimeAutoHide);
+    view.countImage->SetFill(1);
+    for (UIAnimBase* element : view.listAnim) element->PreAnimIn();
+}
+
+void PopRentCar::ShowCompleted() {
+    SoundFX::noticeSnd();
+    for (UIAnimBase* element : view.listAnim) element->AnimIn();
+    countDown = StartSequence(CountDown());
+}
+
+Sequence PopRentCar::CountDown() {
+    for (int left = TimeAutoHide; left > 0; --left) {
+        view.countAnim->Show();
+        view.countText->SetText(left);
+        const float share = static_cast<float>(left - 1) / TimeAutoHide;
+        co_await WaitFor(Tweens::Fill(*this, *view.countImage, share, 1).SetEase(Ease::Linear));
+    }
+    OnBackClick();
+}
+
+void PopRentCar::StopCountDown() {
+    countDown.Stop();
+    Tweens::Kill(*view.countImage);
+}
+
+void PopRentCar::OnRentClick() {
+    if (!isActive) return;
+    StopCountDown();
+    ShowRewardAd(currentAdsType);
+}
+
+void PopRentCar::OnBackClick() {
+    if (!std::exchange(isActive, false)) return;
+    StopCountDown();
+    Close();
+}
+
+void PopRentCar::OnReward(ADTYPE purpose) {
+    if (purpose != ADTYPE::RentCarGarage && purpose != ADTYPE::RentCarSuggestion) return;
+    Dispatch::Post(*this, [this] { Grant(); });
+    Close();
+}
+
+void PopRentCar::Grant() {
+    GarageControler::OnUnlockCar();
+    SoundFX::upgrageAndBuySnd();
+    isActive = false;
+    if (!currentCar) return;
+    currentCar->Rented = true;
+    currentCar->CurrentRent = data().gameConfig.rentTime;
+    data().SetCurrentCar(currentCar);
+    data().SetCurrentCarIndex(currentCar->ID);
+    data().Save();
+    GarageControler::OnSelectCar(currentCar);
+}
+
+}  // namespace nm

@@ -1,0 +1,118 @@
+#include "meta/shop/ui_shop.h"
+
+#include <fmt/core.h>
+
+#include "core/data/catalogues/find_by.h"
+#include "core/data/data_manager.h"
+#include "core/data/saturating.h"
+#include "core/ui/helpers.h"
+#include "core/ui/kit/kit.h"
+#include "core/ui/ui_manager.h"
+#include "core/ui/ui_toast.h"
+#include "engine/base/format.h"
+#include "menus/home/ui_home.h"
+#include "meta/common/prize.h"
+#include "meta/shop/ui_select_shop.h"
+#include "services/ads/ad_names.h"
+
+namespace nm {
+namespace {
+
+// Of the list's width, to either side of its middle: cards are whole within it.
+constexpr float ZoneShare = 55.f / 96;
+// By ShopCurrencyItemEvent.
+constexpr const char* CurrencyNames[]{"GOLD", "DIAMOND", "NITRO"};
+
+}  // namespace
+
+UIShop::UIShop() {
+    UseFade();
+    for (size_t i = 0; i < view.listButtonShop.size(); ++i) {
+        view.listButtonShop[i]->onClick.Connect(*this, [this, i] { OnSelectShop(static_cast<ShopType>(i)); });
+    }
+    for (UISelectShop* card : view.listItemShop) {
+        card->btnSelect->onClick.Connect(*this, [this, card] {
+            currentItemShop = card->data;
+            if (currentItemShop) ShowRewardAd(ADTYPE::ShopAdsReward);
+        });
+    }
+}
+
+void UIShop::PrepareShow(bool forLose, Action actionForLose, ShopType type) {
+    showShopType = type;
+    if (!forLose) UIManager::AnimFadeHome(false);
+    const Action back = [this, forLose, actionForLose] { OnBack(forLose, actionForLose); };
+    UIManager::UpdateTopBar(true, back, "SHOP");
+}
+
+void UIShop::OnBack(bool forLose, const Action& actionForLose) {
+    if (!forLose) return view.contentAnim->AnimOut(UIHome::Return);
+    view.contentAnim->AnimOut([this, actionForLose] {
+        Call(actionForLose);
+        Hide();
+    });
+}
+
+void UIShop::ShowStart() {
+    if (!std::exchange(onInitComplete, true)) BindCards();
+    PadList();
+    OnSelectShop(showShopType);
+}
+
+void UIShop::HideStart() {
+    currentItemShop = nullptr;
+    HighlightSelectorButton(ShopType::NONE);
+}
+
+void UIShop::BindCards() {
+    for (UISelectShop* card : view.listItemShop) {
+        const auto* item = FindBy(data().shopData.listItems, &ShopCurrencyItem::eventType, card->shopPack);
+        if (item) card->SetData(*item);
+    }
+}
+
+// Leaves room at both ends for the first and the last group to reach the middle.
+void UIShop::PadList() {
+    const float width = view.scrollRect->rectTransform().size().x;
+    Insets& padding = Placing::Layout(view.scrollRect->content()).padding;
+    padding.left = (width - view.listContentShop.front()->size().x) / 2;
+    padding.right = (width - view.listContentShop.back()->size().x) / 2;
+}
+
+void UIShop::OnSelectShop(ShopType type) {
+    if (type == currentShopType || type == ShopType::NONE) return;
+    HighlightSelectorButton(type);
+    Helpers::BringChildIntoView(*view.listContentShop[static_cast<size_t>(type)], *view.scrollRect);
+}
+
+void UIShop::HighlightSelectorButton(ShopType type) {
+    currentShopType = type;
+    for (size_t i = 0; i < view.listButtonShop.size(); ++i) {
+        view.listButtonShop[i]->SetSelected(static_cast<ShopType>(i) == type);
+    }
+}
+
+float UIShop::DistanceFromMiddle(const RectTransform& element) const {
+    return std::abs(element.canvasPosition().x - view.scrollRect->rectTransform().canvasPosition().x);
+}
+
+void UIShop::Update() {
+    const float maxDistance = view.scrollRect->rectTransform().size().x * ZoneShare;
+    for (UISelectShop* card : view.listItemShop) card->SetInZone(DistanceFromMiddle(card->rectTransform()) <= maxDistance);
+
+    const auto& groups = view.listContentShop;
+    const auto distance = [this](const RectTransform* group) { return DistanceFromMiddle(*group); };
+    const auto nearest = static_cast<ShopType>(std::ranges::min_element(groups, {}, distance) - groups.begin());
+    if (std::exchange(nearestGroup, nearest) != nearest) HighlightSelectorButton(nearest);
+}
+
+void UIShop::OnReward(ADTYPE purpose) {
+    if (purpose != ADTYPE::ShopAdsReward || !currentItemShop) return;
+    const ShopCurrencyItem& item = *std::exchange(currentItemShop, nullptr);
+    Pay({CurrencyOf(item.eventType), SaturatedInt(item.value)});
+    UIToast::Toast(fmt::format("GET {} {}!", ToText(item.value), CurrencyNames[static_cast<size_t>(item.eventType)]));
+    UIManager::BoomAnim(&view.scrollRect->rectTransform());
+    UIManager::UpdateMoney();
+}
+
+}  // namespace nm
