@@ -1,6 +1,5 @@
 #include "playtest/way_home.h"
 
-#include "core/ui/ui_manager.h"
 #include "engine/base/time.h"
 #include "engine/platform/application.h"
 #include "engine/ui/inspection.h"
@@ -39,11 +38,6 @@ constexpr const char* WaysOut[] = {
 
 bool DismissOne(Playtest& playtest) {
     const auto way = std::ranges::find_if(WaysOut, CanTap);
-    // OUTLINE: a popup that has no layout yet has no button either.
-    for (PopupBase* screen : UIManager::PopupList()) {
-        if (screen->isShow() && screen->name().starts_with("Pop") && screen->gameObject().children().empty())
-            screen->Hide();
-    }
     if (way == std::end(WaysOut)) return false;
     TapAt(playtest, UiInspection::ScreenPointOf(*FindElement(*way)));
     return true;

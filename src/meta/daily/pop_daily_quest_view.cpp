@@ -27,7 +27,8 @@ void PopDailyQuest::View::AddWordHunt(GameObject& parent) {
     AddText(card, "title", "WORD HUNT", Type::Title).Tinted(Theme::Amber).Top(24);
     txtNameDailyText = AddText(card, "txtNameDailyText", "").StretchX(24, 24).Top(96).Height(44);
     const auto well = AddPanel(card, "well", Looks::Well).StretchX(32, 32).Top(160).Height(130);
-    txtWordToFind = AddText(well, "txtWordToFind", "", {.typeface = Typeface::BoldItalic, .size = 96}).Fill(16, 0, 16, 0);
+    txtWordToFind =
+        AddText(well, "txtWordToFind", "", {.typeface = Typeface::BoldItalic, .size = 96}).Fill(16, 0, 16, 0);
     rewardDailyText = AddReward(card, "reward", {}).Sized(300, 250).Bottom(156);
 
     const auto foot = AddGroup(card, "foot").Sized(400, Theme::ButtonHeight).Bottom(36);

@@ -62,7 +62,8 @@ void UIEventItem::AddPrize(GameObject& card) {
     const bool isSpins = data.eventType == EventRewardType::SPIN;
     AddImage(card, "rewardIcon", Sprite::Svg(isSpins ? data.rewardThumb : data.rewardIcon)).Sized(130, 100);
     const std::string amount = "+ " + std::to_string(data.value) + (isSpins ? " SPIN" : "");
-    AddText(card, "rewardText", amount, Type::Title).Tinted(isSpins ? Colors::White : ColorOf(CurrencyOf(data.eventType)));
+    AddText(card, "rewardText", amount, Type::Title)
+        .Tinted(isSpins ? Colors::White : ColorOf(CurrencyOf(data.eventType)));
 }
 
 void UIEventItem::OnFill() {

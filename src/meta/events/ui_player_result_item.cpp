@@ -7,7 +7,8 @@
 namespace nm {
 namespace {
 
-constexpr PanelStyle ActiveLook = Looks::Edged(Looks::Raised(Color::Hex(0x1688D8), Color::Hex(0x124E9E), 0), Theme::Cyan, 3);
+constexpr PanelStyle ActiveLook =
+    Looks::Edged(Looks::Raised(Color::Hex(0x1688D8), Color::Hex(0x124E9E), 0), Theme::Cyan, 3);
 
 }  // namespace
 

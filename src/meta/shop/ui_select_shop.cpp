@@ -41,7 +41,8 @@ UISelectShop::UISelectShop(ShopCurrencyItemEvent shopPack, Form form) : shopPack
     AddShine(window, "shine", ColorOf(currency)).Sized(wide ? 860 : 520).At(Anchor::Center, at.x, at.y);
     AddImage(face, "picture", HeapOf(currency)).Sized(wide ? 400 : 250).At(Anchor::Center, at.x, at.y);
 
-    const auto words = AddColumn(face, "words", 8).Fill(wide ? 480 : 28, wide ? 64 : 28, wide ? 44 : 28, wide ? 64 : 32);
+    const auto words =
+        AddColumn(face, "words", 8).Fill(wide ? 480 : 28, wide ? 64 : 28, wide ? 44 : 28, wide ? 64 : 32);
     AddText(words, "txtLabel", look.label, Type::Title).FontSize(wide ? 72 : 56);
     if (wide) AddText(words, "txtPitch", look.pitch, Type::Body).Height(84);
     AddSpacer(words);

@@ -98,7 +98,8 @@ float UIShop::DistanceFromMiddle(const RectTransform& element) const {
 
 void UIShop::Update() {
     const float maxDistance = view.scrollRect->rectTransform().size().x * ZoneShare;
-    for (UISelectShop* card : view.listItemShop) card->SetInZone(DistanceFromMiddle(card->rectTransform()) <= maxDistance);
+    for (UISelectShop* card : view.listItemShop)
+        card->SetInZone(DistanceFromMiddle(card->rectTransform()) <= maxDistance);
 
     const auto& groups = view.listContentShop;
     const auto distance = [this](const RectTransform* group) { return DistanceFromMiddle(*group); };
