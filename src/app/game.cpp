@@ -5,6 +5,7 @@
 #include "app/base_scene.h"
 #include "app/first_scene.h"
 #include "app/garage_scene.h"
+#include "app/race_scenes.h"
 #include "art/sounds/sound_bank.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +21,7 @@ void StartGame() {
     Scenes::Register(FirstSceneName, BuildFirstScene);
     Scenes::Register(BaseSceneName, BuildBaseScene);
     Scenes::Register(GarageSceneName, BuildGarageScene);
+    RegisterRaceScenes();
     Scenes::Load(FirstSceneName, LoadSceneMode::Single);
 }
 

@@ -95,6 +95,11 @@ void Engine::StepAndDraw() {
     Gpu::Finish();
 }
 
+void Engine::DrawAndWait() {
+    Draw();
+    Gpu::Finish();
+}
+
 Bitmap Engine::Screenshot() {
     Draw();
     return Gpu::ReadFrame();

@@ -45,6 +45,8 @@ public:
     void Step();
     // The same, drawn; returns when the graphics card has finished.
     void StepAndDraw();
+    // The drawing alone.
+    void DrawAndWait();
     // What the screen shows now. No time passes.
     Bitmap Screenshot();
 

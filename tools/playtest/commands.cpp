@@ -9,6 +9,7 @@ void AddAllCommands(Playtest& playtest) {
     AddScreenCommands(playtest);
     AddPlayerCommands(playtest);
     AddFlowCommands(playtest);
+    AddRaceCommands(playtest);
     AddMonkeyCommands(playtest);
 }
 

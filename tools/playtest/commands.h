@@ -23,6 +23,8 @@ void AddScreenCommands(Playtest& playtest);
 // settle, race
 void AddFlowCommands(Playtest& playtest);
 
+// drive, bench; the race. and time. values
+void AddRaceCommands(Playtest& playtest);
 // monkey
 void AddMonkeyCommands(Playtest& playtest);
 

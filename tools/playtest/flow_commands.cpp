@@ -2,6 +2,7 @@
 #include "core/data/enum_names.h"
 #include "engine/base/format.h"
 #include "flow/route_controller.h"
+#include "playtest/bot/race_bot.h"
 #include "playtest/commands.h"
 #include "playtest/screen_driver.h"
 #include "playtest/way_home.h"
@@ -67,7 +68,7 @@ void Race(Playtest& playtest, const Arguments& args) {
     const bool isEvent = route.currentMode == ModeOption::Event;
     if (!(isEvent ? route.StartLevelEvent(data.CurrentCar()) : route.StartLevel()))
         throw PlaytestFailure{"the race was refused"};
-    Await(playtest, "UIIngame");
+    AwaitGo(playtest);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/platform/application.h"
 #include "engine/ui/inspection.h"
+#include "playtest/bot/race_bot.h"
 #include "playtest/screen_driver.h"
 
 namespace nm {
@@ -53,6 +54,7 @@ void Settle(Playtest& playtest) {
     const double deadline = Time::unscaledNow() + Patience;
     for (float calm = 0; calm < CalmTime; playtest.Wait(Glance)) {
         if (Time::unscaledNow() > deadline) throw PlaytestFailure{"found no way to the home screen"};
+        if (IsRaceOn()) Drive(playtest);
         calm = IsHomeAlone() ? calm + Glance : 0;
         if (calm == 0) DismissOne(playtest);
     }

@@ -27,6 +27,7 @@ public:
     static constexpr Effect goSnd{"sfx_go"};
     static constexpr Effect carPassLowSnd{"sfx_pass_low"};
     static constexpr Effect carPassHighSnd{"sfx_pass_high"};
+    static constexpr Effect checkpointSnd{"sfx_checkpoint"};
     static constexpr Effect startNitroSnd{"sfx_nitro_start"};
     static constexpr Effect loopNitroSnd{"sfx_nitro_loop"};
     static constexpr Effect endNitroSnd{"sfx_nitro_end"};

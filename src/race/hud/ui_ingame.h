@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/ui/popup_base.h"
-#include "flow/race_figures.h"
-#include "flow/race_setup.h"
 
 namespace nm {
 
-// OUTLINE
-class UIIngame : public PopupBase {};
+// The screen of a race. It is empty: each race scene's UIIngameController lays its HUD out in it.
+class UIIngame : public PopupBase {
+public:
+    UIIngame() { UseFade(); }
+};
 
 }  // namespace nm

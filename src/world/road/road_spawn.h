@@ -26,7 +26,7 @@ struct RoadOrder {
     bool useCurve = true;
     float distanceFromStartPoint = 50;  // the route distance of the start line
     // Picks each path of the ring, from LoadWaypointPaths.
-    std::function<WaypointPath()> GetNextWaypoint;
+    std::function<WaypointPath()> GetNextWaypoint = nullptr;
 
     // Where its pieces are found.
     std::string folder() const;

@@ -57,6 +57,8 @@ public:
     // Hit, and out of play.
     bool aiTrigger() const { return aiTrigger_; }
     bool isDeceleration() const { return halt.running(); }
+    // Its blinker is going: it is about to change lane, or doing so.
+    bool isSignalling() const { return temLight != nullptr; }
     bool isTurning() const { return laneChange.has_value(); }
     bool isTurnLeft() const { return isTurnLeft_; }
 

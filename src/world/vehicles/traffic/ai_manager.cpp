@@ -45,7 +45,10 @@ bool AIManager::TakeOut(int lane, AIController& car) {
 }
 
 void AIManager::RemoveMember(int lane, AIController& car) {
-    if (!TakeOut(lane, car)) return;
+    if (TakeOut(lane, car)) Park(car);
+}
+
+void AIManager::Park(AIController& car) {
     if (aiPooling.size() < maxPoolCount) {
         aiPooling.push_back(&car);
     } else {

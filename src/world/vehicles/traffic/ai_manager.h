@@ -58,6 +58,8 @@ public:
     void AddMember(int lane, AIController& car);
     // Parks the car, or destroys it if the pool is full.
     void RemoveMember(int lane, AIController& car);
+    // The same for one that is in no lane.
+    void Park(AIController& car);
     void UpdateList(int oldLane, int newLane, AIController& car);
     static void UpdateLaneTarget(const Lane& cars, bool isReverse);
 

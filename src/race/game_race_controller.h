@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "race/rules/race_clock.h"
+#include "race/rules/race_rules.h"
+
+namespace nm {
+
+class AISpawn;
+class CameraController;
+class DataManager;
+class RaceEnding;
+class RaceLink;
+class RacePickups;
+class RaceScoring;
+class RaceStart;
+class RaceTutor;
+class RoadSpawn;
+class RouteController;
+class UIIngameController;
+class VehiclePropManager;
+
+// What a race scene's builder hands to its race.
+struct RaceStage {
+    RoadSpawn& roadSpawn;
+    CameraController& cameraController;
+    UIIngameController& hud;
+    std::string raceScene;  // the map's folder
+    ThemeOption theme;
+};
+
+// The race itself: its state, its clock and its loop. The classes of race/steps/, which it owns, do the rest.
+class GameRaceController : public Component {
+public:
+    // The road and the cars are given `link` to see the race through.
+    GameRaceController(RaceLink& link, const RaceStage& stage);
+
+    DataManager& data;
+    RouteController& route;
+    const ModeOption currentMode;
+    const RaceTuning tuning = RaceTuning::Load();
+    RoadSpawn& roadSpawn;
+    CameraController& cameraController;
+    UIIngameController& hud;
+    AISpawn& aISpawn;
+
+    RaceStart& start;
+    RaceScoring& scoring;
+    RacePickups& pickups;
+    RaceTutor& tutor;
+    RaceEnding& ending;
+
+    // Null until the start has got to them; the rival stays so outside Event and Dual.
+    const CarModel* currentCarModel = nullptr;
+    VehiclePropManager* player = nullptr;
+    VehiclePropManager* aiPlayer = nullptr;
+    int curvedIndex = 0;  // how the rival paces itself
+
+    enum class State { Starting, Racing, Paused, Stopped, Complete };
+    // Stopped is after a crash or time-up, from which a revive or bought time leads back.
+    State state = State::Starting;
+    bool isRace() const { return state == State::Racing; }
+    bool isPause() const { return state == State::Paused; }
+    bool isComplete() const { return state == State::Complete; }
+
+    bool hasRival() const { return currentMode == ModeOption::Event || currentMode == ModeOption::Dual; }
+    // In metres a second.
+    float highSpeedConfig() const;
+    bool isHighSpeed() const;
+    bool isOpposite() const;
+    int displayedSpeed() const;
+
+    const RaceClock& clock() const { return clock_; }
+    void SetRaceTime(float seconds);
+    // A change in the running race is shown.
+    void SetMaxTime(float seconds);
+    void AddTime(float seconds) { SetMaxTime(clock_.maxTime + seconds); }
+    // Metres from the start line.
+    float distance() const { return distance_; }
+    void SetDistance(float metres);
+    float DistanceOf(const VehiclePropManager& car) const;
+    // Kilometres as the HUD and the quests count them: an Endless run includes its run-up.
+    float distanceKM() const;
+
+    void StartGame();
+    // Replays the fly-in and the countdown, and starts the clock from zero.
+    void GameStartConfig();
+    void PauseGame(bool pause);
+    void CameraSwitcher();
+    void UpdateSpecUI();
+
+    void OnCollisionEvent();
+    void CamDestroyAnim(const Vec3& bot, bool isLeft);
+    void CamVibrate(const Vec3& forceDir, float vibrationSeconds, float duration);
+
+private:
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void UpdateAiProgress();
+    void RecycleRoad();
+    // Of the level; 0 in a mode without a finish line.
+    float ShareOfLevel(float metres) const;
+
+    RaceClock clock_{currentMode};
+    float distance_ = 0;
+    float timeShowDistanceProgress = 0;
+    bool checkShowDistanceProgress = false;
+    bool isDestroyAnim = false;
+};
+
+}  // namespace nm

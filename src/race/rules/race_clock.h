@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/data/game_enums.h"
+
+namespace nm {
+
+// Time spent in some state, such as high speed.
+struct Stretch {
+    float current = 0;  // unbroken, up to now
+    float total = 0;
+
+    void Advance(bool holds, float seconds) {
+        current = holds ? current + seconds : 0;
+        if (holds) total += seconds;
+    }
+};
+
+// A race's times, in seconds. In a mode without a limit it only counts up.
+class RaceClock {
+public:
+    explicit RaceClock(ModeOption mode)
+        : hasLimit(mode == ModeOption::Mission || mode == ModeOption::Special || mode == ModeOption::Challenge) {}
+
+    const bool hasLimit;
+    float raceTime = 0;
+    float maxTime = 0;
+    Stretch highSpeed;
+    Stretch opposite;
+
+    float timeRemain() const { return maxTime - raceTime; }
+    bool isOver() const { return hasLimit && raceTime >= maxTime; }
+    float shownTime() const { return hasLimit ? timeRemain() : raceTime; }
+    // What a result is paid for: a second, if none was left.
+    float timeToSpare() const { return timeRemain() > 0 ? timeRemain() : 1; }
+};
+
+}  // namespace nm

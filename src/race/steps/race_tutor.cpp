@@ -1,0 +1,102 @@
+#include "race/steps/race_tutor.h"
+
+#include "core/data/data_manager.h"
+#include "core/ui/ui_toast.h"
+#include "race/game_race_controller.h"
+#include "race/hud/ui_ingame_controller.h"
+#include "race/placement/ai_spawn.h"
+#include "race/steps/race_ending.h"
+#include "race/steps/race_pickups.h"
+#include "race/story/talks.h"
+#include "world/vehicles/vehicle_prop_manager.h"
+
+namespace nm {
+namespace {
+
+constexpr float NitroLessonDistance = 500;
+constexpr float HighRiskTalkDelay = 0.5f;
+
+}  // namespace
+
+bool RaceTutor::IsDone(TutorialID id) const {
+    return race.data.GetTutorialStatus(id);
+}
+
+bool RaceTutor::isFree() const {
+    return race.isRace() && !talking && !race.hud.isUseTutorial();
+}
+
+void RaceTutor::Talk(int talk, float delay, Action then) {
+    StartSequence(TalkWhenFree(talk, delay, std::move(then)));
+}
+
+Sequence RaceTutor::TalkWhenFree(int talk, float delay, Action then) {
+    co_await WaitRealSeconds(delay);
+    while (!isFree()) co_await NextFrame();
+    talking = true;
+    // The talk belongs to the base scene, and may outlive the race.
+    UIManager::ShowIntroGame(true, talk, [self = Ref{*this}] {
+        if (self) self->talking = false;
+    });
+    // A pause or a crash closes it too.
+    while (!isFree()) co_await NextFrame();
+    Call(then);
+}
+
+void RaceTutor::OnMissionStart() {
+    if (!IsDone(TutorialID::HoldGas)) {
+        Talk(Talks::HoldGas, 0, [this] { race.hud.ShowTutoriaHoldGas(); });
+    } else if (!IsDone(TutorialID::SwitchCam) && IsDone(TutorialID::DestroyBot) && IsDone(TutorialID::HighRisk)) {
+        Talk(Talks::SwitchCam, 0, [this] { race.hud.ShowTutoriaSwitchCam(); });
+    }
+}
+
+void RaceTutor::OnMissionDistance(float distance) {
+    if (distance < NitroLessonDistance || IsDone(TutorialID::UseNitro) || std::exchange(showTutNitro, true)) return;
+    Talk(Talks::UseNitro, 0, [this] { race.hud.ShowTutorialUseNitro(); });
+}
+
+void RaceTutor::OnNearMiss() {
+    if (IsDone(TutorialID::HighRisk) || race.data.player.currentLevel <= 1) return;
+    isTutorialTrigger = true;
+    race.data.SetTutorialDone(TutorialID::HighRisk);
+    Talk(Talks::HighRisk, HighRiskTalkDelay, [this] { isTutorialTrigger = false; });
+}
+
+void RaceTutor::CheckShowTutorial(const Transform& target, TutorialID id) {
+    if (IsDone(id) || isTutorialTrigger || !isFree()) return;
+    tutorialTarget = target;
+    if (id != TutorialID::DestroyBot || !IsDone(TutorialID::HighRisk)) return;
+
+    race.ending.reviveFreeCount = 1;
+    isTutorialTrigger = true;
+    const bool isLeft = race.player->transform().InverseTransformPoint(target.position()).x < 0;
+    race.hud.ShowTutorialDestroyBot(isLeft);
+}
+
+void RaceTutor::AutoDestroyCar() {
+    if (!tutorialTarget) return;
+    isUseTutorial = true;
+    race.player->vehicleStandardInput.SetTarget(*tutorialTarget);
+}
+
+void RaceTutor::OnFinishTutorial() {
+    isUseTutorial = false;
+    race.player->vehicleStandardInput.OnFinishTutorial();
+    race.hud.TutorialActionDone();
+}
+
+void RaceTutor::TutorialUseNitro() {
+    UIToast::Toast("Nice!", true, ToastType::MuteSound);
+    race.pickups.StartNitro();
+    race.hud.StatusBtnNitro(true);
+    race.hud.UpdateNitro(-1, false);
+    race.hud.TutorialActionDone();
+}
+
+void RaceTutor::ResetTutorial(TutorialID newId) {
+    isTutorialTrigger = false;
+    race.aISpawn.ResetTutorial(newId);
+}
+
+}  // namespace nm

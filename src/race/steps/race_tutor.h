@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/data/game_enums.h"
+#include "engine/scene/component.h"
+
+namespace nm {
+
+class GameRaceController;
+
+// Decides when a race teaches what. The talks and the overlay do the teaching.
+class RaceTutor : public Component {
+public:
+    explicit RaceTutor(GameRaceController& race) : race(race) {}
+
+    // The driver is ramming a car for the player.
+    bool isUseTutorial = false;
+
+    void OnMissionStart();
+    void OnMissionDistance(float distance);
+    void OnNearMiss();
+    // The player is about to pass that traffic car.
+    void CheckShowTutorial(const Transform& target, TutorialID id);
+
+    // What the steps do when they end.
+    void AutoDestroyCar();
+    void OnFinishTutorial();
+    void TutorialUseNitro();
+    void ResetTutorial(TutorialID newId);
+
+    // A talk, and what it announces. Each waits until the race runs and nothing else is being taught.
+    void Talk(int talk, float delay = 0, Action then = nullptr);
+
+private:
+    Sequence TalkWhenFree(int talk, float delay, Action then);
+    bool isFree() const;
+    bool IsDone(TutorialID id) const;
+
+    GameRaceController& race;
+    Ref<const Transform> tutorialTarget;
+    bool isTutorialTrigger = false;  // one has fired, and holds the next back
+    bool showTutNitro = false;
+    bool talking = false;
+};
+
+}  // namespace nm

@@ -1,0 +1,177 @@
+#include "race/tutorials/tutorial_ingame_manager.h"
+
+#include "core/data/data_manager.h"
+#include "core/ui/kit/kit.h"
+#include "engine/base/time.h"
+#include "engine/scene/animator.h"
+#include "engine/tween/tweens.h"
+#include "race/game_controller.h"
+#include "race/game_race_controller.h"
+#include "race/steps/race_tutor.h"
+#include "race/story/talks.h"
+
+namespace nm {
+namespace {
+
+constexpr float Darkness = 0.7f;
+constexpr float SlowMotion = 0.1f;
+constexpr float LeastTilt = 0.2f;
+constexpr float PhoneSwing = 32;
+
+// Real seconds.
+constexpr float DarkenTime = 1;
+constexpr float HoldGasTime = 8;
+constexpr float UseNitroTime = 30;
+constexpr float SwitchCamTime = 5;
+constexpr float PlayerDeadTime = 30;
+constexpr float TiltTime = 6;
+constexpr float TiltGrace = 1;
+constexpr float DestroyTalkDelay = 1.5f;
+
+}  // namespace
+
+TutorialIngameManager::TutorialIngameManager() {
+    backGround = AddPanel(*this, "backGround", {.top = Theme::Ink}).Blocking();
+    txtAdvice = AddText(*this, "txtAdvice", "", Type::Overlay).FontSize(64).At(Anchor::Top, 0, 230);
+
+    const auto focus = AddWidget<Button>(*this, "handFocus").Sized(100);
+    handFocus = focus;
+    handFocus->onClick.Connect(*this, [this] { OnClick(false); });
+    AddGlow(focus, "glow", Theme::Cyan).Fill(-150);
+    fakeTransform = AddGroup(focus, "fakeTransform");
+    fakeTransform->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
+    hand = AddImage(focus, "hand", Sprite::Svg("hand")).Sized(150).CenterX(24).CenterY(-84);
+    Tweens::LocalMove(*this, hand->transform(), {8, -22, 0}, 0.4f).SetLoops(Tween::Forever, LoopType::Yoyo);
+
+    const auto device = AddImage(*this, "phone", Sprite::Icon("tablet")).Sized(260).CenterY(-250);
+    phone = &device.Add<Animator>();
+    phone->useUnscaledTime = true;
+    for (const auto& [name, side] : {std::pair{"tiltLeft", 1.f}, {"tiltRight", -1.f}}) {
+        const auto pose = [&turn = device->transform(), angle = side * PhoneSwing](float t) {
+            turn.SetLocalEulerAngles({0, 0, angle * std::sin(t * Pi)});
+        };
+        phone->AddState(name, {.duration = 1.1f, .loops = true, .pose = pose});
+    }
+}
+
+void TutorialIngameManager::TutorialHoldGas(const RectTransform& button) {
+    Open(TutorialID::HoldGas, "HOLD THE GAS", {Key::Up, Key::W});
+    SpawnFakeObject(button);
+    OnTutorialActive(HoldGasTime);
+}
+
+void TutorialIngameManager::TutorialUseNitro(const RectTransform& button) {
+    Open(TutorialID::UseNitro, "FIRE THE NITRO", {Key::Shift});
+    SpawnFakeObject(button);
+    OnTutorialActive(UseNitroTime);
+}
+
+void TutorialIngameManager::TutorialSwitchCam(const RectTransform& button) {
+    Open(TutorialID::SwitchCam, "CHANGE THE VIEW", {Key::C});
+    SpawnFakeObject(button);
+    OnTutorialActive(SwitchCamTime);
+}
+
+void TutorialIngameManager::TutorialPlayerDead(const RectTransform& button) {
+    Open(TutorialID::PlayerDead, "HIT THE GAS", {Key::Up, Key::W});
+    PointAt(button);
+    OnTutorialActive(PlayerDeadTime);
+}
+
+void TutorialIngameManager::TutorialDestroyBot(bool isLeft, const RectTransform& button) {
+    if (DataManager::Instance()->player.controlVihecle == ControlVihecle::TiltSteering) {
+        Open(TutorialID::DestroyBot, "TILT INTO ITS SIDE", {});
+        WaitForTilt(isLeft);
+    } else {
+        Open(TutorialID::DestroyBot, "STEER INTO ITS SIDE",
+             {isLeft ? Key::Left : Key::Right, isLeft ? Key::A : Key::D});
+        SpawnFakeObject(button);
+    }
+    backGround->SetAlpha(Darkness);
+    changedTime = true;
+    Time::SetScale(0);
+}
+
+void TutorialIngameManager::Open(TutorialID id, const char* advice, std::vector<Key> stepKeys) {
+    Close();
+    tutorialID = id;
+    keys = std::move(stepKeys);
+    openedAt = Time::unscaledNow();
+    txtAdvice->SetText(advice);
+    backGround->SetAlpha(0);
+    handFocus->SetActive(false);
+    phone->SetActive(false);
+    SetActive(true);
+}
+
+void TutorialIngameManager::PointAt(const RectTransform& button) {
+    RectTransform& focus = handFocus->rectTransform();
+    focus.SetSizeDelta(button.size());
+    focus.SetCanvasPosition(button.canvasPosition());
+    handFocus->SetActive(true);
+}
+
+void TutorialIngameManager::SpawnFakeObject(const RectTransform& button) {
+    PointAt(button);
+    GameObject& copy = button.gameObject().Copy(fakeTransform->gameObject());
+    Widget{*RectTransform::Of(copy)}.Fill();
+    copy.SetActive(true);
+}
+
+void TutorialIngameManager::OnTutorialActive(float timeDelay) {
+    Tweens::Fade(*this, *backGround, Darkness, DarkenTime).OnComplete([this, timeDelay] {
+        changedTime = true;
+        Time::SetFixedDelta(Time::NormalStep * SlowMotion);
+        Time::SetScale(SlowMotion);
+        timeOut = Tweens::Delay(*this, timeDelay, [this] { OnClick(true); });
+    });
+}
+
+void TutorialIngameManager::WaitForTilt(bool isLeft) {
+    wantedTilt = isLeft ? -1 : 1;
+    phone->SetActive(true);
+    phone->Play(isLeft ? "tiltLeft" : "tiltRight");
+    timeOut = Tweens::Delay(*this, TiltTime, [this] { OnClick(false); });
+}
+
+void TutorialIngameManager::Update() {
+    const bool tilted = Time::unscaledNow() - openedAt > TiltGrace && Input::tilt() * wantedTilt > LeastTilt;
+    // Whoever has found the gas by themselves need not let go of it to show that.
+    const auto answers = tutorialID == TutorialID::HoldGas ? Input::Held : Input::Pressed;
+    if (tilted || std::ranges::any_of(keys, answers)) OnClick(false);
+}
+
+// However the step ends, the game runs at its own pace again.
+void TutorialIngameManager::OnDisable() {
+    Tweens::Kill(*backGround);
+    timeOut.Kill();
+    fakeTransform->gameObject().DestroyChildren();
+    tutorialID = TutorialID::None;
+    wantedTilt = 0;
+    if (!std::exchange(changedTime, false)) return;
+    Time::SetFixedDelta(Time::NormalStep);
+    Time::SetScale(1);
+}
+
+void TutorialIngameManager::OnClick(bool isAuto) {
+    const TutorialID step = tutorialID;
+    if (step == TutorialID::None) return;
+    Close();
+
+    GameController& game = *GameController::Instance();
+    switch (step) {
+        case TutorialID::UseNitro: game.TutorialUseNitro(); break;
+        case TutorialID::PlayerDead: game.TutorialPlayerDead(); break;
+        case TutorialID::DestroyBot:
+            game.AutoDestroyCar();
+            game.raceController.tutor.Talk(Talks::DestroyedACar, DestroyTalkDelay);
+            break;
+        case TutorialID::SwitchCam:
+            if (!isAuto) game.SwitchCamera();
+            break;
+        default: break;
+    }
+    DataManager::Instance()->SetTutorialDone(step);
+}
+
+}  // namespace nm

@@ -1,0 +1,92 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <numeric>
+
+#include "core/data/enum_names.h"
+#include "engine/base/format.h"
+#include "engine/base/time.h"
+#include "engine/render/renderer.h"
+#include "flow/route_controller.h"
+#include "playtest/bot/race_bot.h"
+#include "playtest/commands.h"
+#include "race/game_controller.h"
+#include "race/game_race_controller.h"
+#include "race/steps/race_scoring.h"
+#include "world/vehicles/vehicle_prop_manager.h"
+
+namespace nm {
+namespace {
+
+// Drawn before the measuring begins, while meshes and textures reach the card.
+constexpr int WarmUpFrames = 5;
+
+const GameRaceController& CurrentRace() {
+    const GameController* game = GameController::Instance();
+    if (!game || !game->raceController.player) throw PlaytestFailure{"there is no race"};
+    return game->raceController;
+}
+
+void AddRaceValues(Playtest& playtest) {
+    const auto add = [&playtest](const std::string& name, auto read) {
+        playtest.AddValue("race." + name, [read] { return fmt::format("{}", read(CurrentRace())); });
+    };
+    using Race = const GameRaceController&;
+    add("mode", [](Race race) { return NameOf(race.currentMode); });
+    add("distance", [](Race race) { return ToText(race.distance()); });
+    add("speed", [](Race race) { return race.displayedSpeed(); });
+    add("points", [](Race race) { return race.scoring.scorer.points(); });
+    add("respawns", [](Race race) { return race.player->vehicleStandardInput.respawnCount(); });
+    playtest.AddValue("time.scale", [] { return ToText(Time::scale()); });
+    playtest.AddValue("time.step", [] { return ToText(Time::fixedDelta()); });
+}
+
+template <class Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / values.size();
+}
+
+void Bench(Playtest& playtest, float seconds) {
+    Engine& engine = playtest.engine;
+    for (int frame = 0; frame < WarmUpFrames; ++frame) engine.DrawAndWait();
+
+    std::vector<double> frames, simulations;
+    int draws = 0;
+    playtest.frameOverride = [&] {
+        simulations.push_back(Milliseconds([&] { engine.Step(); }));
+        frames.push_back(simulations.back() + Milliseconds([&] { engine.DrawAndWait(); }));
+        draws = std::max(draws, Renderer::statistics().drawCalls);
+    };
+    const double end = Time::unscaledNow() + seconds;
+    Drive(playtest, seconds);
+    playtest.Wait(static_cast<float>(end - Time::unscaledNow()));
+    playtest.frameOverride = nullptr;
+    if (frames.empty()) throw PlaytestFailure{"there was no frame to measure"};
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::ranges::sort(frames);
+    fmt::print("fps={:.1f} p99_ms={:.2f} sim_ms={:.3f} draws={} rss_mb={}\n", 1000 / Mean(frames),
+               frames[frames.size() * 99 / 100], Mean(simulations), draws, usage.ru_maxrss / 1024);
+}
+
+}  // namespace
+
+void AddRaceCommands(Playtest& playtest) {
+    playtest.AddCommand("drive [S]", [&](const Arguments& args) {
+        const RouteController* route = RouteController::Instance();
+        if (!route || !route->isOnRace) throw PlaytestFailure{"there is no race"};
+        Drive(playtest, args.count() > 0 ? std::optional{args.Number(0)} : std::nullopt);
+    });
+    playtest.AddCommand("bench S", [&](const Arguments& args) { Bench(playtest, args.Number(0)); });
+    AddRaceValues(playtest);
+}
+
+}  // namespace nm
