@@ -7,7 +7,7 @@
 namespace nm {
 
 UIGarage::View::View(GameObject& content) {
-    const auto area = AddContentArea(content);
+    const auto area = AddGarageArea(content);
     carInfor = AddCarInfor(area).At(Anchor::TopLeft);
 
     const auto feature = AddPanel(area, "specialFeature").At(Anchor::TopRight).Sized(500, 124);
@@ -27,7 +27,7 @@ UIGarage::View::View(GameObject& content) {
     btnBuy->SetKey(Key::Enter);
     lockBtnBuy =
         AddImage(btnBuy, "lockBtnBuy", Sprite::Svg("lock")).Floating().At(Anchor::TopRight, -16, -22).Sized(60);
-    txtRequireLevel = AddTag(btnBuy, "txtRequireLevel", "", Looks::Red).Floating().Top(-32);
+    txtRequireLevel = AddTag(btnBuy, "txtRequireLevel", "", Looks::Red).Floating().Top(-26);
 
     groupButtonIfOwner = AddMainButtonSlot(area, "groupButtonIfOwner");
     btnCustomize =

@@ -1,7 +1,7 @@
 #include "garage/customize/part_kinds.h"
 
-#include "art/cars/thumbnails.h"
 #include "core/data/catalogues/find_by.h"
+#include "garage/pictures.h"
 #include "garage/showroom/garage_controler.h"
 
 namespace nm {
@@ -24,17 +24,9 @@ Price DiamondPriceById(const CarItemPrice& prices, int partId) {
     return {UnlockItemType::Diamond, (prices.*List).at(partId - 1)};
 }
 
-Sprite PaintThumb(const ItemDataBase& part) {
-    return Thumbnails::Paint(static_cast<const ColorModel&>(part).color);
-}
-
-Sprite PlateThumb(const ItemDataBase& part) {
-    return Thumbnails::Plate(part.model, static_cast<const PlateModel&>(part).colorOfNumber);
-}
-
-template <auto Picture>
-Sprite ModelThumb(const ItemDataBase& part) {
-    return Picture(part.model);
+template <class Part>
+Sprite ThumbAs(const ItemDataBase& part) {
+    return PictureOf(static_cast<const Part&>(part));
 }
 
 template <class Part, void (*Show)(const Part*)>
@@ -51,7 +43,7 @@ const std::array<PartKind, 5> PartKinds{{
      .fitted = &CarModel::CurrentColorIndex,
      .Parts = PartsIn<&Catalogues::colorData, &ColorData::listColor>,
      .PriceOf = OneGoldPrice<&CarItemPrice::colorPrice>,
-     .Thumb = PaintThumb,
+     .Thumb = ThumbAs<ColorModel>,
      .Preview = PreviewAs<ColorModel, GarageControler::OnSelectColor>},
     {.type = CustomizeType::Rim,
      .listName = "RimManager",
@@ -59,7 +51,7 @@ const std::array<PartKind, 5> PartKinds{{
      .fitted = &CarModel::CurrentRimIndex,
      .Parts = PartsIn<&Catalogues::rimData, &RimData::listRims>,
      .PriceOf = DiamondPriceById<&CarItemPrice::rimPrice>,
-     .Thumb = ModelThumb<Thumbnails::Rim>,
+     .Thumb = ThumbAs<RimModel>,
      .Preview = PreviewAs<RimModel, GarageControler::OnSelectRim>},
     {.type = CustomizeType::Tire,
      .listName = "TireManager",
@@ -67,7 +59,7 @@ const std::array<PartKind, 5> PartKinds{{
      .fitted = &CarModel::CurrentTireIndex,
      .Parts = PartsIn<&Catalogues::tireData, &TireData::listTires>,
      .PriceOf = DiamondPriceById<&CarItemPrice::wheelPrice>,
-     .Thumb = ModelThumb<Thumbnails::Tyre>,
+     .Thumb = ThumbAs<TireModel>,
      .Preview = PreviewAs<TireModel, GarageControler::OnSelectWheel>},
     {.type = CustomizeType::Spoiler,
      .listName = "SpoilerManager",
@@ -75,7 +67,7 @@ const std::array<PartKind, 5> PartKinds{{
      .fitted = &CarModel::CurrentSpoilerIndex,
      .Parts = PartsIn<&Catalogues::spoilerData, &SpoilerData::listSpoilers>,
      .PriceOf = DiamondPriceById<&CarItemPrice::bodyKitPrice>,
-     .Thumb = ModelThumb<Thumbnails::Spoiler>,
+     .Thumb = ThumbAs<SpoilerModel>,
      .Preview = PreviewAs<SpoilerModel, GarageControler::OnSelectBody>},
     {.type = CustomizeType::Plate,
      .listName = "PlateManager",
@@ -83,7 +75,7 @@ const std::array<PartKind, 5> PartKinds{{
      .fitted = &CarModel::CurrentPlateIndex,
      .Parts = PartsIn<&Catalogues::plateData, &PlateData::listPlates>,
      .PriceOf = OneGoldPrice<&CarItemPrice::platePrice>,
-     .Thumb = PlateThumb,
+     .Thumb = ThumbAs<PlateModel>,
      .Preview = PreviewAs<PlateModel, GarageControler::OnSelectPlate>},
 }};
 

@@ -28,7 +28,7 @@ constexpr TabLook Tabs[]{
 }  // namespace
 
 UICustomize::View::View(GameObject& content) {
-    const auto area = AddContentArea(content);
+    const auto area = AddGarageArea(content);
     const auto tabs = AddTabRow(area);
     for (const TabLook& tab : Tabs) {
         const auto button = AddTab(tabs, tab.name, ToUpper(tab.title), Sprite::Icon(tab.icon));
@@ -41,13 +41,13 @@ UICustomize::View::View(GameObject& content) {
         listCustomizeManager.push_back(AddWidget<CustomManager>(contentCustomize, kind.listName, kind));
     }
 
-    const auto facts = AddPanel(contentCustomize, "facts").At(Anchor::TopLeft).Width(440).FitHeight();
-    facts.AsColumn(10).Padding(28, 18, 28, 22);
-    txtPartName = AddText(facts, "txtPartName", "", Type::Title).FontSize(50).StretchX().Align(TextAlign::Left);
+    const auto facts = AddPanel(contentCustomize, "facts").At(Anchor::TopLeft).Width(380).FitHeight();
+    facts.AsColumn(6).Padding(24, 14, 24, 18);
+    txtPartName = AddText(facts, "txtPartName", "", Type::Heading).StretchX().Height(56).Align(TextAlign::Left);
     const auto bonus = AddRow(facts, "inforExtraPower", 10, Justify::Start).Height(44);
     inforExtraPower = bonus;
     AddImage(bonus, "icon", Sprite::Icon("chevron-double-up")).Sized(40).Tinted(Theme::Green);
-    txtExtraPower = AddText(bonus, "txtExtraPower", "").Tinted(Theme::Green);
+    txtExtraPower = AddText(bonus, "txtExtraPower", "").FontSize(30).Tinted(Theme::Green);
     fitted = AddTag(facts, "fitted", "FITTED", Looks::Cyan).Left();
 
     // At most one of the three is shown.

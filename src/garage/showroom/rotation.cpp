@@ -5,6 +5,8 @@
 #include "core/ui/ui_manager.h"
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/hit_test.h"
 #include "flow/route_controller.h"
 #include "garage/showroom/garage_controler.h"
 
@@ -15,6 +17,13 @@ constexpr float IdleTimeToFlyThrough = 8;
 constexpr float DragTimeToHideUI = 1;
 constexpr float UiFadeTime = 1;
 constexpr float MetresPerWheelNotch = 0.5f;
+
+bool IsAnyKeyPressed() {
+    for (int key = 0; key < static_cast<int>(Key::Count); ++key) {
+        if (Input::Pressed(static_cast<Key>(key))) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -45,6 +54,7 @@ void Rotation::LateUpdate() {
     const InputReceiveManager* input = InputReceiveManager::Instance();
     const bool isOverUI = input && input->isOverUI();
     ReadTouches(isOverUI);
+    if (IsAnyKeyPressed()) OnLift();
     if (!canDrag) return;  // lifting the finger has ended the fly-through, and the camera is on its way home
     FollowWheel();
     if (isOverUI) return RestoreUI();
@@ -112,6 +122,11 @@ void Rotation::TrackIdle() {
     const GarageControler* garage = GarageControler::Instance();
     if (timeNotTouch <= IdleTimeToFlyThrough || isAutoRotation || !garage) return;
     if (garage->currentCam != CustomizeType::Home) return;
+    // The fly-through hides the interface, and must not take a popup or a tutorial away from under the player's eyes.
+    if (HitTestUi(Vec2{Screen::size()} * 0.5f)) {
+        timeNotTouch = 0;
+        return;
+    }
     GarageControler::ChangeCamCutScene(true);
     isAutoRotation = true;
 }

@@ -12,7 +12,7 @@ constexpr float StampScale = 2.6f;
 constexpr float StampTime = 0.22f;
 constexpr float StayTime = 1.5f;
 constexpr float FadeTime = 0.35f;
-constexpr int ConfettiCount = 110;
+constexpr int ConfettiCount = 70;
 
 }  // namespace
 
@@ -20,13 +20,13 @@ Celebration::Celebration() {
     confetti = AddConfetti(*this, "confetti");
     confetti->settings.playsOnEnable = false;
 
-    const auto words = AddGroup(*this, "stamp").At(Anchor::Top, 0, Theme::TopBarHeight + 20).Sized(800, 160).Turned(3);
+    const auto words = AddGroup(*this, "stamp").At(Anchor::Top, 0, Theme::TopBarHeight + 8).Sized(800, 160).Turned(3);
     stamp = &words.Add<CanvasGroup>();
     stamp->SetAlpha(0);
     AddGlow(words, "glow", Theme::Amber.WithAlpha(0.55f)).Sized(1100, 380);
+    stars = AddRewardBurst(words, "stars");
     txtHeadline = AddText(words, "txtHeadline", "", Type::Overlay).FontSize(96).Top().Tinted(Theme::Amber);
     txtSubject = AddText(words, "txtSubject", "", Type::Overlay).Bottom();
-    stars = AddRewardBurst(words, "stars");
 }
 
 void Celebration::Play(std::string_view headline, std::string_view subject) {

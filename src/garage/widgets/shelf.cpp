@@ -42,6 +42,13 @@ void Shelf::BringIntoView(const UiComponent& cell) {
     Helpers::BringChildIntoView(cell.rectTransform(), scrollRect);
 }
 
+Widget<RectTransform> AddGarageArea(Parent content) {
+    constexpr PanelStyle Shade{.top = Theme::Ink.WithAlpha(0), .bottom = Theme::Ink.WithAlpha(0.95f)};
+    // It reaches below the screen, so that it still covers the edge while the content slides.
+    AddPanel(content, "shade", Shade).Bottom(-Theme::Margin).Height(440);
+    return AddContentArea(content);
+}
+
 Widget<RectTransform> AddTabRow(Parent area) {
     const auto row = AddRow(area, "tabs", 12, Justify::Start);
     return row.StretchX(LeanRoom, MainButton.x + 2 * Theme::Gap).Bottom(ShelfHeight).Height(TabsHeight);

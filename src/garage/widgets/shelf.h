@@ -32,6 +32,8 @@ private:
     UIAnimPopup& contentAnim;
 };
 
+// The room for a screen's panels, over a shade that calms the floor behind the shelf.
+Widget<RectTransform> AddGarageArea(Parent content);
 // The row for the tabs, on the shelf.
 Widget<RectTransform> AddTabRow(Parent area);
 // The place of the main button, on the shelf.

@@ -12,6 +12,8 @@ constexpr float RingGap = 10;
 constexpr float RingSpread = 26;
 constexpr float HandSize = 170;
 constexpr float HandTilt = 28;
+// How far from the middle of a button the hand touches it, in shares of its size.
+constexpr Vec2 TouchPoint{0.3f, 0.3f};
 // Where the fingertip is in the drawing, from its middle, in shares of its size.
 constexpr Vec2 Fingertip{-0.09f, 0.46f};
 
@@ -42,11 +44,11 @@ void TutorialPointer::PointAt(const Rect& place) {
     ring->rectTransform().SetCanvasPosition(place.center());
     ring->SetAlpha(1 - phase);
 
-    // It comes from below, clear of the label, unless the screen ends there.
-    const Vec2 offset = place.size() * Vec2{0.3f, -0.25f};
-    const bool fromBelow = place.center().y + offset.y - HandSize - Theme::BannerHeight / 2 > screen.min.y;
-    wrist->SetCanvasPosition(place.center() + (fromBelow ? offset : Vec2{offset.x, -offset.y}));
-    wrist->transform().SetLocalEulerAngles({0, 0, fromBelow ? HandTilt : 180 - HandTilt});
+    // It comes from below and from the right, clear of the label, unless the screen ends there.
+    const bool fromBelow = place.min.y - HandSize > screen.min.y;
+    const Vec2 side{place.max.x + HandSize < screen.max.x ? 1 : -1, fromBelow ? -1 : 1};
+    wrist->SetCanvasPosition(place.center() + place.size() * side * TouchPoint);
+    wrist->transform().SetLocalEulerAngles({0, 0, side.x * (fromBelow ? HandTilt : 180 - HandTilt)});
     hand->transform().SetLocalPosition({0, -TapReach * std::sin(phase * Pi), 0});
 
     RectTransform& words = bubble->rectTransform();
