@@ -74,7 +74,7 @@ ResultBoard::Line ResultBoard::AddLine(Parent parent, std::string name, std::str
     const auto row = AddPanel(parent, std::move(name), Looks::Inset).AsRow(14).Padding(18, 0, 28, 0);
     Line line;
     line.group = row;
-    AddImage(row, "icon", Sprite::Svg(drawing)).Sized(56);
+    line.icon = AddImage(row, "icon", Sprite::Svg(drawing)).Sized(56);
     line.caption = AddCaption(row, "caption", std::move(caption));
     AddSpacer(row);
     line.value = AddText(row, "value", "", Type::Number);
@@ -91,6 +91,7 @@ void ResultBoard::Fill(const ResultSheet& sheet) {
     titleRacePrize->SetText(sheet.prizeCaption);
     racePrize->Set(Sprite::Svg(sheet.prizeIsGems ? "gem_pile" : "coin_pile"), "0");
     racePrize->SetColor(prizeColor);
+    racePrize->icon.SetAlpha(sheet.isFailure ? 0.3f : 1);
     prizeRays->SetColor(prizeColor.WithAlpha(sheet.isFailure ? 0 : 0.45f));
     RaceBonus->SetActive(sheet.showsRaceBonus);
     txtLevel->SetText("Lv " + std::to_string(ThePlayer().playerLevel));
@@ -98,6 +99,7 @@ void ResultBoard::Fill(const ResultSheet& sheet) {
 
     distance.value->SetText(sheet.distance);
     time.group->SetActive(!sheet.showsBet);
+    time.icon->SetSprite(Sprite::Svg(sheet.prizeIsGems ? "coin_stack" : "stopwatch"));
     time.caption->SetText(sheet.time.caption);
     time.value->SetText(sheet.time.value);
     points.value->SetText(sheet.points);

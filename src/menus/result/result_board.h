@@ -23,6 +23,7 @@ public:
 private:
     struct Line {
         GameObject* group;
+        Image* icon;
         Text *caption, *value, *gold;
     };
 

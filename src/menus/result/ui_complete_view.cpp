@@ -10,7 +10,7 @@
 namespace nm {
 
 UIComplete::View::View(GameObject& root) {
-    AddBackdrop(root, 0.72f);
+    AddBackdrop(root);
     uIGiftBox = AddWidget<UIGiftBox>(root, "uIGiftBox").Hidden();
 
     // To the right, which leaves the rectangle ad its place.

@@ -53,6 +53,7 @@ NotEnoughPanel::NotEnoughPanel() {
     btnCancelBuyFail = AddButton(buttons, "btnCancelBuyFail", ButtonKind::Normal, "CANCEL").Width(300);
     btnGotoShop = AddButton(buttons, "btnGotoShop", ButtonKind::Primary, "GO TO SHOP", Sprite::Icon("cart")).Width(400);
 
+    btnGotoShop->SetKey(Key::Enter);
     for (Button* button : {btnCancelBuyFail, frame->btnClose}) {
         button->onClick.Connect(*this, [this] { Close([this] { onCancelled.Emit(); }); });
     }

@@ -1,0 +1,117 @@
+#include "core/ui/quality_manager.h"
+#include "core/ui/ui_manager.h"
+#include "menus/setup/ui_select_level.h"
+#include "playtest/screen_driver.h"
+#include "support/game_test.h"
+
+namespace nm {
+namespace {
+
+// What the panels hand to the flow, which a script cannot see.
+class RaceSetUp : public GameTest {
+protected:
+    void SetUp() override { LaunchToHome(); }
+};
+
+TEST_F(RaceSetUp, AMissionStartsOnASecondTapInTheChosenCar) {
+    CarModel& second = data().carData.listCars[4];
+    second.Unlock = true;
+    Play(R"(set currentLevel 5
+        tap UIHome.btnRace
+        tap UISelectLevel.BtnMission
+        expect-text MISSION 5
+        tap UISelectLevel.cell6
+        tap UISelectLevel.cell6
+        expect-text MISSION 5
+        tap UISelectLevel.btnSelectCar
+        tap UISelectLevel.btnNext)");
+    EXPECT_FALSE(route().isOnRace);
+    EXPECT_FALSE(FindElement("UISelectLevel.btnNext"));
+
+    Play("tap UITopBar.btnBack\ntap UISelectLevel.cell3");
+    EXPECT_TRUE(IsTextVisible(std::to_string(data().currentMission().valueRewardGoldReplay)));
+    Play("tap UISelectLevel.cell3\nawait UIIngame");
+    EXPECT_EQ(route().currentMode, ModeOption::Mission);
+    EXPECT_EQ(data().currentMissionIndex(), 3);
+    EXPECT_EQ(data().player.CurrentCarIndex, second.ID);
+}
+
+TEST_F(RaceSetUp, WithEveryMissionWonTheLastIsOffered) {
+    data().player.currentLevel = data().missionCount() + 1;
+    Play("tap UIHome.btnRace\ntap UISelectLevel.BtnMission\nexpect-text MISSION 50");
+    EXPECT_TRUE(IsTextVisible(std::to_string(data().currentMission().valueRewardGoldReplay)));
+}
+
+TEST_F(RaceSetUp, EndlessAddsUpTheBonusesOfWhatIsOpen) {
+    Play(R"(set playerLevel 19
+        tap UIHome.btnRace
+        tap UISelectLevel.BtnEndless
+        tap UISelectLevel.cellRain
+        tap UISelectLevel.cellTwoWay
+        expect-text Reach level 20 to unlock)");
+    EXPECT_TRUE(route().isOneWay);
+    EXPECT_EQ(route().valueBonusIncomeEndless, 15);
+
+    Play("set playerLevel 20\ntap UITopBar.btnBack\ntap UISelectLevel.BtnEndless\nwait 1");
+    EXPECT_EQ(route().currentTheme, ThemeOption::Day);
+    EXPECT_EQ(route().valueBonusIncomeEndless, 0);
+
+    Play(R"(tap UISelectLevel.cellWinter
+        tap UISelectLevel.cellTwoWay
+        tap UISelectLevel.cellNight
+        tap UISelectLevel.cellForest
+        tap UISelectLevel.btnRace
+        await UIIngame)");
+    EXPECT_EQ(route().raceScene(), "_forest_night");
+    EXPECT_FALSE(route().isOneWay);
+    EXPECT_EQ(route().valueBonusIncomeEndless, 35);
+}
+
+TEST_F(RaceSetUp, ADualTakesItsBetOnceAndOnlyIfItStarts) {
+    Play(R"(set playerLevel 6
+        set goldCollected 2000
+        tap UIHome.btnRace
+        tap UISelectLevel.BtnDual
+        tap UISelectLevel.btnRacingMatch
+        expect-text You don't have enough Gold to play !
+        tap UISelectLevel.selectBet.btnSelect
+        tap-text 10000
+        expect-text You don't have enough Gold to bet !
+        tap UISelectLevel.selectBet.cell2
+        offline
+        tap UISelectLevel.btnRacingMatch
+        await PopNoInternet
+        expect goldCollected == 2000
+        online
+        settle
+        tap UIHome.btnRace
+        tap UISelectLevel.BtnDual
+        tap UISelectLevel.btnRacingMatch
+        await UIIngame
+        expect goldCollected == 0)");
+    EXPECT_EQ(route().currentMode, ModeOption::Dual);
+    EXPECT_EQ(route().currentValueBetDual, 2000);
+}
+
+TEST_F(RaceSetUp, AModeWithNoPanelAsksOnlyForTheTraffic) {
+    Play("set playerLevel 39\ntap UIHome.btnRace\nwait 1");
+    UIManager::GetUI<UISelectLevel>()->OnSelectedMode(ModeOption::Challenge);
+    Play(R"(tap UISelectLevel.btnTwoWay
+        expect-text Reach level 40 to unlock
+        tap UISelectLevel.btnOneWay
+        await UIIngame)");
+    EXPECT_EQ(route().currentMode, ModeOption::Challenge);
+    EXPECT_TRUE(route().isOneWay);
+}
+
+using Settings = GameTest;
+
+TEST_F(Settings, TheGraphicsLevelIsKept) {
+    LaunchToHome();
+    Play("tap UITopBar.btnSetting\ntap-text ULTRA");
+    LaunchToHome();
+    EXPECT_EQ(QualityManager::quality(), Quality::Ultra);
+}
+
+}  // namespace
+}  // namespace nm
