@@ -27,7 +27,6 @@ StoreScreen::StoreScreen()
     contentAnim.easeAnim = Ease::OutCubic;
     BuyFail.onCancelled.Connect(*this, &StoreScreen::AnimShow);
     BuyFail.btnGotoShop->onClick.Connect(*this, &StoreScreen::OnShop);
-    BuyFail.btnGotoShop->SetKey(Key::Enter);
 }
 
 void StoreScreen::Pay(Price price) {

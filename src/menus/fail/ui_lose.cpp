@@ -60,6 +60,7 @@ void UILose::SetLostType(LoseType loseType, ModeOption mode, bool isReviveFree) 
     view.btnAds->SetText(offer);
     view.btnAds->icon.SetActive(!reviveFree);
     view.btnGem->SetText(offer);
+    view.btnGem->icon.SetActive(isCrash());
     view.priceGem->SetActive(!isCrash() || TheRoute().TimeReviveFree < 1);
     view.priceGem->text.SetText(fmt::format("x{}", TheRoute().PriceGemInLose));
     Tweens::Kill(view.btnGem->transform());

@@ -1,5 +1,6 @@
 #include "core/ui/quality_manager.h"
 #include "core/ui/ui_manager.h"
+#include "menus/achievements/ui_leader_board.h"
 #include "menus/setup/ui_select_level.h"
 #include "playtest/screen_driver.h"
 #include "support/game_test.h"
@@ -97,6 +98,7 @@ TEST_F(RaceSetUp, AModeWithNoPanelAsksOnlyForTheTraffic) {
     Play("set playerLevel 39\ntap UIHome.btnRace\nwait 1");
     UIManager::GetUI<UISelectLevel>()->OnSelectedMode(ModeOption::Challenge);
     Play(R"(tap UISelectLevel.btnTwoWay
+        expect-layout
         expect-text Reach level 40 to unlock
         tap UISelectLevel.btnOneWay
         await UIIngame)");
@@ -104,9 +106,15 @@ TEST_F(RaceSetUp, AModeWithNoPanelAsksOnlyForTheTraffic) {
     EXPECT_TRUE(route().isOneWay);
 }
 
-using Settings = GameTest;
+using Menus = GameTest;
 
-TEST_F(Settings, TheGraphicsLevelIsKept) {
+TEST_F(Menus, TheLeaderboardFrameSwitchesTabsAndCloses) {
+    LaunchToHome();
+    UIManager::ShowPopup<UILeaderBoard>({.hideAll = false});
+    Play("tap UILeaderBoard.btnFriend\nexpect-text YOUR FRIENDS\nexpect-layout\nsettle");
+}
+
+TEST_F(Menus, TheGraphicsLevelIsKept) {
     LaunchToHome();
     Play("tap UITopBar.btnSetting\ntap-text ULTRA");
     LaunchToHome();
