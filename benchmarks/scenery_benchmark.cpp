@@ -62,7 +62,11 @@ void DrawScenery(benchmark::State& state) {
     state.counters["triangles"] = Renderer::statistics().triangles;
     state.counters["calls"] = Renderer::statistics().drawCalls;
 }
-BENCHMARK(DrawScenery)->DenseRange(0, LastFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawScenery)
+    ->DenseRange(0, LastFolder)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace nm

@@ -22,11 +22,16 @@ void main() {
     float fromDisc = (1.0 - dot(direction, discDirection.xyz)) / max(1.0 - disc.a, 1e-9);
     color += halo.rgb * 1.2 / (1.0 + fromDisc * 0.25);
     color = mix(color, disc.rgb, (1.0 - smoothstep(0.85, 1.05, fromDisc)) * step(0.0, direction.y));
+#ifdef STARS
     color += starAt(direction) * zenith.a * aboveHaze;
+#endif
 
+#ifdef CLOUDS
     vec2 onLayer = direction.xz / (max(direction.y, 0.0) + 0.22) * 0.27 + vec2(horizon.a * 0.002, 0.0);
     vec2 cloud = textureLod(clouds, onLayer, 0.0).rg;
     float threshold = 0.82 - middle.a * 0.72;
-    float cover = smoothstep(threshold, threshold + 0.13, cloud.r) * aboveHaze * min(middle.a * 20.0, 1.0);
-    pixel = vec4(mix(color, mix(cloudShade.rgb, cloudLight.rgb, cloud.g), cover * 0.92), 1.0);
+    float cover = smoothstep(threshold, threshold + 0.13, cloud.r) * aboveHaze;
+    color = mix(color, mix(cloudShade.rgb, cloudLight.rgb, cloud.g), cover * 0.92);
+#endif
+    pixel = vec4(color, 1.0);
 }

@@ -18,9 +18,6 @@ layout(std140) uniform View {
     vec4 mirroredGround;  // a: ceiling lights
     vec4 fogRange;        // start, 1 / length; where things begin and end to dissolve
     vec4 bend;            // sideways, up, start
-    vec4 spotPosition[2];   // w: 1 / range
-    vec4 spotDirection[2];  // w: cosine of half the cone
-    vec4 spotColor[2];
 };
 
 // The sky without its disc, clouds and stars. It is also the fog, so that what is far melts into it.

@@ -16,12 +16,4 @@ void Environment::OnDisable() {
     Roster<Environment>::Remove(*this);
 }
 
-void SpotLight::OnEnable() {
-    Roster<SpotLight>::Add(*this);
-}
-
-void SpotLight::OnDisable() {
-    Roster<SpotLight>::Remove(*this);
-}
-
 }  // namespace nm

@@ -61,16 +61,4 @@ private:
     void OnDisable() override;
 };
 
-// A cone of light along its object's +Z. The two nearest to the camera shine.
-class SpotLight : public Component {
-public:
-    Color color = Colors::White;
-    float range = 50;
-    float angle = 60;  // the whole cone
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 }  // namespace nm

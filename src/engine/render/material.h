@@ -8,7 +8,7 @@ namespace nm {
 // In rising order of cost.
 enum class Shading {
     Unlit,
-    Lit,     // sun, sky light, shadows and spot lights
+    Lit,     // sun, sky light and shadows
     Glossy,  // also reflections, by each vertex's Finish
 };
 

@@ -20,7 +20,6 @@ void Gather(const GameObject& object, View& view) {
         if (!component->enabled()) continue;
         if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) view.meshes.push_back(mesh);
         if (auto* facing = dynamic_cast<FacingRenderer*>(component.get())) view.facing.push_back(facing);
-        if (auto* light = dynamic_cast<SpotLight*>(component.get())) view.lights.push_back(light);
     }
     for (const GameObject* child : object.children()) {
         if (child->activeSelf()) Gather(*child, view);

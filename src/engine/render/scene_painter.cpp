@@ -74,11 +74,11 @@ void PrepareTextures(const std::vector<DrawItem>& items) {
 
 ScenePainter::Variant ScenePainter::Variant::At(int index) {
     const auto bit = [index](int place) { return (index >> place & 1) != 0; };
-    return {static_cast<Shading>(index >> 5), bit(0), bit(1), bit(2), bit(3), bit(4)};
+    return {static_cast<Shading>(index >> 4), bit(0), bit(1), bit(2), bit(3)};
 }
 
 int ScenePainter::Variant::index() const {
-    return static_cast<int>(shading) << 5 | textured | blended << 1 | shadows << 2 | spots << 3 | instanced << 4;
+    return static_cast<int>(shading) << 4 | textured | blended << 1 | shadows << 2 | instanced << 3;
 }
 
 std::string ScenePainter::Variant::defines() const {
@@ -87,7 +87,6 @@ std::string ScenePainter::Variant::defines() const {
                                                      {textured, "TEXTURED "},
                                                      {blended, "BLENDED "},
                                                      {shadows, "SHADOWS "},
-                                                     {spots, "SPOTS "},
                                                      {instanced, "INSTANCED "}};
     std::string names;
     for (const auto& [on, name] : switches) names += on ? name : "";
@@ -123,13 +122,13 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Upload(ViewBlock{view, shadow});
 
-    for (const DrawItem& item : list.opaque) PaintItem(item, !view.lights.empty());
+    for (const DrawItem& item : list.opaque) PaintItem(item);
     BlendUnder();
-    for (const DrawItem& item : list.backdrop) PaintItem(item, false);
-    if (view.showsSky) PaintSky(SkyDepth(view));
+    for (const DrawItem& item : list.backdrop) PaintItem(item);
+    if (view.showsSky) PaintSky(view);
     ResetState();
     glEnable(GL_DEPTH_TEST);
-    for (const DrawItem& item : list.blended) PaintItem(item, false);
+    for (const DrawItem& item : list.blended) PaintItem(item);
     ResetState();
 }
 
@@ -165,19 +164,18 @@ const Shader& ScenePainter::ShaderFor(const Variant& variant) {
     return *shader;
 }
 
-void ScenePainter::PaintItem(const DrawItem& item, bool spots) {
+void ScenePainter::PaintItem(const DrawItem& item) {
     const Material& material = *item.material;
     const bool lit = material.shading != Shading::Unlit;
     const bool blended = IsSeeThrough(material);
     const Shader& shader = ShaderFor({material.shading, material.texture != nullptr, blended,
-                                      lit && item.receivesShadows, lit && spots, item.instances != nullptr});
+                                      lit && item.receivesShadows, item.instances != nullptr});
     shader.Use();
     shader.Set("model", item.model);
     shader.Set("tint", material.color);
-    if (material.shading == Shading::Glossy) shader.Set("paintMetal", material.metal);
     shader.Set("emission", material.emission);
     shader.Set("options", Vec4{material.glow, material.edgeFade, material.fog, material.blend == Blend::Additive});
-    shader.Set("backdrop", material.blend == Blend::Backdrop ? 1.f : 0.f);
+    shader.Set("traits", Vec3{material.metal, material.doubleSided, material.blend == Blend::Backdrop});
     if (material.texture) {
         shader.Set("uvOffset", material.uvOffset);
         material.texture->Bind(ImageUnit);
@@ -206,14 +204,17 @@ void ScenePainter::Submit(const DrawItem& item) const {
     Renderer::statistics().triangles += triangles * copies;
 }
 
-void ScenePainter::PaintSky(float depth) const {
+void ScenePainter::PaintSky(const View& view) const {
+    const Sky& sky = view.atmosphere.sky;
+    const float depth = SkyDepth(view);
     ResetState();
     glEnable(GL_BLEND);
     BlendUnder();
     glDepthRangef(depth, depth);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    const Shader& shader = Shader::Get("sky");
+    const Shader& shader =
+        Shader::Get("sky", std::string{sky.stars > 0 ? "STARS " : ""} + (sky.cloudCover > 0 ? "CLOUDS" : ""));
     shader.Use();
     shader.BindBlock("View", ViewBinding);
     clouds->Bind(ImageUnit);
@@ -237,7 +238,7 @@ void ScenePainter::CoverTarget() const {
 
 void ScenePainter::WarmUpNext() {
     const auto isCommon = [](const Variant& v) {
-        const bool lightsFit = v.shading == Shading::Unlit ? !v.shadows && !v.spots : !(v.blended && v.spots);
+        const bool lightsFit = v.shading != Shading::Unlit || !v.shadows;
         return lightsFit && !v.instanced && (!v.shadows || Renderer::quality().shadowMapSize > 0);
     };
     while (warmedUp < Variant::Count && !isCommon(Variant::At(warmedUp))) ++warmedUp;
@@ -249,7 +250,7 @@ void ScenePainter::WarmUpNext() {
                             .blend = variant.blended ? Blend::Transparent : Blend::Opaque,
                             .texture = variant.textured ? BuiltinTextures::softDot() : nullptr};
     glEnable(GL_DEPTH_TEST);
-    PaintItem({.mesh = &speck, .material = &material, .receivesShadows = variant.shadows}, variant.spots);
+    PaintItem({.mesh = &speck, .material = &material, .receivesShadows = variant.shadows});
     ResetState();
 }
 

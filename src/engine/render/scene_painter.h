@@ -30,10 +30,9 @@ private:
         bool textured = false;
         bool blended = false;
         bool shadows = false;
-        bool spots = false;
         bool instanced = false;
 
-        static constexpr int Count = 3 << 5;
+        static constexpr int Count = 3 << 4;
         static Variant At(int index);
         int index() const;
         std::string defines() const;
@@ -42,8 +41,8 @@ private:
     ScenePainter();
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
-    void PaintItem(const DrawItem& item, bool spots);
-    void PaintSky(float depth) const;
+    void PaintItem(const DrawItem& item);
+    void PaintSky(const View& view) const;
     void Submit(const DrawItem& item) const;
     void CoverTarget() const;
     const Shader& ShaderFor(const Variant& variant);

@@ -17,8 +17,7 @@ View View::Through(const Camera& camera, Size size) {
             .atmosphere = environment ? environment->atmosphere : Atmosphere{},
             .quality = Renderer::quality(),
             .meshes = Roster<MeshRenderer>::all(),
-            .facing = Roster<FacingRenderer>::all(),
-            .lights = Roster<SpotLight>::all()};
+            .facing = Roster<FacingRenderer>::all()};
 }
 
 }  // namespace nm

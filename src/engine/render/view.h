@@ -24,7 +24,6 @@ struct View {
 
     std::vector<MeshRenderer*> meshes;
     std::vector<FacingRenderer*> facing;
-    std::vector<SpotLight*> lights;
 
     // What the camera sees of the loaded scenes.
     static View Through(const Camera& camera, Size size);

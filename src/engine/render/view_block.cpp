@@ -44,7 +44,6 @@ ViewBlock::ViewBlock(const View& view, const ShadowView& shadow) {
     fogRange = {air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 1.f), sight * Atmosphere::SolidShare, sight};
     bend = {air.bend, air.bendStart, 0};
     SetSky(air);
-    SetSpots(view);
 }
 
 void ViewBlock::SetSky(const Atmosphere& air) {
@@ -57,20 +56,6 @@ void ViewBlock::SetSky(const Atmosphere& air) {
     halo = sky.halo;
     cloudLight = sky.cloudLight;
     cloudShade = sky.cloudShade;
-}
-
-void ViewBlock::SetSpots(const View& view) {
-    const auto placeOf = [&view](const SpotLight* light) {
-        return view.Relative(light->transform().precisePosition());
-    };
-    std::vector<SpotLight*> lights = view.lights;
-    std::ranges::stable_sort(lights, {}, [&](const SpotLight* light) { return glm::length(placeOf(light)); });
-    for (size_t i = 0; i < std::min<size_t>(lights.size(), SpotCount); ++i) {
-        const SpotLight& light = *lights[i];
-        spotPosition[i] = {placeOf(&light), 1 / light.range};
-        spotDirection[i] = {light.transform().forward(), std::cos(light.angle / 2 * DegToRad)};
-        spotColor[i] = light.color;
-    }
 }
 
 }  // namespace nm

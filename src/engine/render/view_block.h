@@ -18,8 +18,6 @@ struct ShadowView {
 
 // The uniform block of assets/shaders/view.glsl, field for field.
 struct ViewBlock {
-    static constexpr int SpotCount = 2;
-
     ViewBlock(const View& view, const ShadowView& shadow);
 
     Mat4 viewProjection;
@@ -32,13 +30,9 @@ struct ViewBlock {
     Color sunLight, skyLight, groundLight, mirroredGround;
     Vec4 fogRange;
     Vec4 bend;
-    Vec4 spotPosition[SpotCount]{};
-    Vec4 spotDirection[SpotCount]{};
-    Color spotColor[SpotCount]{Colors::Clear, Colors::Clear};
 
 private:
     void SetSky(const Atmosphere& air);
-    void SetSpots(const View& view);
 };
 
 }  // namespace nm

@@ -1,0 +1,16 @@
+// What mesh.vert hands to mesh.frag. Each costs at every pixel, so light is only kept apart where it has to be.
+VARYING vec4 shade;  // all the light that is not below; and the opacity
+#ifdef SHADOWS
+VARYING vec3 fromSun;
+VARYING vec3 onShadowMap;
+#endif
+#ifdef TEXTURED
+VARYING vec3 fromAir;  // fog and emission, which the texture does not tint
+VARYING vec2 texel;
+#endif
+#ifdef GLOSSY
+VARYING vec3 toEye;
+VARYING vec3 faceNormal;
+VARYING vec3 metalTint;
+VARYING vec2 polish;  // how far it mirrors the sky, and the sun
+#endif
