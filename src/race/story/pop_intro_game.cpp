@@ -60,6 +60,7 @@ void PopIntroGame::PrepareShow(bool woman, int id, Action onHide) {
     isConversationWomen = woman;
     idConversation = id;
     onHideAction = std::move(onHide);
+    view.Arrange(UIManager::isRace());
     view.btnRaceNow->SetActive(id == Talks::Welcome);
 }
 

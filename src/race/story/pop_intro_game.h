@@ -24,6 +24,8 @@ public:
 private:
     struct View {
         explicit View(GameObject& root);
+        // Over a running race the talk keeps to a strip at the top, and leaves the road and the pedals free.
+        void Arrange(bool overRace);
         void PointBubbleAt(bool woman) const;
 
         Panel* backGround;
@@ -31,7 +33,8 @@ private:
         Button *btnSkip, *btnRaceNow;
         CanvasGroup *raceNowGroup, *bubble;
         GameObject *nameWomen, *nameMen;
-        Text* txtConversation;
+        Text *txtConversation, *hint;
+        float bubbleSway = 0;  // away from the speaker
     };
 
     void ShowStart() override;

@@ -4,43 +4,60 @@
 namespace nm {
 
 PopIntroGame::View::View(GameObject& root) {
-    backGround = AddPanel(root, "backGround", {.top = Theme::Ink});
     const auto skip = AddWidget<Button>(root, "btnSkip");
     btnSkip = skip;
     btnSkip->showsState = false;
-    btnSkip->SetKey(Key::Space);
-
-    imageWomen = AddImage(skip, "imageWomen", Sprite::Svg("story_mechanic")).Sized(600, 800).CenterX(-660).Bottom();
-    imageMen = AddImage(skip, "imageMen", Sprite::Svg("story_racer")).Sized(600, 800).CenterX(660).Bottom();
+    backGround = AddPanel(skip, "backGround", {.top = Theme::Ink});
+    imageWomen = AddImage(skip, "imageWomen", Sprite::Svg("story_mechanic"));
+    imageMen = AddImage(skip, "imageMen", Sprite::Svg("story_racer"));
 
     const PanelStyle paper = Looks::Rounded(Looks::Raised(Colors::White, Color::Hex(0xDDE4FA), 1), 32);
-    const auto speech = AddPanel(skip, "Conversation", paper).Sized(860, 280).Bottom(300);
+    const auto speech = AddPanel(skip, "Conversation", paper);
     bubble = &speech.Add<CanvasGroup>();
-    txtConversation = AddText(speech, "txtConversation", "", Type::Body).Fill(48, 56, 48, 56).FontSize(44);
-    txtConversation->SetColor(Theme::Ink);
-    txtConversation->EditStyle().align = TextAlign::Left;
+    txtConversation = AddText(speech, "txtConversation", "", Type::Body).Tinted(Theme::Ink).Align(TextAlign::Left);
     txtConversation->EditStyle().verticalAlign = VerticalAlign::Top;
-    nameWomen = AddTag(speech, "nameWomen", "MAYA", Looks::Leaning(Looks::Cyan))
-                    .FontSize(44)
-                    .Sized(190, 66)
-                    .At(Anchor::TopLeft, 40, -33);
-    nameMen = AddTag(speech, "nameMen", "JAX", Looks::Leaning(Looks::Red))
-                  .FontSize(44)
-                  .Sized(190, 66)
-                  .At(Anchor::TopRight, 40, -33);
-    AddText(speech, "hint", "Tap or press Space", Type::Small)
-        .At(Anchor::BottomRight, 32, 16)
-        .Tinted(Color::Hex(0x6A74A6));
+    const auto addName = [&speech](std::string name, std::string text, const PanelStyle& look, Anchor corner) {
+        const auto tag = AddTag(speech, std::move(name), std::move(text), Looks::Leaning(look));
+        return tag.FontSize(44).Sized(190, 66).At(corner, 40, -33);
+    };
+    nameWomen = addName("nameWomen", "MAYA", Looks::Cyan, Anchor::TopLeft);
+    nameMen = addName("nameMen", "JAX", Looks::Red, Anchor::TopRight);
+    hint = AddText(speech, "hint", "", Type::Small).Right(32).Tinted(Color::Hex(0x6A74A6));
 
     const auto raceNow = AddButton(root, "btnRaceNow", ButtonKind::Primary, "RACE NOW", Sprite::Icon("flag-checkered"));
     btnRaceNow = raceNow.Sized(460, 112).Bottom(140);
     raceNowGroup = &raceNow.Add<CanvasGroup>();
+    Arrange(false);
+}
+
+void PopIntroGame::View::Arrange(bool overRace) {
+    const Widget stage{*btnSkip};
+    const Widget speech{bubble->rectTransform()};
+    const Widget words{*txtConversation};
+    if (overRace) {
+        stage.At(Anchor::Top, 0, 132).Sized(1120, 216);
+        Widget{*imageWomen}.Sized(174, 232).CenterX(-462).Bottom();
+        Widget{*imageMen}.Sized(174, 232).CenterX(462).Bottom();
+        speech.Sized(880, 164).Bottom(14);
+        words.Fill(40, 40, 40, 24).FontSize(38);
+    } else {
+        stage.Fill();
+        Widget{*imageWomen}.Sized(600, 800).CenterX(-660).Bottom();
+        Widget{*imageMen}.Sized(600, 800).CenterX(660).Bottom();
+        speech.Sized(860, 280).Bottom(300);
+        words.Fill(48, 56, 48, 56).FontSize(44);
+    }
+    backGround->style.radius = overRace ? 32 : 0;
+    bubbleSway = overRace ? 104 : 60;
+    // In a race, Space is the handbrake.
+    btnSkip->SetKey(overRace ? Key::Enter : Key::Space);
+    Widget{*hint}.Bottom(overRace ? 8 : 16)->SetText(overRace ? "Tap or Enter" : "Tap or press Space");
 }
 
 void PopIntroGame::View::PointBubbleAt(bool woman) const {
     nameWomen->SetActive(woman);
     nameMen->SetActive(!woman);
-    bubble->rectTransform().SetAnchoredPosition({woman ? 60 : -60, bubble->rectTransform().anchoredPosition().y});
+    Widget{bubble->rectTransform()}.CenterX(woman ? bubbleSway : -bubbleSway);
 }
 
 }  // namespace nm

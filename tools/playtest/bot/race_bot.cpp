@@ -14,6 +14,7 @@
 #include "race/steps/race_pickups.h"
 #include "race/steps/race_scoring.h"
 #include "world/road/road_spawn.h"
+#include "world/vehicles/vehicle_prop_manager.h"
 
 namespace nm {
 namespace {
@@ -130,7 +131,8 @@ bool RaceBot::WantsNitro(const GameRaceController& race) const {
     if (!race.isHighSpeed()) return false;
     if (race.aiPlayer) return race.DistanceOf(*race.aiPlayer) > race.distance();
     if (race.currentMode != ModeOption::Mission) return HuntsCars(race);
-    return (race.roadSpawn.levelLength - race.distance()) / sight.speed > race.clock().timeRemain() - TimeToSpare;
+    const float topSpeed = race.player->vehicleController.maxSpeedOrigin;
+    return (race.roadSpawn.levelLength - race.distance()) / topSpeed > race.clock().timeRemain() - TimeToSpare;
 }
 
 bool IsRaceOn() {
