@@ -2,10 +2,6 @@
 
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
-#include "race/steps/race_ending.h"
-#include "race/steps/race_pickups.h"
-#include "race/steps/race_scoring.h"
-#include "race/steps/race_tutor.h"
 #include "services/ads/ads_controller.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
@@ -49,15 +45,15 @@ bool GameController::isHighSpeed() const {
 }
 
 bool GameController::isBoosting() const {
-    return raceController.pickups.isBoosting();
+    return raceController.isBoosting();
 }
 
 bool GameController::useShield() const {
-    return raceController.pickups.isActive(ItemType::SHIELD);
+    return raceController.useShield();
 }
 
 bool GameController::useMagnet() const {
-    return raceController.pickups.isActive(ItemType::MAGNET);
+    return raceController.useMagnet();
 }
 
 bool GameController::isUseTutorial() const {
@@ -77,11 +73,11 @@ ModeOption GameController::currentMode() const {
 }
 
 void GameController::OnDead(int botIndex) {
-    if (isRace() && !player().isImmortal) raceController.ending.OnDead(botIndex);
+    if (isRace() && !player().isImmortal) raceController.OnDead(botIndex);
 }
 
 void GameController::DestroyTrigger(const Vec3& position, bool isLeft) {
-    raceController.scoring.DestroyTrigger(position, DestroyedCarPoints, isLeft);
+    raceController.DestroyTrigger(position, DestroyedCarPoints, isLeft);
 }
 
 void GameController::CamDestroyAnim(const Vec3& position, bool isLeft) {
@@ -89,15 +85,15 @@ void GameController::CamDestroyAnim(const Vec3& position, bool isLeft) {
 }
 
 void GameController::GaintPoint(int value, bool isLeft) {
-    raceController.scoring.NearMissTrigger(value, isLeft);
+    raceController.NearMissTrigger(value, isLeft);
 }
 
 void GameController::OnCompleteTrigger() {
-    raceController.ending.OnCompleteTrigger();
+    raceController.OnCompleteTrigger();
 }
 
 void GameController::SetAIResult() {
-    raceController.ending.SetAIResult();
+    raceController.SetAIResult();
 }
 
 void GameController::SwitchCamera() {
@@ -105,15 +101,15 @@ void GameController::SwitchCamera() {
 }
 
 void GameController::CheckShowTutorial(const Transform& target, TutorialID id) {
-    if (isRace()) raceController.tutor.CheckShowTutorial(target, id);
+    if (isRace()) raceController.CheckShowTutorial(target, id);
 }
 
 void GameController::AutoDestroyCar() {
-    raceController.tutor.AutoDestroyCar();
+    raceController.AutoDestroyCar();
 }
 
 void GameController::TutorialUseNitro() {
-    raceController.tutor.TutorialUseNitro();
+    raceController.TutorialUseNitro();
 }
 
 void GameController::TutorialPlayerDead() {
@@ -122,31 +118,31 @@ void GameController::TutorialPlayerDead() {
 }
 
 void GameController::OnFinishTutorial() {
-    raceController.tutor.OnFinishTutorial();
+    raceController.OnFinishTutorial();
 }
 
 void GameController::OnRevive() {
-    if (!isRace() && player().isImmortal) raceController.ending.OnRive(true, true);
+    if (!isRace() && player().isImmortal) raceController.OnRive(true, true);
 }
 
 void GameController::OnBuyTime(float seconds) {
-    if (!isRace()) raceController.ending.OnAddTime(seconds);
+    if (!isRace()) raceController.OnAddTime(seconds);
 }
 
 void GameController::CompleteEndless() {
-    raceController.ending.CompleteEndless();
+    raceController.CompleteEndless();
 }
 
 void GameController::CompleteEvent() {
-    raceController.ending.OnComplete_Event(true);
+    raceController.OnComplete_Event(true);
 }
 
 void GameController::CompleteDual() {
-    raceController.ending.OnComplete_Dual(true);
+    raceController.OnComplete_Dual(true);
 }
 
 void GameController::LoseMission() {
-    raceController.ending.OnLose_Mission();
+    raceController.OnLose_Mission();
 }
 
 void GameController::OnReward(ADTYPE reward) {

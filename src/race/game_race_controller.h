@@ -3,18 +3,18 @@
 #include "engine/scene/component.h"
 #include "race/rules/race_clock.h"
 #include "race/rules/race_rules.h"
+#include "race/steps/race_ending.h"
+#include "race/steps/race_pickups.h"
+#include "race/steps/race_scoring.h"
+#include "race/steps/race_tutor.h"
 
 namespace nm {
 
 class AISpawn;
 class CameraController;
 class DataManager;
-class RaceEnding;
 class RaceLink;
-class RacePickups;
-class RaceScoring;
 class RaceStart;
-class RaceTutor;
 class RoadSpawn;
 class RouteController;
 class UIIngameController;
@@ -92,6 +92,39 @@ public:
     void OnCollisionEvent();
     void CamDestroyAnim(const Vec3& bot, bool isLeft);
     void CamVibrate(const Vec3& forceDir, float vibrationSeconds, float duration);
+
+    // What the rest of the scene asks of the race. Each is described in the class that does it.
+    bool isBoosting() const { return pickups.isBoosting(); }
+    bool useShield() const { return pickups.isActive(ItemType::SHIELD); }
+    bool useMagnet() const { return pickups.isActive(ItemType::MAGNET); }
+    void OnTriggerItem(ItemType type, int value, const Vec3& at) { pickups.OnTriggerItem(type, value, at); }
+
+    int points() const { return scoring.scorer.points(); }
+    bool useLetter() const { return scoring.useLetter(); }
+    void NearMissTrigger(int value, bool isLeft) { scoring.NearMissTrigger(value, isLeft); }
+    void DestroyTrigger(const Vec3& at, int value, bool isLeft) { scoring.DestroyTrigger(at, value, isLeft); }
+    void EndlessNextPath(int sections) { scoring.EndlessNextPath(sections); }
+    void NextLetter() { scoring.NextLetter(); }
+
+    void CheckShowTutorial(const Transform& target, TutorialID id) { tutor.CheckShowTutorial(target, id); }
+    void AutoDestroyCar() { tutor.AutoDestroyCar(); }
+    void OnFinishTutorial() { tutor.OnFinishTutorial(); }
+    void TutorialUseNitro() { tutor.TutorialUseNitro(); }
+    void ResetTutorial(TutorialID newId) { tutor.ResetTutorial(newId); }
+
+    void OnDead(int botIndex) { ending.OnDead(botIndex); }
+    void OnCrash() { ending.OnCrash(); }
+    void OnRive(bool addTime, bool addforce) { ending.OnRive(addTime, addforce); }
+    void OnAddTime(float seconds) { ending.OnAddTime(seconds); }
+    void OnCompleteTrigger() { ending.OnCompleteTrigger(); }
+    void SetAIResult() { ending.SetAIResult(); }
+    void OnComplete_Event(bool isLose) { ending.OnComplete_Event(isLose); }
+    void OnComplete_Dual(bool isCrash) { ending.OnComplete_Dual(isCrash); }
+    void CompleteEndless() { ending.CompleteEndless(); }
+    void OnLose_Mission() { ending.OnLose_Mission(); }
+    void OnExtraTime() { ending.OnExtraTime(); }
+    void OnExtraNitro() { ending.OnExtraNitro(); }
+    void OnContinueGame() { ending.OnContinueGame(); }
 
 private:
     void FixedUpdate() override;

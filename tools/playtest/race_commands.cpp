@@ -13,7 +13,6 @@
 #include "playtest/commands.h"
 #include "race/game_controller.h"
 #include "race/game_race_controller.h"
-#include "race/steps/race_scoring.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
 namespace nm {
@@ -36,7 +35,7 @@ void AddRaceValues(Playtest& playtest) {
     add("mode", [](Race race) { return NameOf(race.currentMode); });
     add("distance", [](Race race) { return ToText(race.distance()); });
     add("speed", [](Race race) { return race.displayedSpeed(); });
-    add("points", [](Race race) { return race.scoring.scorer.points(); });
+    add("points", [](Race race) { return race.points(); });
     add("respawns", [](Race race) { return race.player->vehicleStandardInput.respawnCount(); });
     playtest.AddValue("time.scale", [] { return ToText(Time::scale()); });
     playtest.AddValue("time.step", [] { return ToText(Time::fixedDelta()); });

@@ -16,8 +16,6 @@
 #include "race/hud/touch_controls.h"
 #include "race/hud/ui_combo.h"
 #include "race/hud/ui_ingame.h"
-#include "race/steps/race_ending.h"
-#include "race/steps/race_pickups.h"
 #include "race/tutorials/tutorial_ingame_manager.h"
 #include "world/vehicles/input_manager.h"
 
@@ -197,7 +195,7 @@ void UIIngameController::OnRaceStopped() const {
 
 void UIIngameController::OnDead() {
     Device::Vibrate(CrashVibration);
-    view.onDeathFx->Play([this] { raceController->ending.OnCrash(); });
+    view.onDeathFx->Play([this] { raceController->OnCrash(); });
 }
 
 void UIIngameController::ShowCompleteInfor(bool isComplete) {

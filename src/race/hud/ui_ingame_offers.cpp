@@ -13,7 +13,6 @@
 #include "race/hud/select_control.h"
 #include "race/hud/touch_controls.h"
 #include "race/hud/ui_ingame_controller.h"
-#include "race/steps/race_ending.h"
 #include "services/ads/ads_controller.h"
 
 namespace nm {
@@ -54,11 +53,11 @@ void UIIngameController::OnReward(ADTYPE reward) {
         case ADTYPE::BuyNitroIngame: UIToast::Toast(NitroToast); return UpdateNitro(NitroForAnAd, true);
         case ADTYPE::MoreTime:
             CloseLevelHard();
-            raceController->ending.OnExtraTime();
+            raceController->OnExtraTime();
             return UIToast::Toast("+ 30s");
         case ADTYPE::MoreNitro:
             CloseLevelHard();
-            raceController->ending.OnExtraNitro();
+            raceController->OnExtraNitro();
             return UIToast::Toast(NitroToast);
         case ADTYPE::MoreSpeed: raceController->route.TrySuperCar(); return;
         default: return;
@@ -90,7 +89,7 @@ void UIIngameController::OnExtraSpeed() {
 
 void UIIngameController::OnContinueGame() {
     CloseLevelHard();
-    raceController->ending.OnContinueGame();
+    raceController->OnContinueGame();
 }
 
 Sequence UIIngameController::ShowSupperCarInfor(bool canShow, const CarModel* car) {

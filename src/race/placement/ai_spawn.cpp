@@ -5,7 +5,6 @@
 #include "race/game_race_controller.h"
 #include "race/placement/item_manager.h"
 #include "race/placement/road_triggers.h"
-#include "race/steps/race_scoring.h"
 #include "race/tutorials/tutorial_trigger.h"
 #include "world/road/road_spawn.h"
 #include "world/vehicles/traffic/ai_controller.h"
@@ -115,7 +114,7 @@ void AISpawn::EndLessExcuteSpawn() {
 
     PlaceTraps(part.trapDetail);
     PlaceItems(part.ItemDetail);
-    if (race.scoring.useLetter()) {
+    if (race.useLetter()) {
         for (const WordItemDetail& place : part.wordPosDetail) {
             wordItemDetails.push_back({currentSpawnPos + place.itemPostion, place.itemLane});
         }
@@ -141,7 +140,7 @@ void AISpawn::SpawnNextPathEndLess() {
     ++pathTriggerCount;
     if (!triggerSpawn) return;
     PlaceEndPathTrigger();
-    if (race.currentMode == ModeOption::Endless) race.scoring.EndlessNextPath(pathTriggerCount);
+    if (race.currentMode == ModeOption::Endless) race.EndlessNextPath(pathTriggerCount);
     SpawnPart();
 }
 

@@ -2,7 +2,6 @@
 
 #include "race/game_race_controller.h"
 #include "race/placement/item_trigger.h"
-#include "race/steps/race_pickups.h"
 
 namespace nm {
 
@@ -45,7 +44,7 @@ void ItemManager::OnTriggerItem(ItemTrigger& item, bool isUse) {
     item.SetActive(false);
     std::erase(placed, &item);
     PushToPool(item);
-    if (isUse) race.pickups.OnTriggerItem(item.type, item.value, item.transform().position());
+    if (isUse) race.OnTriggerItem(item.type, item.value, item.transform().position());
 }
 
 void ItemManager::ActiveLetterFX(float x, float curvedPos, char letter) {

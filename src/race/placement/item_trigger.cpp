@@ -9,8 +9,6 @@
 #include "race/game_race_controller.h"
 #include "race/placement/item_manager.h"
 #include "race/placement/road_triggers.h"
-#include "race/steps/race_pickups.h"
-#include "race/steps/race_scoring.h"
 #include "world/race_link.h"
 #include "world/road/road_spawn.h"
 #include "world/vehicles/vehicle_prop_manager.h"
@@ -69,7 +67,7 @@ void ItemTrigger::Step() {
     if (!correctPosition) return;
     if (curvedPos_ < race.player->vehicleStandardInput.realDistanceTravel() - ExpiryDistance) {
         manager.OnTriggerItem(*this, false);
-    } else if (race.pickups.isActive(ItemType::MAGNET)) {
+    } else if (race.useMagnet()) {
         FollowMagnet();
     }
 }
@@ -101,7 +99,7 @@ void LetterItemTrigger::OnTriggerEnter(Collider& other) {
     SoundFX::collectCharSnd();
     SetActive(false);
     race.player->vehicleCustomEffect.OnTriggerLetter(transform().position());
-    race.scoring.NextLetter();
+    race.NextLetter();
 }
 
 }  // namespace nm

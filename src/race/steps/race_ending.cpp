@@ -10,8 +10,6 @@
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
 #include "race/identity/player_helper.h"
-#include "race/steps/race_pickups.h"
-#include "race/steps/race_scoring.h"
 #include "world/road/road_spawn.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
@@ -124,9 +122,10 @@ void RaceEnding::Complete() {
 
 void RaceEnding::OnCompleteTrigger() {
     Complete();
+    // It was the nose that crossed the line.
+    race.SetDistance(race.roadSpawn.levelLength);
     if (race.currentMode == ModeOption::Event) return OnComplete_Event(false);
     if (race.currentMode == ModeOption::Dual) return OnComplete_Dual(false);
-    race.hud.SetProgressBar(1);
     race.hud.ShowCompleteInfor(true);
     race.route.OnCompleteMission(Figures(), *race.currentCarModel);
 }
@@ -178,7 +177,7 @@ RaceFigures RaceEnding::Figures() const {
             .distance = race.distance() / MetresPerKilometre,
             .timeRemain = clock.timeToSpare(),
             .timePlay = clock.raceTime,
-            .point = static_cast<float>(race.scoring.scorer.points()),
+            .point = static_cast<float>(race.points()),
             .reward = race.scoring.endlessReward.rewardSum()};
 }
 

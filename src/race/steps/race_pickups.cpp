@@ -7,7 +7,6 @@
 #include "race/camera/camera_controller.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
-#include "race/steps/race_scoring.h"
 #include "world/vehicles/input_manager.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 

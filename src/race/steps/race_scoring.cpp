@@ -11,9 +11,6 @@
 #include "race/hud/ui_combo.h"
 #include "race/hud/ui_ingame_controller.h"
 #include "race/placement/ai_spawn.h"
-#include "race/steps/race_ending.h"
-#include "race/steps/race_pickups.h"
-#include "race/steps/race_tutor.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
 namespace nm {
@@ -59,7 +56,7 @@ void RaceScoring::DestroyTrigger(const Vec3& position, int value, bool isLeft) {
     }
     race.player->vehicleCustomEffect.PlayBrokenParticles(position);
     // On nitro there is no slow-motion shot to shake the camera.
-    if (race.pickups.isBoosting()) race.CamVibrate(Axis::Up, 0, RammingShake);
+    if (race.isBoosting()) race.CamVibrate(Axis::Up, 0, RammingShake);
     Award(scorer.Destroy(value), false, isLeft);
 }
 

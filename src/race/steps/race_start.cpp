@@ -13,10 +13,6 @@
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
 #include "race/placement/ai_spawn.h"
-#include "race/steps/race_ending.h"
-#include "race/steps/race_pickups.h"
-#include "race/steps/race_scoring.h"
-#include "race/steps/race_tutor.h"
 #include "world/vehicles/race_cars.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 

@@ -5,8 +5,6 @@
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
 #include "race/placement/ai_spawn.h"
-#include "race/steps/race_ending.h"
-#include "race/steps/race_pickups.h"
 #include "race/story/talks.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 

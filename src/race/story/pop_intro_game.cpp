@@ -3,6 +3,7 @@
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/ui_manager.h"
 #include "engine/base/json.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"

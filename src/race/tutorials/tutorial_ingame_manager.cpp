@@ -7,7 +7,6 @@
 #include "engine/tween/tweens.h"
 #include "race/game_controller.h"
 #include "race/game_race_controller.h"
-#include "race/steps/race_tutor.h"
 #include "race/story/talks.h"
 
 namespace nm {

@@ -11,8 +11,6 @@
 #include "race/game_controller.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
-#include "race/steps/race_pickups.h"
-#include "race/steps/race_scoring.h"
 #include "world/road/road_spawn.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
@@ -126,7 +124,7 @@ float RaceBot::NearestCarX() const {
 }
 
 bool RaceBot::WantsNitro(const GameRaceController& race) const {
-    if (race.pickups.isBoosting() || race.pickups.nitroCharges() <= 0) return false;
+    if (race.isBoosting() || race.pickups.nitroCharges() <= 0) return false;
     if (line.impact && *line.impact < EscapeByNitroTime) return true;
     if (!race.isHighSpeed()) return false;
     if (race.aiPlayer) return race.DistanceOf(*race.aiPlayer) > race.distance();

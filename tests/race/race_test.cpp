@@ -1,0 +1,231 @@
+#include "engine/render/environment.h"
+#include "playtest/bot/race_bot.h"
+#include "playtest/screen_driver.h"
+#include "race/camera/camera_controller.h"
+#include "race/camera/curved_world.h"
+#include "race/game_controller.h"
+#include "race/game_race_controller.h"
+#include "race/hud/ui_ingame_controller.h"
+#include "race/placement/ai_spawn.h"
+#include "race/placement/item_manager.h"
+#include "support/game_test.h"
+#include "world/vehicles/traffic/ai_controller.h"
+#include "world/vehicles/traffic/ai_manager.h"
+#include "world/vehicles/vehicle_prop_manager.h"
+
+namespace nm {
+namespace {
+
+class RaceTest : public GameTest {
+protected:
+    RaceTest() { LaunchToHome(); }
+
+    static GameRaceController& race() { return GameController::Instance()->raceController; }
+
+    // Leaves it on the road, in the car's way or beside it, and waits until the car has come by.
+    void DriveBy(ItemType type, float beside = 0) {
+        const VehicleStandardInput& driver = race().player->vehicleStandardInput;
+        const float x = driver.transform().position().x - driver.currentPos().Position.x;
+        race().aISpawn.itemManager.Place(type, x + beside, driver.realDistanceTravel() + 12);
+        Play("wait 1");
+    }
+
+    bool DriveUntil(const std::function<bool()>& condition, float seconds) {
+        RaceBot bot;
+        return playtest->WaitUntil([&] { return bot.Act(), condition(); }, seconds);
+    }
+
+    // Plays Mission 3 until the game stops to teach the side swipe.
+    void ReachTheDestroyStep(ControlVihecle control) {
+        data().player.controlVihecle = control;
+        data().player.currentLevel = 3;
+        data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::DestroyBot));
+        data().UpdateBoolSaveListFromSaveData();
+        Play("race Mission level=3");
+        ASSERT_TRUE(DriveUntil([] { return race().hud.isUseTutorial(); }, 40));
+        Play("expect time.scale == 0");
+    }
+
+    void ExpectTheRammingToFollow() {
+        const int points = race().points();
+        EXPECT_TRUE(playtest->WaitUntil([&] { return race().points() >= points + 5; }, 3));
+        EXPECT_TRUE(data().GetTutorialStatus(TutorialID::DestroyBot));
+        Play("await PopIntroGame 4\nexpect time.scale == 1\nexpect time.step == 0.02");
+        EXPECT_FALSE(GameController::Instance()->isUseTutorial());
+    }
+};
+
+TEST_F(RaceTest, EveryPickupDoesItsJobAndRunsOut) {
+    data().levelDatas[3].trapDetail.clear();
+    data().levelDatas[3].maxTime = 200;
+    data().levelDatas[3].length = 1000;
+    Play("race Mission level=4");
+    const RacePickups& pickups = race().pickups;
+
+    DriveBy(ItemType::GOLD, -5);
+    EXPECT_EQ(pickups.goldCollected(), 0);
+    DriveBy(ItemType::GOLD);
+    DriveBy(ItemType::DIAMOND);
+    const int coin = pickups.goldCollected();
+    EXPECT_GT(coin, 0);
+    EXPECT_EQ(pickups.diamondCollected(), 1);
+
+    DriveBy(ItemType::MAGNET);
+    DriveBy(ItemType::GOLD, -5);
+    EXPECT_EQ(pickups.goldCollected(), 2 * coin);
+
+    for (const ItemType booster : {ItemType::SHIELD, ItemType::X2REWARD, ItemType::NITRO}) {
+        DriveBy(booster);
+        EXPECT_TRUE(pickups.isActive(booster));
+    }
+    EXPECT_TRUE(race().isBoosting());
+    EXPECT_EQ(data().nitroColection(), 1);
+
+    const auto anyBooster = [&] {
+        return std::ranges::any_of(BoosterTypes, std::bind_front(&RacePickups::isActive, &pickups));
+    };
+    EXPECT_TRUE(playtest->WaitUntil(std::not_fn(anyBooster), 30));
+    EXPECT_FALSE(race().isBoosting());
+    EXPECT_TRUE(playtest->WaitUntil([] { return !FindElement("UIIngame.itemSlot"); }, 1));
+
+    DriveBy(ItemType::GIFTBOX);
+    EXPECT_FALSE(anyBooster());
+    EXPECT_TRUE(playtest->WaitUntil(anyBooster, 3));
+}
+
+TEST_F(RaceTest, AWordIsSpeltAcrossPooledRoadAndNearMissesGoOnCounting) {
+    const std::string word = data().currentWordData();
+    const int wordId = data().player.currentWordID;
+    Play("race Endless map=Desert theme=Day");
+    ASSERT_TRUE(DriveUntil([&] { return IsTextVisible("Word hunt complete: " + word); }, 120));
+    EXPECT_EQ(data().player.currentWordID, wordId + 1);
+
+    // By now nearly every car met has been passed before.
+    ASSERT_TRUE(DriveUntil([] { return race().distance() > 6000; }, 200));
+    const int nearMisses = data().player.totalHighrisk;
+    ASSERT_TRUE(DriveUntil([] { return race().distance() > 7000; }, 40));
+    EXPECT_GE(data().player.totalHighrisk, nearMisses + 5);
+    EXPECT_LT(race().aISpawn.aiManager.gameObject().children().size(), 120);
+    Play("expect race.respawns == 0");
+}
+
+TEST_F(RaceTest, ACrashIsRevivedForNothingInTheFirstMissionAndAgainstARival) {
+    for (const std::string mode : {"Mission level=1", "Dual", "Event"}) {
+        Play("race " + mode);
+        {
+            RaceBot bot;
+            bot.reckless = true;
+            ASSERT_TRUE(playtest->WaitUntil([&] { return bot.Act(), !race().isRace(); }, 30)) << mode;
+        }
+        const float limit = race().clock().maxTime;
+        Play("wait 2.4\nexpect screens == UIIngame");
+        EXPECT_TRUE(race().isRace()) << mode;
+        EXPECT_TRUE(race().player->vehicleController.isImmortal);
+        EXPECT_EQ(race().clock().maxTime, limit);
+        Play("drive 2.5");
+        EXPECT_FALSE(race().player->vehicleController.isImmortal);
+        Play("tap UIIngame.pauseBtn\nsettle");
+    }
+}
+
+TEST_F(RaceTest, NoLetterIsPlacedWhileNoPlaceIsQueued) {
+    for (auto& [difficulty, parts] : data().levelEndlessDatas) {
+        for (LevelDataEndless& part : parts) part.wordPosDetail.clear();
+    }
+    Play("race Endless\ndrive 20");
+    EXPECT_EQ(data().player.currentLetterID, 0);
+}
+
+TEST_F(RaceTest, TrafficStandsWhereItWillBeMetAtItsTrap) {
+    // Pattern 7 has cars in the two outer lanes.
+    data().levelDatas[7].trapDetail = {{.trapIndex = 7, .trapPostion = 20, .trapSpec = "91004"}};
+    data().levelResultDatas.missionResult.loseCrash = data().currentLevelCustomConfig().crashCount + 3;
+    Play("race Mission level=8");
+    const auto& lanes = race().aISpawn.aiManager.listAI();
+    const float startLine = race().tuning.distanceFromStartPoint;
+
+    ASSERT_EQ(lanes.at(1).size(), 1);
+    EXPECT_EQ(lanes.at(1).front()->botType(), BotType::Turn);
+    EXPECT_NEAR(lanes.at(1).front()->distanceTravel, startLine + 120 * 1.3f, 1);
+    ASSERT_EQ(lanes.at(3).size(), 1);
+    EXPECT_TRUE(lanes.at(3).front()->isReverse);
+    EXPECT_NEAR(lanes.at(3).front()->distanceTravel, startLine + 280 * 1.3f, 1);
+}
+
+TEST_F(RaceTest, TheDestroyStepWaitsForTheArrowThatItPointsAt) {
+    ReachTheDestroyStep(ControlVihecle::Right);
+    Play("wait 10\nbackground\nforeground\nexpect screens == UIIngame\nexpect time.scale == 0");
+    Play("key Left down\nkey Left up\nkey Right down\nkey Right up");
+    ExpectTheRammingToFollow();
+}
+
+TEST_F(RaceTest, TheDestroyStepEndsOnATiltToItsSideOnly) {
+    ReachTheDestroyStep(ControlVihecle::TiltSteering);
+    const Transform& phone = FindElement("UIIngame.phone")->transform();
+    Play("wait 0.4");
+    const bool isLeft = phone.right().y > 0;
+    Play(isLeft ? "tilt 0.5" : "tilt -0.5");
+    Play("wait 2\nexpect time.scale == 0");
+    Play(isLeft ? "tilt -0.5\ntilt 0" : "tilt 0.5\ntilt 0");
+    ExpectTheRammingToFollow();
+}
+
+TEST_F(RaceTest, LeavingInSlowMotionRestoresTime) {
+    const std::function<void()> slowDowns[]{
+        [] { race().hud.ShowTutorialPlayerDead(); },
+        [] { race().CamDestroyAnim(race().player->transform().position() + Axis::Right, false); },
+    };
+    for (const auto& slowDown : slowDowns) {
+        Play("race Mission level=2");
+        slowDown();
+        ASSERT_TRUE(playtest->WaitUntil([] { return Time::scale() < 0.2f; }, 2));
+        route().PrepareGarage();
+        Play("await UIHome\nexpect time.scale == 1\nexpect time.step == 0.02\nsettle");
+    }
+}
+
+TEST_F(RaceTest, TheOffersForAHardLevelStartItAgain) {
+    Play("race Mission level=4");
+    const float limit = race().clock().maxTime;
+    race().StartSequence(race().hud.ShowLevelHard());
+    Play("wait 0.5\nexpect-layout\ntap UIIngame.btnExtraTime\nawait RewardedAdScreen 5\nwait 4");
+    EXPECT_FALSE(race().isRace());
+    AwaitGo(*playtest);
+    EXPECT_EQ(race().clock().maxTime, limit + 30);
+    EXPECT_LT(race().clock().raceTime, 0.1f);
+
+    const CarModel* ownCar = race().currentCarModel;
+    race().StartSequence(race().hud.ShowLevelHard());
+    Play("tap UIIngame.btnExtraSpeed\nawait UILoading 10\nwait 1");
+    AwaitGo(*playtest);
+    EXPECT_GT(race().currentCarModel->maxSpeed(), ownCar->maxSpeed());
+    EXPECT_FALSE(race().currentCarModel->Unlock);
+
+    race().StartSequence(race().hud.ShowSupperCarInfor(true, race().currentCarModel));
+    race().StartSequence(race().hud.ShowSelectControlUI());
+    Play("wait 0.5\nexpect-text SUPER CAR\ntap UIIngame.btnTilt\nwait 6");
+    EXPECT_EQ(data().player.controlVihecle, ControlVihecle::TiltSteering);
+    EXPECT_TRUE(race().isRace());
+    EXPECT_FALSE(FindElement("UIIngame.leftSteerBtn"));
+}
+
+TEST_F(RaceTest, TheCurvedWorldBendsTheViewAndItsFollowers) {
+    Play("race Mission level=2\ntap UIIngame.pauseBtn\nwait 1");
+    CurvedWorld& world = *CurvedWorld::Instance();
+    world.SetCurvedValue({2, -1});
+    world.SetDistanceValue(4);
+    EXPECT_EQ(Environment::current()->atmosphere.bendStart, 4);
+
+    GameObject& follower = GameObject::Create("Follower");
+    follower.transform().SetPosition({0, 0, race().cameraController.transform().position().z + 20});
+    follower.AddComponent<CurvedTrasform>();
+    Play("wait 0.1");
+    EXPECT_NEAR(follower.transform().position().x, 0.2f, 0.01f);
+    EXPECT_NEAR(follower.transform().position().y, -0.1f, 0.01f);
+
+    world.UseCurvedWorld(false);
+    EXPECT_EQ(Environment::current()->atmosphere.bend, Vec2{0});
+}
+
+}  // namespace
+}  // namespace nm
