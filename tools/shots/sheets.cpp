@@ -18,6 +18,7 @@ std::vector<Sheet> AllSheets() {
     AddCarSheets(sheets);
     AddKitSheets(sheets);
     AddRoadSheets(sheets);
+    AddMetaSheets(sheets);
     AddServiceSheets(sheets);
     return sheets;
 }

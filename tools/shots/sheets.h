@@ -24,6 +24,8 @@ void AddKitSheets(std::vector<Sheet>& sheets);
 void AddServiceSheets(std::vector<Sheet>& sheets);
 // The race scenes, the pieces of each road, the pickups and the effects.
 void AddRoadSheets(std::vector<Sheet>& sheets);
+// The popups that only a long run of races would bring up, over the home screen.
+void AddMetaSheets(std::vector<Sheet>& sheets);
 
 std::vector<Sheet> AllSheets();
 

@@ -24,7 +24,7 @@ const CurrencyLook& LookOf(Currency currency) {
     static constexpr CurrencyLook ByCurrency[]{
         {"coin", "coin_pile", Theme::Amber},
         {"gem", "gem_pile", Theme::Cyan},
-        {"nitro", "nitro_pack", Color::Hex(0x6FA8FF)},
+        {"nitro", "nitro_pack", Color::Hex(0x8FC4FF)},
         {"wheel", "wheel", Color::Hex(0xC77DFF)},
     };
     return ByCurrency[static_cast<size_t>(currency)];

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float PosterWidth = 780;
 // Below the ladder, for the screen's buttons.
-constexpr float FootHeight = 128;
+constexpr float FootHeight = 136;
 
 const CarModel* LastCarOf(const DataManager& data) {
     const CarModel* car = nullptr;

@@ -46,7 +46,7 @@ UISelectShop::UISelectShop(ShopCurrencyItemEvent shopPack, Form form) : shopPack
     AddText(words, "txtLabel", look.label, Type::Title).FontSize(wide ? 72 : 56);
     if (wide) AddText(words, "txtPitch", look.pitch, Type::Body).Height(84);
     AddSpacer(words);
-    txtValue = AddText(words, "txtValue", "", Type::Overlay).FontSize(wide ? 128 : 80).Tinted(ColorOf(currency));
+    txtValue = AddText(words, "txtValue", "", Type::Overlay).FontSize(wide ? 128 : 80);
     if (wide) AddSpacer(words);
     btnSelect = AddButton(words, "btnSelect", ButtonKind::Ad, "WATCH").StretchX(10, 10);
 }

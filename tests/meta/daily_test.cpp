@@ -1,0 +1,92 @@
+#include "meta/meta_test.h"
+
+namespace nm {
+namespace {
+
+class Quests : public MetaTest {
+protected:
+    static ItemDailyQuest& Select(DAILYQUEST_TYPE type, DAILYQUESTREWARD_TYPE reward, int amount) {
+        ItemDailyQuest& quest = *std::ranges::find(data().dailyQuestData.listDailyQuests, type, &ItemDailyQuest::Type);
+        quest.IsSelect = true;
+        quest.TypeReward = reward;
+        quest.CurrentValueReward = amount;
+        return quest;
+    }
+};
+
+TEST_F(Quests, ARaceFillsAQuestWhichThenPaysOnce) {
+    data().ResetDailyQuest();
+    ItemDailyQuest& quest = Select(DAILYQUEST_TYPE::DISTANCE, DAILYQUESTREWARD_TYPE::GEM, 7);
+    quest.ValueRequest = 0.5f;
+    Play("tap UIHome.btnDailyQuest\nawait PopDailyQuest\nexpect-text Ride 0.5km in a single run\nexpect-text 0/0.5");
+    EXPECT_FALSE(CanTap("PopDailyQuest.btnSelect"));
+
+    Play("settle\nrace Mission level=1\nsettle\nset diamondCollected 0");
+    Play("tap UIHome.btnDailyQuest\ntap PopDailyQuest.btnSelect\nawait PopReward\nwait 4\nexpect diamondCollected == 7");
+    EXPECT_TRUE(quest.IsClaimed);
+    EXPECT_FALSE(CanTap("PopDailyQuest.btnSelect"));
+}
+
+TEST_F(Quests, TheWordIsRefusedUntilItIsFound) {
+    data().ResetDailyQuest();
+    Play("set freeSpin 0\ntap UIHome.btnDailyQuest\nawait PopDailyQuest\nexpect-text No quests yet\nsettle");
+
+    ItemDailyQuest& hunt = Select(DAILYQUEST_TYPE::TEXT, DAILYQUESTREWARD_TYPE::SPIN, 2);
+    const std::string claim = "tap PopDailyQuest.btnClaimRewardDailyText\nwait 0.5\n";
+    Play("tap UIHome.btnDailyQuest\n" + claim + "expect-text You have not completed the word you are looking for!");
+    hunt.CanClaim = true;
+    Play(claim + "expect-text Get free 2 spins!\n" + claim + "expect freeSpin == 2");
+}
+
+TEST_F(Quests, MidnightDrawsANewSetOnlyWhileTheScreenIsOpen) {
+    data().SelectDailyQuest();
+    ItemDailyQuest& hunt = *data().GetDailyQuest(DAILYQUEST_TYPE::TEXT);
+    hunt.CanClaim = hunt.IsClaimed = true;
+    const double toMidnight = 24 - Time::utcNow().timeOfDay().totalHours();
+    Play(fmt::format("clock +{}\ntap UIHome.btnDailyQuest\nawait PopDailyQuest", toMidnight + 24 - 10.0 / 3600));
+    const DateTime today = Time::utcNow().date();
+    EXPECT_EQ(player().lastResetDailyQuest, today);
+    EXPECT_TRUE(hunt.IsClaimed);
+
+    Play("expect-text 00:00:0\nwait 12\nexpect-text 23:59:5");
+    EXPECT_FALSE(hunt.IsClaimed);
+    EXPECT_EQ(player().lastResetDailyQuest, today + TimeSpan::FromDays(1));
+}
+
+using StrayRewards = MetaTest;
+
+TEST_F(StrayRewards, PayNothingThatWasNotAskedForAndNothingTwice) {
+    Play("set goldCollected 0\ntap UIHome.btnFreeGift\nawait PopFreeGift");
+    StrayReward(ADTYPE::FreeGift1);
+    Play("expect indexFreeGiftCanClaim == 1");
+    WatchAdOf("PopFreeGift.btnSelect1");
+    StrayReward(ADTYPE::FreeGift1);
+    Play("expect indexFreeGiftCanClaim == 2\nexpect goldCollected == 2000\nsettle");
+
+    Play("set goldCollected 0\ntap UITopBar.btnShop\nawait UIShop");
+    StrayReward(ADTYPE::ShopAdsReward);
+    Play("expect goldCollected == 0\nsettle");
+
+    Play("set canClaimDailyReward true\ntap UIHome.btnDailyReward\nawait PopDailyReward");
+    StrayReward(ADTYPE::DailyReward);
+    StrayReward(ADTYPE::DailyReward);
+    Play("settle\nexpect dayLogin == 3\nexpect goldCollected == 16000");
+
+    Play("set goldCollected 0");
+    data().ClaimEXP(1);
+    UIManager::ShowLevelUp(nullptr);
+    Play("await PopLevelUp");
+    StrayReward(ADTYPE::X2RewardLevelUp);
+    StrayReward(ADTYPE::X2RewardLevelUp);
+    Play("settle\nexpect goldCollected == 3000");
+}
+
+using Calendar = MetaTest;
+
+TEST_F(Calendar, LeavesTheHomeScreenWithItsLastDay) {
+    Play("set dayLogin 7\nset canClaimDailyReward true\ntap UIHome.btnDailyReward\ntap PopDailyReward.btnClaim\nsettle");
+    EXPECT_FALSE(CanTap("UIHome.btnDailyReward"));
+}
+
+}  // namespace
+}  // namespace nm

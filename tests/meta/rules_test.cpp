@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "core/data/catalogues/car_data.h"
+#include "core/data/catalogues/daily_quest_data.h"
+#include "engine/base/random.h"
+#include "meta/daily/quest_texts.h"
+#include "meta/events/event_rules.h"
+#include "meta/wheel/wheel_rules.h"
+
+namespace nm {
+namespace {
+
+std::vector<RewardModel> Sectors(std::initializer_list<float> weights) {
+    std::vector<RewardModel> sectors;
+    for (const float weight : weights) sectors.emplace_back().probability = weight;
+    return sectors;
+}
+
+TEST(WheelRules, DrawsFollowTheWeights) {
+    const auto sectors = Sectors({13, 4, 0, 1.5f, 8.5f, 3, 18, 2});
+    constexpr int Draws = 200'000;
+    Random random{7};
+    std::vector<int> counts(sectors.size());
+    for (int i = 0; i < Draws; ++i) ++counts.at(DrawSector(sectors, random));
+
+    for (size_t i = 0; i < sectors.size(); ++i) {
+        const double expected = Draws * sectors[i].probability / 50;
+        EXPECT_NEAR(counts[i], expected, 4 * std::sqrt(expected)) << "sector " << i;
+    }
+}
+
+TEST(WheelRules, ARollOnABorderGoesToTheEarlierSector) {
+    const auto sectors = Sectors({0, 1, 1});
+    for (auto [roll, sector] : {std::pair{0.f, 0}, {0.001f, 1}, {1.f, 1}, {1.001f, 2}, {2.001f, 2}})
+        EXPECT_EQ(SectorAt(sectors, roll), sector) << roll;
+}
+
+TEST(WheelRules, ASpinEndsExactlyAndTheNextStartsThere) {
+    WheelTurn turn;
+    turn.Start(90);
+    turn.Advance(2);
+    EXPECT_FLOAT_EQ(turn.angle(), -945);
+    turn.Advance(2.5f);
+    EXPECT_FALSE(turn.turning());
+    EXPECT_FLOAT_EQ(turn.angle(), -1890);
+    turn.Start(0);
+    EXPECT_FLOAT_EQ(turn.angle(), -90);
+}
+
+TEST(WheelRules, OffersOnlyPartsThatTheCarLacksAndCanWear) {
+    Random random;
+    CarModel car;
+    car.listRims = car.listSpoilers = {{1, true}, {2, false}, {3, true}};
+    car.canUseSpoiler = false;
+    EXPECT_EQ(DrawLockedPart(car, GachaType::SPOILER, random), 0);
+    EXPECT_EQ(DrawLockedPart(car, GachaType::RIM, random), 2);
+
+    EXPECT_FALSE(FitWonPart(car, GachaType::RIM, 3));
+    EXPECT_TRUE(FitWonPart(car, GachaType::RIM, 2));
+    EXPECT_EQ(car.CurrentRimIndex, 2);
+    EXPECT_EQ(DrawLockedPart(car, GachaType::RIM, random), 0);
+}
+
+TEST(EventRules, StepsFollowTheEventsStatus) {
+    using enum ItemStatus;
+    const auto ladder = [](EventStatus event) {
+        std::vector<ItemStatus> rows;
+        for (int step = 1; step <= 4; ++step) rows.push_back(StatusOfStep(step, 3, step == 1, event));
+        return rows;
+    };
+    EXPECT_THAT(ladder(EventStatus::Coming), testing::Each(LOCK));
+    EXPECT_THAT(ladder(EventStatus::Happenning), testing::ElementsAre(CLAIMED, CANCLAIM, ACTIVE, LOCK));
+    EXPECT_THAT(ladder(EventStatus::Ended), testing::ElementsAre(CLAIMED, CANCLAIM, LOCK, LOCK));
+}
+
+TEST(QuestTexts, ProgressIsRoundedToEvenAndCapped) {
+    for (auto [progress, target, text] : {std::tuple{7.f, 5.f, "5/5"}, {0.25f, 1, "0.2/1"}, {2.46f, 5, "2.5/5"}}) {
+        ItemDailyQuest quest;
+        quest.CurrentValue = progress;
+        quest.ValueRequest = target;
+        EXPECT_EQ(QuestProgressText(quest), text);
+    }
+}
+
+TEST(QuestTexts, FoundLettersAreAmber) {
+    EXPECT_EQ(ColouredWord("GEAR", true, 3), "<color=#FFDF29>GEA</color><color=#FFFFFF>R</color>");
+    EXPECT_EQ(ColouredWord("GEAR", true, 9), "<color=#FFFFFF>GEAR</color>");
+    EXPECT_EQ(ColouredWord("GEAR", false, 1), "<color=#FFDF29>GEAR</color>");
+}
+
+}  // namespace
+}  // namespace nm

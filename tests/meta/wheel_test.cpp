@@ -1,0 +1,97 @@
+#include "meta/meta_test.h"
+#include "meta/wheel/wheel_rules.h"
+
+namespace nm {
+namespace {
+
+class Wheel : public MetaTest {
+protected:
+    // By where the sectors are drawn, not by what the wheel believes.
+    static RewardModel SectorUnderPointer() {
+        const auto heightOf = [](const RewardModel& sector) {
+            return FindElement(fmt::format("PopSpin.sector{}.value", sector.ID))->canvasPosition().y;
+        };
+        return std::ranges::max(data().gachaData.listGacha, {}, heightOf);
+    }
+
+    static int Holding(GachaType type) {
+        const CarModel& car = data().CurrentCar();
+        switch (type) {
+            case GachaType::GOLD: return player().goldCollected;
+            case GachaType::DIAMOND: return player().diamondCollected;
+            case GachaType::NITRO: return player().nitroCollected;
+            case GachaType::COLOR: return car.CurrentColorIndex;
+            case GachaType::RIM: return car.CurrentRimIndex;
+            case GachaType::TIRE: return car.CurrentTireIndex;
+            default: return car.CurrentSpoilerIndex;
+        }
+    }
+
+    void SpinAndCheckThePrize() {
+        const bool isFree = data().canSpin();
+        Play(isFree ? "tap PopSpin.btnSpin" : "tap PopSpin.btnSpin\nawait RewardedAdScreen 5\nwait 3.5");
+        const std::vector<RewardModel> offers = data().gachaData.listGacha;
+        std::map<GachaType, int> before;
+        for (const RewardModel& sector : offers) before[sector.type] = Holding(sector.type);
+
+        Play("await PopRewardSpin 6");
+        const RewardModel& won = offers[SectorUnderPointer().ID - 1];
+        if (won.value == 0) {
+            EXPECT_EQ(player().diamondCollected, before[GachaType::DIAMOND] + data().gachaData.rewardGemUnlockAll);
+        } else {
+            EXPECT_EQ(Holding(won.type), won.value + (IsPart(won.type) ? 0 : before[won.type])) << won.name;
+        }
+        ASSERT_TRUE(RunUntil([] { return !IsUp("PopRewardSpin"); }));
+    }
+};
+
+TEST_F(Wheel, ARoundOfSpinsPaysWhatThePointerShowsAndThenTheMilestones) {
+    Play("tap UIHome.btnSpin\nawait PopSpin\nexpect-text FREE SPIN");
+    SpinAndCheckThePrize();
+    Play("expect freeSpin == 0\ntap PopSpin.btnClaim1\nwait 0.5\nexpect-text Opens at 5 spins");
+    Play("tap PopSpin.InfoTotalReward.btnClose");
+    for (int spin = 2; spin <= 21; ++spin) SpinAndCheckThePrize();
+    EXPECT_EQ(player().spinUsed, 20);
+
+    Play(R"(set goldCollected 0
+            set diamondCollected 0
+            set nitroCollected 0
+            tap PopSpin.btnClaim2
+            await PopReward
+            tap PopSpin.btnClaim2
+            wait 0.5
+            expect-text You have already received this reward!
+            tap PopSpin.btnClaim3
+            await PopReward
+            expect spinUsed == 20
+            tap PopSpin.btnClaim1
+            await PopReward
+            expect goldCollected == 15000
+            expect diamondCollected == 60
+            expect nitroCollected == 3
+            expect spinUsed == 0)");
+    EXPECT_TRUE(std::ranges::none_of(data().gachaData.listTotalGacha, &TotalRewardModel::isClaimed));
+}
+
+TEST_F(Wheel, APartsSectorFitsThePartAndPaysDiamondsWhenNoneIsLeft) {
+    for (RewardModel& sector : data().gachaData.listGacha) sector.probability = sector.type == GachaType::RIM;
+    for (ItemSaveBase& rim : data().CurrentCar().listRims) rim.Unlock = rim.ID != 4;
+    const int diamonds = player().diamondCollected;
+    Play("tap UIHome.btnSpin");
+    SpinAndCheckThePrize();
+    EXPECT_EQ(data().CurrentCar().CurrentRimIndex, 4);
+    SpinAndCheckThePrize();
+    EXPECT_EQ(player().diamondCollected, diamonds + 10);
+}
+
+TEST_F(Wheel, TheLessonsSpinStaysOpenIgnoresOtherAdsAndLeadsToTheUpgradeTalk) {
+    const int pending = 1 << static_cast<int>(TutorialID::UseSpin) | 1 << static_cast<int>(TutorialID::Upgrade);
+    Play(fmt::format("set tutorialSaveData {}\nset goldCollected 0", 131071 - pending));
+    Play("tap UIHome.btnSpin\ntap PopSpin.btnSpin\nwait 1\nkey Escape down\nkey Escape up");
+    StrayReward(ADTYPE::Spin);
+    Play("await PopRewardSpin 4\nexpect goldCollected == 3000\nexpect spinUsed == 1\nawait PopIntroGame 5\nwait 1");
+    EXPECT_FALSE(IsUp("PopSpin"));
+}
+
+}  // namespace
+}  // namespace nm
