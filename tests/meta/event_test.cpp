@@ -32,7 +32,7 @@ TEST_F(Event, AClaimIsSavedWithItsPrize) {
 
 TEST_F(Event, TheChosenCarRacesAndTheChoiceStartsOverEachTime) {
     Play("tap UIHome.btnEvent\ntap UIEvent.raceBtn\ntap SelectCarEvent.cell2\ntap UIEvent.backBtn");
-    Play("tap UIEvent.raceBtn\nawait SelectCarEvent\ntap UIEvent.raceBtn\nawait UIIngame");
+    Play("tap UIEvent.raceBtn\ntap UIEvent.backBtn\ntap UIEvent.raceBtn\nawait SelectCarEvent\ntap UIEvent.raceBtn\nawait UIIngame");
     EXPECT_EQ(data().currentCarEvent(), &Car(22));
     EXPECT_FALSE(Car(22).Unlock);
 }

@@ -3,6 +3,7 @@
 #include "core/ui/ui_manager.h"
 #include "flow/race_figures.h"
 #include "garage/cars/car_looks.h"
+#include "menus/top_bar/ui_top_bar.h"
 #include "meta/events/ui_event_result.h"
 #include "meta/notices/pop_rate_app.h"
 #include "meta/rewards/pop_gift.h"
@@ -47,6 +48,7 @@ void ShowEventResult(bool won) {
     if (!won) data.player.lastLoseEvent = Time::localNow() + TimeSpan::FromMinutes(3);
     UIManager::OnPrepareCompleteEvent(won, {won ? 1 : 2, PlayerModel::DefaultName, won ? 75.45f : 79.8f, {}},
                                       {won ? 2 : 1, "NightOwl", 77.12f, {}}, 4);
+    UIManager::HidePopup<UITopBar>();
     UIManager::ShowPopup<UIEventResult>();
 }
 

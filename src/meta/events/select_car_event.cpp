@@ -2,6 +2,8 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "garage/cars/car_infor.h"
 #include "garage/showroom/garage_controler.h"
 
@@ -40,6 +42,12 @@ void SelectCarEvent::OnCarChange(UISelectCar* cell) {
 
 void SelectCarEvent::OnHideStart() {
     if (currentCar) std::exchange(currentCar, nullptr)->DeActive();
+}
+
+void SelectCarEvent::Dismiss() {
+    if (CanvasGroup* fade = GetComponent<CanvasGroup>()) Tweens::Complete(*fade);
+    OnHideStart();
+    SetActive(false);
 }
 
 CarModel* SelectCarEvent::GetCurrentCarModel() const {

@@ -18,6 +18,8 @@ public:
     void OnSelectCar(UISelectCar* car) override { OnCarChange(car); }
     // Forgets the choice.
     void OnHideStart();
+    // Leaves at once, even on its way in.
+    void Dismiss();
     // Null if the catalogue has no event car.
     CarModel* GetCurrentCarModel() const;
 

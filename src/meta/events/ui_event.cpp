@@ -75,13 +75,11 @@ void UIEvent::FillData() {
 
 void UIEvent::ShowLadder() {
     currentState = UIEventState::Home;
-    view.selectCarEvent->OnHideStart();
-    view.selectCarEvent->SetActive(false);
+    view.selectCarEvent->Dismiss();
     view.eventInfor->SetActive(true);
 }
 
 void UIEvent::OnRaceClick() {
-    if (view.selectCarEvent->animating()) return;
     if (data().currentEventStatus != EventStatus::Happenning) {
         UIToast::Toast("Event ended!", false, ToastType::Error);
         return ShowLadder();

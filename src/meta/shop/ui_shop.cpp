@@ -97,6 +97,7 @@ float UIShop::DistanceFromMiddle(const RectTransform& element) const {
 }
 
 void UIShop::Update() {
+    PadList();
     const float maxDistance = view.scrollRect->rectTransform().size().x * ZoneShare;
     for (UISelectShop* card : view.listItemShop)
         card->SetInZone(DistanceFromMiddle(card->rectTransform()) <= maxDistance);
