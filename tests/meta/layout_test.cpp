@@ -1,5 +1,6 @@
 #include "engine/platform/screen.h"
 #include "garage/cars/car_looks.h"
+#include "meta/daily/pop_daily_quest.h"
 #include "meta/events/ui_event_result.h"
 #include "meta/meta_test.h"
 #include "meta/notices/pop_rate_app.h"
@@ -13,7 +14,7 @@
 namespace nm {
 namespace {
 
-// The screens that no tap on the home screen leads to.
+// What no tap on the home screen leads to.
 class MetaLayout : public MetaTest {
 protected:
     template <class T>
@@ -44,6 +45,10 @@ TEST_F(MetaLayout, HoldsOnThreeShapesOfScreen) {
     Check<PopGift>(1);
     UIManager::GetUI<PopRentCar>()->GetCarInfor(&Car(23), ADTYPE::RentCarSuggestion);
     Check<PopRentCar>(1.7f);
+
+    data().SelectDailyQuest();
+    for (ItemDailyQuest& quest : data().dailyQuestData.listDailyQuests) quest.CanClaim = true;
+    Check<PopDailyQuest>(1);
 
     data().canPlayEvent = false;
     player().lastLoseEvent = Time::localNow() + TimeSpan::FromMinutes(3);

@@ -37,6 +37,19 @@ void ShowUpgradeOffer() {
     PopGift::Instance()->ShowUpgradeItemReward(Car(1).listUpgrades.front(), Sprite::Svg("stat_power"), nullptr);
 }
 
+void ShowFinishedQuests() {
+    DataManager& data = *DataManager::Instance();
+    data.SelectDailyQuest();
+    int number = 0;
+    for (ItemDailyQuest& quest : data.dailyQuestData.listDailyQuests) {
+        if (!quest.IsSelect) continue;
+        quest.CurrentValue = quest.ValueRequest / 2;
+        quest.IsClaimed = ++number == 1;
+        quest.CanClaim = number != 3;
+    }
+    UIManager::ShowDailyQuest();
+}
+
 void ShowRental() {
     UIManager::GetUI<PopRentCar>()->GetCarInfor(&Car(18), ADTYPE::RentCarSuggestion);
     UIManager::ShowPopup<PopRentCar>({.hideAll = false});
@@ -72,6 +85,7 @@ void AddMetaSheets(std::vector<Sheet>& sheets) {
     add("unlock_mode", 2.5f, [] { ShowUnlock(false); });
     add("gift_car", 1, [] { PopGift::Instance()->ShowCarGift(Car(6), nullptr); });
     add("gift_upgrade", 1, ShowUpgradeOffer);
+    add("quests_finished", 1.5f, ShowFinishedQuests);
     add("rate", 1, [] { UIManager::ShowPopup<PopRateApp>({.hideAll = false}); });
     add("rent", 1.8f, ShowRental);
     add("event_won", 2, [] { ShowEventResult(true); });

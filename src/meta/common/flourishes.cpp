@@ -86,7 +86,7 @@ void TintShine(GameObject& shine, Color color) {
 }
 
 Widget<UIAnimPopup> AddStage(Parent parent, std::string name) {
-    Panel* backdrop = AddBackdrop(parent, 0.94f);
+    Panel* backdrop = AddBackdrop(parent, 0.92f);
     const auto stage = RiseOnEnable(AddGroup(parent, std::move(name)));
     stage->bgImage = backdrop;
     return stage;
