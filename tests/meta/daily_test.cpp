@@ -22,7 +22,8 @@ TEST_F(Quests, ARaceFillsAQuestWhichThenPaysOnce) {
     EXPECT_FALSE(CanTap("PopDailyQuest.btnSelect"));
 
     Play("settle\nrace Mission level=1\nsettle\nset diamondCollected 0");
-    Play("tap UIHome.btnDailyQuest\ntap PopDailyQuest.btnSelect\nawait PopReward\nwait 4\nexpect diamondCollected == 7");
+    Play(
+        "tap UIHome.btnDailyQuest\ntap PopDailyQuest.btnSelect\nawait PopReward\nwait 4\nexpect diamondCollected == 7");
     EXPECT_TRUE(quest.IsClaimed);
     EXPECT_FALSE(CanTap("PopDailyQuest.btnSelect"));
 }
@@ -84,7 +85,8 @@ TEST_F(StrayRewards, PayNothingThatWasNotAskedForAndNothingTwice) {
 using Calendar = MetaTest;
 
 TEST_F(Calendar, LeavesTheHomeScreenWithItsLastDay) {
-    Play("set dayLogin 7\nset canClaimDailyReward true\ntap UIHome.btnDailyReward\ntap PopDailyReward.btnClaim\nsettle");
+    Play(
+        "set dayLogin 7\nset canClaimDailyReward true\ntap UIHome.btnDailyReward\ntap PopDailyReward.btnClaim\nsettle");
     EXPECT_FALSE(CanTap("UIHome.btnDailyReward"));
 }
 

@@ -1,9 +1,39 @@
 #include "meta/meta_test.h"
+#include "playtest/bot/race_bot.h"
 
 namespace nm {
 namespace {
 
-using Event = MetaTest;
+class Event : public MetaTest {
+protected:
+    // The rival waits for a player who stands still, but not for one who dawdles up to the line.
+    void LoseTheRace() {
+        while (IsRaceOn()) Play("drive 2\nkey Down down\nwait 4\nkey Down up");
+        Play("await UIEventResult\nwait 2\nexpect-text EVENT FAIL!\nexpect-text 00:02:");
+        EXPECT_FALSE(CanTap("UIEventResult.raceBtn"));
+    }
+};
+
+TEST_F(Event, ALostRaceLocksTheLadderForThreeMinutes) {
+    Play("race Event");
+    LoseTheRace();
+    Play("tap UIEventResult.backBtn\nawait UIEvent\ntap UIEvent.step1.claimBtn\nwait 150");
+    EXPECT_FALSE(IsUp("SelectCarEvent") || CanTap("UIEvent.raceBtn") || IsTextVisible("LET RACE!"));
+    Play("wait 30\nexpect-text LET RACE!\ntap UIEvent.raceBtn\nawait SelectCarEvent\nexpect currentLevelEvent == 1");
+}
+
+TEST_F(Event, AnAdSkipsTheLockOnEitherScreen) {
+    Play("race Event");
+    LoseTheRace();
+    WatchAdOf("UIEventResult.skipBtn");
+    AwaitGo(*playtest);
+    EXPECT_TRUE(data().canPlayEvent);
+
+    // Leaving a race locks it too.
+    Play("tap UIIngame.pauseBtn\ntap UISetting.btnHome\nawait UIEvent");
+    WatchAdOf("UIEvent.skipBtn");
+    Play("await SelectCarEvent 2\ntap UIEvent.raceBtn\nawait UIIngame");
+}
 
 TEST_F(Event, TheRaceButtonIsThereOnlyWithinTheWindow) {
     data().currentEventStatus = EventStatus::Coming;
@@ -32,7 +62,9 @@ TEST_F(Event, AClaimIsSavedWithItsPrize) {
 
 TEST_F(Event, TheChosenCarRacesAndTheChoiceStartsOverEachTime) {
     Play("tap UIHome.btnEvent\ntap UIEvent.raceBtn\ntap SelectCarEvent.cell2\ntap UIEvent.backBtn");
-    Play("tap UIEvent.raceBtn\ntap UIEvent.backBtn\ntap UIEvent.raceBtn\nawait SelectCarEvent\ntap UIEvent.raceBtn\nawait UIIngame");
+    Play(
+        "tap UIEvent.raceBtn\ntap UIEvent.backBtn\ntap UIEvent.raceBtn\nawait SelectCarEvent\ntap "
+        "UIEvent.raceBtn\nawait UIIngame");
     EXPECT_EQ(data().currentCarEvent(), &Car(22));
     EXPECT_FALSE(Car(22).Unlock);
 }

@@ -51,6 +51,7 @@ UISelectDailyQuest::UISelectDailyQuest(ItemDailyQuest& data) : data(data) {
     const auto reward = AddReward(row, "reward", HeapOf(currency), std::to_string(data.CurrentValueReward));
     reward.FontSize(44).Tinted(ColorOf(currency)).Sized(170, 172);
     onClaimed = AddClaimedMark(*this, "onClaimed", 130);
+    onClaimed->MoveSealRight(48);
     halo = AddHalo(*this, "halo");
 }
 

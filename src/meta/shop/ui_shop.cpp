@@ -38,23 +38,26 @@ UIShop::UIShop() {
     }
 }
 
-void UIShop::PrepareShow(bool forLose, Action actionForLose, ShopType type) {
+void UIShop::PrepareShow(bool overFailScreen, Action onBackToFailScreen, ShopType type) {
+    forLose = overFailScreen;
+    actionForLose = std::move(onBackToFailScreen);
     showShopType = type;
     if (!forLose) UIManager::AnimFadeHome(false);
-    const Action back = [this, forLose, actionForLose] { OnBack(forLose, actionForLose); };
-    UIManager::UpdateTopBar(true, back, "SHOP");
 }
 
-void UIShop::OnBack(bool forLose, const Action& actionForLose) {
+void UIShop::OnBack() {
     if (!forLose) return view.contentAnim->AnimOut(UIHome::Return);
-    view.contentAnim->AnimOut([this, actionForLose] {
+    view.contentAnim->AnimOut([this] {
         Call(actionForLose);
         Hide();
     });
 }
 
+// The top bar is taken over only now, after a screen that was still on its way in has had its say.
 void UIShop::ShowStart() {
     if (!std::exchange(onInitComplete, true)) BindCards();
+    const Action back = [this] { OnBack(); };
+    UIManager::UpdateTopBar(true, back, "SHOP", true, nullptr, !forLose);
     PadList();
     OnSelectShop(showShopType);
 }

@@ -40,10 +40,12 @@ private:
     void PadList();
     void HighlightSelectorButton(ShopType type);
     float DistanceFromMiddle(const RectTransform& element) const;
-    void OnBack(bool forLose, const Action& actionForLose);
+    void OnBack();
 
     View view{gameObject()};
     const ShopCurrencyItem* currentItemShop = nullptr;  // the one whose ad was asked for
+    bool forLose = false;
+    Action actionForLose;
     ShopType showShopType = ShopType::NONE;
     ShopType currentShopType = ShopType::NONE;
     ShopType nearestGroup = ShopType::NONE;
