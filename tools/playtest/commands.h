@@ -20,7 +20,7 @@ void AddPlayerCommands(Playtest& playtest);
 // await, tap, tap-text, expect-text, expect-layout; the values screens and texts
 void AddScreenCommands(Playtest& playtest);
 
-// settle, race
+// settle, race, career
 void AddFlowCommands(Playtest& playtest);
 
 // drive, bench; the race. and time. values

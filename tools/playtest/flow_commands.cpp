@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "flow/route_controller.h"
 #include "playtest/bot/race_bot.h"
+#include "playtest/career/career.h"
 #include "playtest/commands.h"
 #include "playtest/screen_driver.h"
 #include "playtest/way_home.h"
@@ -76,6 +77,8 @@ void Race(Playtest& playtest, const Arguments& args) {
 void AddFlowCommands(Playtest& playtest) {
     playtest.AddCommand("settle", [&](const Arguments&) { Settle(playtest); });
     playtest.AddCommand("race MODE [OPTION=VALUE...]", [&](const Arguments& args) { Race(playtest, args); });
+    playtest.AddCommand("career N",
+                        [&](const Arguments& args) { Career(playtest).PlayThrough(Positive(args.Word(0))); });
 }
 
 }  // namespace nm

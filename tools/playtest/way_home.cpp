@@ -50,11 +50,15 @@ bool IsHomeAlone() {
 }
 
 void Settle(Playtest& playtest) {
+    Settle(playtest, [&playtest] { Drive(playtest); });
+}
+
+void Settle(Playtest& playtest, const std::function<void()>& drive) {
     if (Application::inBackground()) throw PlaytestFailure{"the game is in the background"};
     const double deadline = Time::unscaledNow() + Patience;
     for (float calm = 0; calm < CalmTime; playtest.Wait(Glance)) {
         if (Time::unscaledNow() > deadline) throw PlaytestFailure{"found no way to the home screen"};
-        if (IsRaceOn()) Drive(playtest);
+        if (IsRaceOn()) drive();
         calm = IsHomeAlone() ? calm + Glance : 0;
         if (calm == 0) DismissOne(playtest);
     }

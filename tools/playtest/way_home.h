@@ -13,5 +13,7 @@ bool IsHomeAlone();
 
 // Dismisses, waits and drives until the home screen has been alone for a while. Fails if it never is.
 void Settle(Playtest& playtest);
+// The same, for a caller that drives the races on the way.
+void Settle(Playtest& playtest, const std::function<void()>& drive);
 
 }  // namespace nm
