@@ -1,0 +1,154 @@
+#include "engine/base/assets.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/inspection.h"
+#include "playtest/screen_driver.h"
+#include "services/ads/ads_controller.h"
+#include "support/game_test.h"
+
+namespace nm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class RaceFlowTest : public GameTest {
+protected:
+    static bool IsShown(const std::string& screen) { return std::ranges::count(ShownScreens(), screen) > 0; }
+    static const CarModel& car() { return data().CurrentCar(); }
+};
+
+TEST_F(RaceFlowTest, EachOutcomeIsReportedAndLeadsToItsScreenInItsTime) {
+    using enum ModeOption;
+    constexpr LoseType Crash = LoseType::Crash, Timeup = LoseType::Timeup;
+    const RaceFigures race{.distance = 1, .timePlay = 30};
+    const struct {
+        ModeOption mode;
+        Action outcome;
+        std::string event;
+        std::string screen;
+        float after = 0;
+    } cases[] = {
+        {Mission, [&] { route().OnCompleteMission(race, car()); }, "win", "UIComplete", 4},
+        {Special, [&] { route().OnCompleteSpecialLevel(race, car()); }, "win", "UIComplete", 4},
+        {Challenge, [&] { route().OnCompleteChallenge(race, car(), ChallengeType::Points, 5); }, "win", "UIComplete", 4},
+        {Endless, [&] { route().OnCompleteEndless(race, car()); }, "win", "UIComplete"},
+        {Dual, [&] { route().OnCompleteDual(race, car(), true, false); }, "win", "UIComplete", 4},
+        {Dual, [&] { route().OnCompleteDual(race, car(), false, true); }, "failed_timeup", "UIComplete"},
+        {Event, [&] { route().OnCompleteEvent(true, {}, {}, car(), true); }, "win", "UIEventResult", 3},
+        {Event, [&] { route().OnCompleteEvent(false, {}, {}, car(), false); }, "failed_timeup", "UIEventResult"},
+        {Mission, [&] { route().OnLoseMission(Crash, car()); }, "failed_crashed", "UILose"},
+        {Mission, [&] { route().OnLoseMission(Crash, car(), 0, true); }, "failed_crashed", ""},
+        {Challenge, [&] { route().OnLoseChallenge(Timeup, car()); }, "failed_timeup", "UILose"},
+        {Dual, [&] { route().OnLoseDual(Timeup, car()); }, "failed_timeup", "UILose"},
+        {Event, [&] { route().OnLoseEvent(Crash, car(), 0, true); }, "failed_crashed", ""},
+        {Endless, [&] { route().OnLoseEndless(Timeup, car()); }, "", "UILose"},
+    };
+    for (const auto& [mode, outcome, event, screen, after] : cases) {
+        SCOPED_TRACE(fmt::format("mode {}: {} to {}", static_cast<int>(mode), event, screen));
+        LaunchToHome(R"({"failures": ["InterstitialLoad"]})");
+        route().currentMode = mode;
+        TakeEvents();
+        outcome();
+        const Lines reported = TakeEvents("Level_all_");
+        EXPECT_EQ(reported.empty() ? "" : reported[0].substr(0, reported[0].find(' ')), event.empty() ? "" : "Level_all_" + event);
+
+        const double start = Time::now();
+        const bool left = RunUntil([] { return !IsShown("UIHome"); }, 6);
+        EXPECT_EQ(left, !screen.empty());
+        if (!left) continue;
+        EXPECT_TRUE(IsShown(screen));
+        EXPECT_NEAR(Time::now() - start, after, 0.3);
+    }
+}
+
+TEST_F(RaceFlowTest, ADualLostAtTheLineEndsTheStreakAndOneGivenUpDoesNot) {
+    LaunchToHome();
+    route().currentMode = ModeOption::Dual;
+    const UserPlayResult& form = data().levelResultDatas.dualResult;
+    route().OnCompleteDual({}, car(), true, false);
+    route().OnCompleteDual({}, car(), false, true);
+    EXPECT_EQ(std::tuple(form.totalWin, form.totalLose, form.winStreak()), std::tuple(1, 0, 1));
+    route().OnCompleteDual({}, car(), false, false);
+    EXPECT_EQ(std::tuple(form.totalWin, form.totalLose, form.winStreak()), std::tuple(1, 1, 0));
+}
+
+TEST_F(RaceFlowTest, ADoubleTapOnRaceStartsOneRaceAndTheFifthWinEarnsASpecial) {
+    LaunchToHome();
+    Play("set completeCount 5\ntap UIHome.btnRace\ntap UISelectLevel.BtnMission\nwait 1");
+    const Vec2 button = UiInspection::ScreenPointOf(*FindElement("UISelectLevel.btnRace"));
+    TapAt(*playtest, button);
+    TapAt(*playtest, button);
+    EXPECT_FALSE(route().StartLevel());
+    Play("await UIIngame\nexpect race.mode == Special");
+    EXPECT_THAT(TakeEvents("Level_all_start"), ElementsAre(HasSubstr("Mission")));
+}
+
+TEST_F(RaceFlowTest, AReplayRefusedOfflineLeavesTheWayHomeOpen) {
+    LaunchToHome();
+    Play("race Mission\noffline");
+    EXPECT_FALSE(route().OnReset());
+    Play("await PopNoInternet\nonline");
+    route().PrepareGarage();
+    Play("await UIHome");
+}
+
+TEST_F(RaceFlowTest, ARaceThatCannotLoadReturnsToTheGarageWithTheBet) {
+    LaunchToHome();
+    Play("set playerLevel 6\nset goldCollected 9000");
+    for (const char* map : {"desert", "forest"}) {
+        for (const char* theme : {"day", "sunset", "night", "rain", "winter"}) {
+            Scenes::Register(fmt::format("_{}_{}", map, theme), [](GameObject&) { throw AssetError{"broken"}; });
+        }
+    }
+    Play(R"(tap UIHome.btnRace
+            tap UISelectLevel.BtnDual
+            tap UISelectLevel.btnRacingMatch
+            await UILoading
+            expect goldCollected == 4000
+            await UIToast
+            expect-text The race could not be loaded
+            await UIHome
+            expect goldCollected == 9000)");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("did not load")));
+}
+
+TEST_F(RaceFlowTest, TheAfterRaceChecksComeInOrderWithOneSuggestionAVisit) {
+    LaunchToHome();
+    data().player.tutorialSaveData = ~(1 << int(TutorialID::FreeNitro) | 1 << int(TutorialID::UseSpin));
+    data().UpdateBoolSaveListFromSaveData();
+    const auto comeBack = [this] {
+        Play("race Mission");
+        route().PrepareGarage();
+        Play("await UIHome");
+    };
+
+    Play("set playerLevel 10");
+    comeBack();
+    Play("await PopLevelUp 2\ntap PopLevelUp.btnClaim\nawait PopRateApp 8\ntap PopRateApp.btnGiveFeedback");
+    Play("await PopGift 8\nexpect-text GET NEW CAR\nsettle");
+    EXPECT_FALSE(data().GetTutorialStatus(TutorialID::FreeNitro));
+
+    const int nitro = data().nitroColection();
+    comeBack();
+    Play("await PopIntroGame 2\nawait PopGift\ntap PopGift.BtnClaim\nawait UIIngame");
+    EXPECT_EQ(data().nitroColection(), nitro + 3);
+
+    route().PrepareGarage();
+    Play("await UIHome\ntap TutorialManager.btnPress\nawait PopSpin 2");
+}
+
+TEST_F(RaceFlowTest, AnOfflineStartAsksForConsentAndAdsWhenTheNetworkIsBack) {
+    Launch(R"({"offline": true})");
+    Play("set chooseLang true\nset chooseAge true\nawait PopNoInternet 6");
+    EXPECT_FALSE(IsShown("ConsentForm"));
+    EXPECT_FALSE(AdsController::Instance()->IsRewardReady());
+
+    Play("online\ntap ConsentForm.btnAccept\nwait 3");
+    EXPECT_TRUE(AdsController::Instance()->IsRewardReady());
+    EXPECT_THAT(TakeEvents("First_ads_ready"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace nm
