@@ -32,7 +32,8 @@ TEST_F(RaceFlowTest, EachOutcomeIsReportedAndLeadsToItsScreenInItsTime) {
     } cases[] = {
         {Mission, [&] { route().OnCompleteMission(race, car()); }, "win", "UIComplete", 4},
         {Special, [&] { route().OnCompleteSpecialLevel(race, car()); }, "win", "UIComplete", 4},
-        {Challenge, [&] { route().OnCompleteChallenge(race, car(), ChallengeType::Points, 5); }, "win", "UIComplete", 4},
+        {Challenge, [&] { route().OnCompleteChallenge(race, car(), ChallengeType::Points, 5); }, "win", "UIComplete",
+         4},
         {Endless, [&] { route().OnCompleteEndless(race, car()); }, "win", "UIComplete"},
         {Dual, [&] { route().OnCompleteDual(race, car(), true, false); }, "win", "UIComplete", 4},
         {Dual, [&] { route().OnCompleteDual(race, car(), false, true); }, "failed_timeup", "UIComplete"},
@@ -52,7 +53,8 @@ TEST_F(RaceFlowTest, EachOutcomeIsReportedAndLeadsToItsScreenInItsTime) {
         TakeEvents();
         outcome();
         const Lines reported = TakeEvents("Level_all_");
-        EXPECT_EQ(reported.empty() ? "" : reported[0].substr(0, reported[0].find(' ')), event.empty() ? "" : "Level_all_" + event);
+        EXPECT_EQ(reported.empty() ? "" : reported[0].substr(0, reported[0].find(' ')),
+                  event.empty() ? "" : "Level_all_" + event);
 
         const double start = Time::now();
         const bool left = RunUntil([] { return !IsShown("UIHome"); }, 6);
@@ -106,6 +108,7 @@ TEST_F(RaceFlowTest, ARaceThatCannotLoadReturnsToTheGarageWithTheBet) {
             tap UISelectLevel.BtnDual
             tap UISelectLevel.btnRacingMatch
             await UILoading
+            expect-text Zazoder
             expect goldCollected == 4000
             await UIToast
             expect-text The race could not be loaded
@@ -126,8 +129,8 @@ TEST_F(RaceFlowTest, TheAfterRaceChecksComeInOrderWithOneSuggestionAVisit) {
 
     Play("set playerLevel 10");
     comeBack();
-    Play("await PopLevelUp 2\ntap PopLevelUp.btnClaim\nawait PopRateApp 8\ntap PopRateApp.btnGiveFeedback");
-    Play("await PopGift 8\nexpect-text GET NEW CAR\nsettle");
+    Play("await PopLevelUp 2\ntap PopLevelUp.btnClaim\nawait PopRateApp 8\ntap PopRateApp.btnRate");
+    Play("tap ReviewDialog.btnClose\nawait PopGift 12\nexpect-text GET NEW CAR\nsettle");
     EXPECT_FALSE(data().GetTutorialStatus(TutorialID::FreeNitro));
 
     const int nitro = data().nitroColection();

@@ -34,6 +34,7 @@ std::vector<std::string> LoadTips() {
 }  // namespace
 
 UILoading::UILoading() : lstTip(LoadTips()) {
+    view.inforPlayer->contentAnim->playonEnable = true;
     view.txtTip->SetText(lstTip.front());
 }
 
