@@ -108,6 +108,73 @@ TEST_F(ShippedContent, TheTutorialsPrizesLeadOnToItsNextSteps) {
     }
 }
 
+TEST_F(ShippedContent, EveryListHoldsWhatTheGameOffers) {
+    const std::pair<std::string_view, std::size_t> counts[] = {
+        {"cars", data().carData.listCars.size()},
+        {"paints", data().colorData.listColor.size()},
+        {"rims", data().rimData.listRims.size()},
+        {"tyres", data().tireData.listTires.size()},
+        {"spoilers", data().spoilerData.listSpoilers.size()},
+        {"plates", data().plateData.listPlates.size()},
+        {"missions", data().levelMissionData.listLevelMission.size()},
+        {"Challenge rows", data().challengeLevelDatas.size()},
+        {"Special rows", data().specialLevelDatasList.size()},
+        {"Event rows", data().eventLevelDatas.size()},
+        {"event steps", data().eventData.listDatas.size()},
+        {"Dual rows", data().dualLevelDatas.size()},
+        {"booster ladders", data().itemUpgradeData.listUpgrade.size()},
+        {"words", data().wordDataList.size()},
+        {"login days", data().dailyRewardData.listDailyRewards.size()},
+        {"wheel sectors", data().gachaData.listGacha.size()},
+        {"wheel milestones", data().gachaData.listTotalGacha.size()},
+        {"achievements", data().achievementData.datas.size()},
+        {"avatars", data().avatarData.listAvatar.size()},
+    };
+    const std::size_t promised[] = {24, 12, 8, 6, 6, 6, 50, 12, 6, 10, 10, 20, 5, 60, 7, 8, 3, 10, 8};
+    for (std::size_t i = 0; i < std::size(counts); ++i) EXPECT_EQ(counts[i].second, promised[i]) << counts[i].first;
+    EXPECT_GE(data().aiData.listAI.size(), 10u);
+
+    std::set<CarClass> classes;
+    std::set<PRICE_TYPE> prices;
+    for (const CarModel& car : data().carData.listCars) {
+        classes.insert(car.carClass);
+        prices.insert(car.UnlockType);
+        EXPECT_THAT(car.maxSpeed(), testing::AllOf(testing::Ge(170), testing::Le(400))) << car.Name;
+        EXPECT_EQ(car.Unlock, car.ID == 1) << car.Name;
+    }
+    EXPECT_EQ(classes.size(), 6u);
+    EXPECT_EQ(prices.size(), 7u);
+    EXPECT_EQ(std::ranges::count(data().carData.listCars, PRICE_TYPE::EVENTS, &CarModel::UnlockType), 3);
+
+    const float kilometresPerUnit = data().gameConfig.aiManagerZBotSize / 1000;
+    std::set<MapOption> maps;
+    std::set<ThemeOption> themes;
+    std::set<bool> ways;
+    for (const LevelMissionData& mission : data().levelMissionData.listLevelMission) {
+        maps.insert(mission.mapOption);
+        themes.insert(mission.themeOption);
+        ways.insert(mission.isOneWay);
+        const float kilometres = static_cast<float>(data().levelDatas.at(mission.id - 1).length) * kilometresPerUnit;
+        EXPECT_THAT(kilometres, testing::AllOf(testing::Ge(1), testing::Le(5))) << mission.nameMission;
+        EXPECT_EQ(mission.listStage.empty(), kilometres < 2) << mission.nameMission;
+    }
+    EXPECT_EQ(maps.size(), 2u);
+    EXPECT_EQ(themes.size(), 5u);
+    EXPECT_EQ(ways.size(), 2u);
+
+    std::set<DAILYQUEST_TYPE> questKinds;
+    for (const ItemDailyQuest& quest : data().dailyQuestData.listDailyQuests) questKinds.insert(quest.Type);
+    EXPECT_EQ(questKinds.size(), 6u);
+
+    EXPECT_GE(data().levelEndlessDatas.size(), 6u);
+    for (const auto& [difficulty, parts] : data().levelEndlessDatas) {
+        for (const LevelDataEndless& part : parts) {
+            EXPECT_EQ(static_cast<float>(part.length) * kilometresPerUnit, 1) << difficulty;
+            EXPECT_FALSE(part.wordPosDetail.empty()) << difficulty;
+        }
+    }
+}
+
 TEST_F(ShippedContent, EveryKindOfThingIsThereAndEveryIconExists) {
     std::set<SpecialFeaturesType> features;
     for (const CarModel& car : data().carData.listCars) features.insert(car.specialFeaturesType);

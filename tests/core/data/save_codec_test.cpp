@@ -57,6 +57,17 @@ TEST(SaveCodec, ReadsTheStandardSerialisersFilesAndLosesNothingInWritingThem) {
     }
 }
 
+// Two files that the game wrote, a first run and a career nine missions in, beside what the standard serialiser read
+// in them. Writing what they hold must give the same bytes again, so the standard reader still accepts our files.
+TEST(SaveCodec, WritesFilesThatTheStandardSerialiserReadsWhole) {
+    for (const std::string name : {"ours-first-run", "ours-late-game"}) {
+        const std::string bytes = Sample(name + ".gd");
+        const PlayerModel player = DecodeSave(bytes);
+        ExpectHolds(player, nlohmann::json::parse(Sample(name + ".json")), name);
+        EXPECT_EQ(EncodeSave(player), bytes) << name;
+    }
+}
+
 TEST(SaveCodec, NullRecordsKeepTheirDefaults) {
     EXPECT_EQ(DecodeSave(Sample("sparse.gd")).remoteConfig.BannerSize, 360);
 }
