@@ -57,8 +57,9 @@ TEST(SaveCodec, ReadsTheStandardSerialisersFilesAndLosesNothingInWritingThem) {
     }
 }
 
-// Two files that the game wrote, a first run and a career nine missions in, beside what the standard serialiser read
-// in them. Writing what they hold must give the same bytes again, so the standard reader still accepts our files.
+// Two files of the game's, a first run and a career nine missions in with a state in every list, beside what the
+// standard serialiser read in them. Writing what they hold must give the same bytes again, so that the standard
+// serialiser still reads our files.
 TEST(SaveCodec, WritesFilesThatTheStandardSerialiserReadsWhole) {
     for (const std::string name : {"ours-first-run", "ours-late-game"}) {
         const std::string bytes = Sample(name + ".gd");
