@@ -47,6 +47,15 @@ std::error_code Write(const std::string& path, std::string_view contents, int mo
     return error ? error : Attempt(Operation::Close, [&] { return errno == EINTR ? 0 : closed; });
 }
 
+// Makes a rename durable: until its folder is synced, a power cut may bring back the old name's file.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = fs::path{path}.parent_path().empty() ? "." : fs::path{path}.parent_path().string();
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
 }  // namespace
 
 bool StaysInside(const std::string& name) {
@@ -81,8 +90,12 @@ std::error_code WriteAtomically(const std::string& path, std::string_view conten
     const std::string temporary = path + ".tmp";
     std::error_code error = Write(temporary, contents, O_TRUNC, true);
     if (!error) error = Rename(temporary, path);
-    if (error) Remove(temporary);
-    return error;
+    if (error) {
+        Remove(temporary);
+        return error;
+    }
+    SyncFolderOf(path);
+    return {};
 }
 
 std::error_code Append(const std::string& path, std::string_view contents) {
