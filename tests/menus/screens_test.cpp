@@ -1,6 +1,7 @@
 #include "core/ui/quality_manager.h"
 #include "core/ui/ui_manager.h"
 #include "menus/achievements/ui_leader_board.h"
+#include "menus/home/ui_home.h"
 #include "menus/setup/ui_select_level.h"
 #include "playtest/screen_driver.h"
 #include "support/game_test.h"
@@ -119,6 +120,29 @@ TEST_F(Menus, TheGraphicsLevelIsKept) {
     Play("tap UITopBar.btnSetting\ntap-text ULTRA");
     LaunchToHome();
     EXPECT_EQ(QualityManager::quality(), Quality::Ultra);
+}
+
+TEST_F(Menus, BackActsOnceASecondAndForgetsTheShopActionOfTheScreenLeft) {
+    LaunchToHome();
+    Play(R"(tap UIHome.btnRace
+        tap UISelectLevel.BtnMission
+        tap UISelectLevel.btnSelectCar
+        wait 1
+        key Escape down
+        key Escape up
+        wait 0.2
+        key Escape down
+        key Escape up
+        wait 1.5
+        expect-text SELECT LEVEL
+        settle)");
+
+    // A screen that is left by its back button never runs its shop action later.
+    int shopActions = 0;
+    UIManager::UpdateTopBar(
+        true, [] { UIManager::ShowPopup<UIHome>(); }, "", true, [&shopActions] { ++shopActions; });
+    Play("tap UITopBar.btnBack\nawait UIHome\ntap UITopBar.btnShop\nawait UIShop\nwait 1");
+    EXPECT_EQ(shopActions, 0);
 }
 
 }  // namespace
