@@ -4,6 +4,8 @@
 #include "menus/home/ui_home.h"
 #include "menus/setup/ui_select_level.h"
 #include "playtest/screen_driver.h"
+#include "race/game_controller.h"
+#include "race/game_race_controller.h"
 #include "support/game_test.h"
 
 namespace nm {
@@ -143,6 +145,21 @@ TEST_F(Menus, BackActsOnceASecondAndForgetsTheShopActionOfTheScreenLeft) {
         true, [] { UIManager::ShowPopup<UIHome>(); }, "", true, [&shopActions] { ++shopActions; });
     Play("tap UITopBar.btnBack\nawait UIHome\ntap UITopBar.btnShop\nawait UIShop\nwait 1");
     EXPECT_EQ(shopActions, 0);
+}
+
+TEST_F(Menus, ThePauseMenuOffersHomeAndContinueOnlyOnceItHasOpenedAgain) {
+    LaunchToHome();
+    const auto offered = [] {
+        const RectTransform* home = FindElement("UISetting.btnHome");
+        return home && home->gameObject().activeInHierarchy();
+    };
+    Play("race Endless\ntap UIIngame.pauseBtn\ntap UISetting.btnContinue");
+    const GameRaceController& race = GameController::Instance()->raceController;
+    for (int frame = 0; frame < 600 && !race.isRace(); ++frame) Play("wait 0.02");
+    Play("tap UIIngame.pauseBtn");
+    EXPECT_FALSE(offered());
+    Play("await UISetting");
+    EXPECT_TRUE(offered());
 }
 
 }  // namespace
