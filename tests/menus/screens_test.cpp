@@ -1,8 +1,11 @@
 #include "core/ui/quality_manager.h"
 #include "core/ui/ui_manager.h"
 #include "menus/achievements/ui_leader_board.h"
+#include "menus/home/ui_home.h"
 #include "menus/setup/ui_select_level.h"
 #include "playtest/screen_driver.h"
+#include "race/game_controller.h"
+#include "race/game_race_controller.h"
 #include "support/game_test.h"
 
 namespace nm {
@@ -119,6 +122,44 @@ TEST_F(Menus, TheGraphicsLevelIsKept) {
     Play("tap UITopBar.btnSetting\ntap-text ULTRA");
     LaunchToHome();
     EXPECT_EQ(QualityManager::quality(), Quality::Ultra);
+}
+
+TEST_F(Menus, BackActsOnceASecondAndForgetsTheShopActionOfTheScreenLeft) {
+    LaunchToHome();
+    Play(R"(tap UIHome.btnRace
+        tap UISelectLevel.BtnMission
+        tap UISelectLevel.btnSelectCar
+        wait 1
+        key Escape down
+        key Escape up
+        wait 0.2
+        key Escape down
+        key Escape up
+        wait 1.5
+        expect-text SELECT LEVEL
+        settle)");
+
+    // A screen that is left by its back button never runs its shop action later.
+    int shopActions = 0;
+    UIManager::UpdateTopBar(
+        true, [] { UIManager::ShowPopup<UIHome>(); }, "", true, [&shopActions] { ++shopActions; });
+    Play("tap UITopBar.btnBack\nawait UIHome\ntap UITopBar.btnShop\nawait UIShop\nwait 1");
+    EXPECT_EQ(shopActions, 0);
+}
+
+TEST_F(Menus, ThePauseMenuOffersHomeAndContinueOnlyOnceItHasOpenedAgain) {
+    LaunchToHome();
+    const auto offered = [] {
+        const RectTransform* home = FindElement("UISetting.btnHome");
+        return home && home->gameObject().activeInHierarchy();
+    };
+    Play("race Endless\ntap UIIngame.pauseBtn\ntap UISetting.btnContinue");
+    const GameRaceController& race = GameController::Instance()->raceController;
+    for (int frame = 0; frame < 600 && !race.isRace(); ++frame) Play("wait 0.02");
+    Play("tap UIIngame.pauseBtn");
+    EXPECT_FALSE(offered());
+    Play("await UISetting");
+    EXPECT_TRUE(offered());
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ void UISetting::OnEnable() {
 }
 
 void UISetting::OnDisable() {
+    // Home and Continue wait for the pause menu to have opened, so that a press meant for the race cannot hit them.
+    if (isRace) ShowRaceButtons(false);
     PopupBase::OnDisable();
     if (UIManager::Instance()) UIManager::Instance()->ActionPrepareSetting.Disconnect(*this);
 }
@@ -47,7 +49,13 @@ void UISetting::ShowStart() {
 }
 
 void UISetting::ShowCompleted() {
+    ShowRaceButtons(true);
     TheData().SaveDailyQuest();
+}
+
+void UISetting::ShowRaceButtons(bool isShown) {
+    view.btnHome->SetActive(isShown);
+    view.btnContinue->SetActive(isShown);
 }
 
 void UISetting::OnContinueGame() {

@@ -29,6 +29,7 @@ private:
     void ShowStart() override;
     void ShowCompleted() override;
     void OnCheckRoad(bool isRace);
+    void ShowRaceButtons(bool isShown);
     void OnPrivacy();
 
     View view{gameObject()};
