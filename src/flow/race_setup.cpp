@@ -31,6 +31,12 @@ std::string RaceSetup::raceScene() const {
     return currentRaceScene() + "_" + ToLower(NameOf(LacksAMap(*this) ? ThemeOption::Day : currentTheme));
 }
 
+const CarModel& RaceSetup::racingCar() const {
+    DataManager& data = *DataManager::Instance();
+    const bool hasEventCar = currentMode == ModeOption::Event && data.currentCarEvent();
+    return hasEventCar ? *data.currentCarEvent() : data.CurrentCar();
+}
+
 void RaceSetup::RandomLevel() {
     using enum ThemeOption;
     static constexpr MapOption Maps[] = {MapOption::Desert, MapOption::Forest};
@@ -49,7 +55,7 @@ void RaceSetup::PickNewFakePlayer() {
     if (rival.aiPlayerName.empty()) rival.aiPlayerName = "Player123";
     rival.aiPlayerLevel = std::max(1, data.player.playerLevel + random.Range(-RivalLevelSpread, RivalLevelSpread + 1));
     rival.aiPlayerAvatar = Sprite::Svg(random.Pick(data.avatarData.listAvatar).avatar);
-    rival.aiPlayerPower = data.CurrentCar().power() + RivalPowerPerWin * data.levelResultDatas.dualResult.winStreak();
+    rival.aiPlayerPower = racingCar().power() + RivalPowerPerWin * data.levelResultDatas.dualResult.winStreak();
     rival.aiPlayerTargetExp = TargetExperience(data.playerExpData, rival.aiPlayerLevel);
     rival.aiPlayerCurrentExp = RoundTo(random.Range(ExperienceMargin, rival.aiPlayerTargetExp - ExperienceMargin), 2);
 }

@@ -48,6 +48,8 @@ struct RaceSetup {
     // The scene to load, and the folder of its road pieces: "_forest_night" and "_forest".
     std::string raceScene() const;
     std::string currentRaceScene() const;
+    // The player's car in the coming race: the one chosen for an Event, else the garage's.
+    const CarModel& racingCar() const;
 
     // Draws a map and a theme.
     void RandomLevel();

@@ -1,4 +1,5 @@
 #include "engine/base/assets.h"
+#include "engine/base/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
 #include "playtest/screen_driver.h"
@@ -63,6 +64,15 @@ TEST_F(RaceFlowTest, EachOutcomeIsReportedAndLeadsToItsScreenInItsTime) {
         EXPECT_TRUE(IsShown(screen));
         EXPECT_NEAR(Time::now() - start, after, 0.3);
     }
+}
+
+TEST_F(RaceFlowTest, TheVersusScreenMeasuresTheCarChosenForTheEvent) {
+    LaunchToHome();
+    CarModel& chosen = data().carData.listCars.back();
+    ASSERT_NE(chosen.power(), car().power());
+    route().StartLevelEvent(chosen);
+    Play("await UILoading\nexpect-text Power: " + ToText(chosen.power()));
+    EXPECT_EQ(route().aiFakeInfor.aiPlayerPower, chosen.power());
 }
 
 TEST_F(RaceFlowTest, ADualLostAtTheLineEndsTheStreakAndOneGivenUpDoesNot) {

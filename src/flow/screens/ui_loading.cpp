@@ -124,7 +124,7 @@ void UILoading::FillVersus() {
     const RouteController& route = *RouteController::Instance();
     const PlayerModel& player = data.player;
     const Sprite avatar = Sprite::Svg(data.avatarData.listAvatar.at(player.avatarID - 1).avatar);
-    view.inforPlayer->PrepareShow(player.namePlayer, player.playerLevel, avatar, data.CurrentCar().power(),
+    view.inforPlayer->PrepareShow(player.namePlayer, player.playerLevel, avatar, route.racingCar().power(),
                                   RoundTo(player.currentExp, 2), data.targetExp());
 
     const FakeInfor& rival = route.aiFakeInfor;
