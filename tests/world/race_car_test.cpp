@@ -247,6 +247,25 @@ TEST_F(RaceCarTest, DetachedWheelRollsAwayAndItsCornerDrops) {
     EXPECT_GT(car.transform().right().y, 0.01f);
 }
 
+TEST_F(RaceCarTest, WheelsRollWithTheCarAndTheFrontOnesSteer) {
+    const VehiclePropManager& car = Drive(8);
+    const std::vector<Wheel>& wheels = car.vehicleController.wheels;
+    const auto axle = [](const Wheel& wheel) { return wheel.wheelTransform->localRotation() * Axis::Right; };
+    const auto tread = [](const Wheel& wheel) { return wheel.wheelTransform->localRotation() * Axis::Forward; };
+    Run(0.5f);
+    std::vector<Vec3> treads;
+    for (const Wheel& wheel : wheels) treads.push_back(tread(wheel));
+    Step();
+    const float roll = car.vehicleController.speed() * Engine::FrameLength / wheels.front().radius * RadToDeg;
+    for (size_t i = 0; i < wheels.size(); ++i) EXPECT_NEAR(Angle(treads[i], tread(wheels[i])), roll, 1) << i;
+
+    Input::PostKey(Key::Right, true);
+    Run(0.2f);
+    for (const Wheel& wheel : wheels) {
+        EXPECT_NEAR(SignedAngle(Axis::Right, axle(wheel), Axis::Up), wheel.steers ? 15 : 0, wheel.steers ? 5 : 1e-3);
+    }
+}
+
 TEST_F(RaceCarTest, SteeringBlinksThreeTimesOnItsSide) {
     const VehiclePropManager& car = Drive(10);
     Input::PostKey(Key::Right, true);

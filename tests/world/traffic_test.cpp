@@ -222,6 +222,12 @@ TEST(RubberBand, PullsTwiceAsHardFromBehindWithinLimits) {
     }
 }
 
+TEST(TrafficSensors, SideCheckForAnObstacleBesideTheCarRunsStraightAhead) {
+    for (auto [distance, reach, angle] : {std::tuple{10.f, 20.f, 36.87f}, {14, 20, 0}, {4.3f, 8, 0}}) {
+        EXPECT_NEAR(TrafficSensors::SideAngle(distance, 6, reach), angle, 0.01f) << distance << " of " << reach;
+    }
+}
+
 TEST_F(RivalTest, RubberBandHoldsASlowerRivalAtAFixedGap) {
     BuildRoad(WindingRoad());
     const VehiclePropManager& player = StartPlayer(SlowestCar, 43, LaneX(1));

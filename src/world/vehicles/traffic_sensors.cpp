@@ -65,6 +65,10 @@ Side TrafficSensors::Notice(const Transform& car, const Collider& obstacle, Side
     return forced != Undecided ? forced : preferred;
 }
 
+float TrafficSensors::SideAngle(float obstacleDistance, float lead, float reach) {
+    return std::acos(Clamp01((obstacleDistance + lead) / reach)) * RadToDeg;
+}
+
 void TrafficSensors::CaculateSensorLength(const Vec3& car, const Vec3& obstacle) {
     const float currentLength = glm::distance(car, obstacle);
     for (Side side : {Left, Right}) {
@@ -72,8 +76,7 @@ void TrafficSensors::CaculateSensorLength(const Vec3& car, const Vec3& obstacle)
             SideCheck& check = (side == Left ? leftChecks : rightChecks)[range];
             check.length = glm::distance(
                 car, obstacle + Vec3{laneWidth * (range + 1) * static_cast<float>(side), 0, CheckLeads[range]});
-            // For an obstacle well to one side the ratio passes 1, and the cast then runs straight ahead.
-            check.angle = std::acos(Clamp01((currentLength + CheckLeads[range]) / check.length)) * RadToDeg;
+            check.angle = SideAngle(currentLength, CheckLeads[range], check.length);
         }
     }
 }

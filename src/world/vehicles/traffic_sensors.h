@@ -28,6 +28,9 @@ public:
     float Reach(float speed, bool atOncomingEdge) const;
     // Nothing if the way is clear; Undecided if every side is blocked.
     std::optional<Side> Sense(const Transform& car, const Vec3& direction, float reach);
+    // In degrees, off the nose: the way to a point `lead` metres beyond an obstacle, which is `reach` metres away. For
+    // an obstacle well to one side the two lengths cannot meet, and the cast runs straight ahead.
+    static float SideAngle(float obstacleDistance, float lead, float reach);
 
 private:
     // A cast aimed beside the last traffic car seen.
