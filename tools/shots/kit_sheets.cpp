@@ -46,7 +46,7 @@ void AddResults(Parent row) {
     AddPriceTag(distance, "gold", Sprite::Svg("coin"), "800").Tinted(Theme::Amber);
     AddToggle(AddInfoRow(lines, "vibration", "VIBRATION").Flex(), "toggle")->SetOn(true);
     AddSlider(lines, "volume").Height(60)->SetValue(0.7f);
-    AddInputField(lines, "name").Flex()->SetText("Racer Привет 日本");
+    AddInputField(lines, "name").Flex()->SetText("Racer Привет ★♫");
 }
 
 void AddDial(Parent row) {
