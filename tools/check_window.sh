@@ -1,23 +1,42 @@
 #!/usr/bin/env bash
-# Starts the real game on the Xvfb display that `./run window` provides, waits for a drawn frame, and quits it.
+# Starts the real game on the 1280x720 Xvfb display that `./run window` provides, waits for a drawn frame, makes the
+# window larger and waits for the picture to fill it, and quits the game.
 set -euo pipefail
 cd "$(dirname "$0")/../build"
 data=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
 
-# Xvfb keeps its screen in this file. A blank one has a single colour; a drawn one, hundreds.
-count_colours() { tail -c 3000000 Xvfb_screen0 | od -An -v -tx4 -w4 | sort -u | wc -l; }
+# Xvfb keeps its screen in this file, 1280 x 4 bytes a row, the bottom row last. A blank part has a single colour; a
+# drawn one, hundreds.
+count_colours() {  # FIRST COUNT [LEFT]: in that many rows from the top, from that column on
+    tail -c $(((720 - $1) * 1280 * 4)) Xvfb_screen0 | head -c $(($2 * 1280 * 4)) | od -An -v -tx4 -w4 |
+        awk -v left="${3:-0}" '(NR - 1) % 1280 >= left' | sort -u | wc -l
+}
+await() {  # FIRST COUNT [LEFT]: until that part is drawn
+    for _ in $(seq 60); do
+        (($(count_colours "$@") > 200)) && return
+        sleep 0.5
+    done
+    return 1
+}
+fail() {
+    echo "$1" >&2
+    cat window.log >&2
+    exit 1
+}
 
-release/nearmiss --data-dir "$data" 2>window.log &
+# The window starts in the upper left, and then fills the screen. A picture that kept to the old size would stay
+# 960 wide, wherever it stands.
+release/nearmiss --data-dir "$data" --size 960x540 2>window.log &
 game=$!
-timeout 60 xdotool search --sync --name '^Near Miss$' >/dev/null
-for _ in $(seq 60); do
-    (($(count_colours) > 200)) && drawn=true && break
-    sleep 0.5
-done
-[[ ${drawn:-} ]] || { echo "The window stayed blank" >&2; cat window.log >&2; exit 1; }
+window=$(timeout 60 xdotool search --sync --name '^Near Miss$' | head -n 1)
+xdotool windowmove "$window" 0 0
+await 0 540 || fail "The window stayed blank"
+(($(count_colours 0 720 960) < 10)) || fail "The window is not where it was put"
+xdotool windowsize "$window" 1280 720
+await 0 720 960 || fail "The picture did not follow the window when it grew"
 
 kill -TERM "$game"
-wait "$game" || { echo "The game did not quit cleanly" >&2; cat window.log >&2; exit 1; }
+wait "$game" || fail "The game did not quit cleanly"
 if grep '^error:' window.log >&2; then exit 1; fi
-echo "The game drew a frame in a window and quit cleanly."
+echo "The game drew a frame in a window, followed it when it grew, and quit cleanly."

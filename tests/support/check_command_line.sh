@@ -16,8 +16,17 @@ refuses() {
     fi
 }
 
+# As refuses, with nothing else said.
+refuses_in_one_line() {
+    refuses "$@"
+    local lines
+    lines=$("${@:3}" <<<"$2" 2>&1 | wc -l)
+    ((lines == 1)) || { echo "${*:3}: said $lines lines, not one"; status=1; }
+}
+
+refuses_in_one_line 'no display' '' env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ./nearmiss --data-dir "$data"
 refuses 'no display' '' env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ./nearmiss --data-dir "$data"
-refuses 'needs OpenGL ES 3' '' env SDL_VIDEODRIVER=dummy ./nearmiss --data-dir "$data"
+refuses_in_one_line 'needs OpenGL ES 3' '' env SDL_VIDEODRIVER=dummy ./nearmiss --data-dir "$data"
 refuses 'expected WIDTHxHEIGHT' '' ./nearmiss --size big
 refuses 'Another copy' '' flock "$data" ./playtest --data-dir "$data" -
 refuses '--now: expected' '' ./playtest --now tomorrow -

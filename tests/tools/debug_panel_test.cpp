@@ -35,6 +35,11 @@ TEST_F(DebugPanel, SevenTapsOnTheVersionOpenItAndTheEighthClosesIt) {
     Run(0.5f);
     EXPECT_THAT(VisibleTexts(), Contains("Debug mode is ON"));
     EXPECT_THAT(UiInspection::LayoutFaults(), testing::IsEmpty());
+    const auto bounds = [](const GameObject& object) { return RectTransform::Of(object)->canvasBounds(); };
+    EXPECT_TRUE(bounds(*debug.gameObject().Find("DebugManager"))
+                    .Intersection(bounds(*UIToast::Instance()->gameObject().Find("backGround")))
+                    .empty())
+        << "the panel covers the toast that announces it";
 
     const int gold = data().player.goldCollected;
     Tap(*RectTransform::Of(*debug.gameObject().Find("addGold")));

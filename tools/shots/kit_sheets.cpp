@@ -46,7 +46,7 @@ void AddResults(Parent row) {
     AddPriceTag(distance, "gold", Sprite::Svg("coin"), "800").Tinted(Theme::Amber);
     AddToggle(AddInfoRow(lines, "vibration", "VIBRATION").Flex(), "toggle")->SetOn(true);
     AddSlider(lines, "volume").Height(60)->SetValue(0.7f);
-    AddInputField(lines, "name").Flex()->SetText("Racer Привет 日本");
+    AddInputField(lines, "name").Flex()->SetText("Racer Привет ★♫");
 }
 
 void AddDial(Parent row) {
@@ -97,6 +97,9 @@ void BuildSheet(Parent screen) {
     card->txtName->SetText("Redline Rita");
     card->txtLevel->SetText("Lv 7");
     card->power->text.SetText(245);
+    const auto garage = AddPanelButton(middle, "garage", Looks::Leaning(Looks::Card)).Width(400);
+    AddImage(garage, "picture", Sprite::Svg("car")).Left(20).Sized(150, 112);
+    AddText(garage, "label", "GARAGE", Type::Title).FontSize(46).Right(30);
     AddText(middle, "words", "A long line wraps, and <color=#FFDF29>tags</color> colour it.", Type::Body);
     AddText(middle, "risk", "HIGH RISK", Type::Overlay).FontSize(72).Tinted(Theme::Amber);
     AddCells(area);

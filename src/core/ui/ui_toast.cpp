@@ -29,7 +29,7 @@ UIToast::UIToast() {
     touchBlocker = AddGroup(*this, "disableTouch").Blocking().Hidden();
 
     const auto strip =
-        AddPanel(*this, "backGround", Looks::Tintable).At(Anchor::Top, 0, Theme::TopBarHeight + 8).Height(84);
+        AddPanel(*this, "backGround", Looks::Tintable).At(Anchor::Top, 0, Theme::ToastTop).Height(Theme::ToastHeight);
     backGround = strip.AsRow(Theme::Gap).Padding(40, 0, 48, 0);
     iconImage = AddImage(strip, "icon", Sprite::Icon("information")).Sized(52);
     messageText = AddText(strip, "message", "", Type::Label).FontSize(40);

@@ -47,8 +47,11 @@ void Open(const std::string& title, Size size, bool fullscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Without this, a machine with no display gets a driver that shows nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM,Android", SDL_HINT_DEFAULT);
+    // Without this, a machine with no display gets a driver that shows nothing. Wayland's library prints a line
+    // of its own when it has no runtime folder to look in, so it is only asked where there is one.
+    const bool mayHaveWayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, mayHaveWayland ? "x11,wayland,KMSDRM,Android" : "x11,KMSDRM,Android",
+                            SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the game's window on");
 
     Create(title, size,

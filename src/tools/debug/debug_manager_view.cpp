@@ -5,11 +5,13 @@
 
 namespace nm {
 
-// One strip over the middle of the top edge, where it hides the least.
+// One strip near the middle of the top edge, where it hides the least, and under the toast that announces it.
 DebugManager::View::View(GameObject& root) {
     root.AddComponent<Canvas>().sortingOrder = 1;
     root.AddComponent<CanvasScale>();
-    const auto strip = AddRow(root, "DebugManager", 8).At(Anchor::Top, 0, Theme::TopBarHeight + 4).Height(84);
+    const auto strip = AddRow(root, "DebugManager", 8)
+                           .At(Anchor::Top, 0, Theme::ToastTop + Theme::ToastHeight + Theme::Gap)
+                           .Height(84);
     const auto addPanel = [&](const char* name) {
         return AddPanel(strip, name, Looks::Glass).FitWidth().AsRow().Padding(20, 0, 20, 0).Hidden();
     };

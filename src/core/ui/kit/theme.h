@@ -23,6 +23,9 @@ constexpr float Radius = 18;
 constexpr float Lean = 12;
 constexpr float ButtonHeight = 96;
 constexpr float TopBarHeight = 112;
+// The toast's strip, just under the top bar.
+constexpr float ToastTop = TopBarHeight + 8;
+constexpr float ToastHeight = 84;
 // The middle of the bottom edge belongs to the banner.
 constexpr float BannerWidth = 720;
 constexpr float BannerHeight = 96;
