@@ -104,6 +104,22 @@ TEST_F(Rental, LastsThreeRaces) {
 
 using LevelUp = MetaTest;
 
+TEST_F(LevelUp, TheNativeBannerLeavesTheCelebrationsAndThenComesBack) {
+    player().removeAds = false;
+    const GameObject& banner = *UIManager::Instance()->layer(UiLayer::Banners).Find("bannerAd");
+    Play("wait 1");
+    ASSERT_TRUE(banner.activeInHierarchy());
+
+    data().ClaimEXP(1);
+    UIManager::ShowLevelUp(nullptr);
+    Play("await PopLevelUp");
+    EXPECT_FALSE(banner.activeInHierarchy());
+    Play("tap PopLevelUp.btnClaim\nawait PopReward\nwait 3");
+    EXPECT_FALSE(banner.activeInHierarchy());
+    Play("settle");
+    EXPECT_TRUE(banner.activeInHierarchy());
+}
+
 TEST_F(LevelUp, CanBeLeftEvenWithNothingToPay) {
     bool wentOn = false;
     UIManager::ShowLevelUp([&] { wentOn = true; });

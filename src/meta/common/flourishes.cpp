@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/tween/tweens.h"
+#include "flow/route_controller.h"
 
 namespace nm {
 namespace {
@@ -29,6 +30,29 @@ private:
     }
 
     Graphic& graphic;
+};
+
+// A celebration darkens the whole screen, and an ad lit up over it would steal the moment. The native banner steps
+// away while any celebration is up, and comes back as it was when the last has gone.
+class BannerAside : public Component {
+private:
+    void OnEnable() override {
+        RouteController* route = RouteController::Instance();
+        if (!route || !route->InitDone()) return;
+        entered = true;
+        if (celebrations++ > 0) return;
+        wasShowing = route->ShowNativeBanner();
+        route->SetShowNativeBanner(false);
+    }
+
+    void OnDisable() override {
+        if (!std::exchange(entered, false) || --celebrations > 0) return;
+        if (RouteController* route = RouteController::Instance()) route->SetShowNativeBanner(wasShowing);
+    }
+
+    bool entered = false;
+    static inline int celebrations = 0;
+    static inline bool wasShowing = false;
 };
 
 Widget<UIAnimPopup> RiseOnEnable(const Widget<RectTransform>& content) {
@@ -89,6 +113,7 @@ Widget<UIAnimPopup> AddStage(Parent parent, std::string name) {
     Panel* backdrop = AddBackdrop(parent, 0.92f);
     const auto stage = RiseOnEnable(AddGroup(parent, std::move(name)));
     stage->bgImage = backdrop;
+    stage.Add<BannerAside>();
     return stage;
 }
 

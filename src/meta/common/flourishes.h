@@ -33,7 +33,8 @@ Widget<Panel> AddHalo(Parent parent, std::string name, Color color = Theme::Ambe
 // A glow and turning rays, for behind a prize. Give it a size.
 Widget<RectTransform> AddShine(Parent parent, std::string name, Color color = Theme::Amber);
 void TintShine(GameObject& shine, Color color);
-// For a celebration that needs no frame: the whole screen over a backdrop. It opens whenever it is enabled.
+// For a celebration that needs no frame: the whole screen over a backdrop, with the native banner out of the way.
+// It opens whenever it is enabled.
 Widget<UIAnimPopup> AddStage(Parent parent, std::string name);
 // For a screen under the top bar: the content area over a wallpaper. It opens whenever it is enabled.
 Widget<UIAnimPopup> AddPage(Parent parent, std::string name);
