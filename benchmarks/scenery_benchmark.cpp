@@ -2,8 +2,10 @@
 
 #include <numeric>
 
+#include "art/cars/vehicle_mesher.h"
 #include "art/roads/road_thumbnail.h"
 #include "art/roads/scenery.h"
+#include "engine/base/assets.h"
 #include "engine/engine.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/render/renderer.h"
@@ -50,6 +52,29 @@ void MakeScenery(benchmark::State& state) {
     }
 }
 BENCHMARK(MakeScenery)->DenseRange(0, LastFolder)->Unit(benchmark::kMillisecond);
+
+// The meshes of a vehicle, made afresh as on its first race.
+size_t MakeVehicle(const std::string& file, Fineness fineness) {
+    const VehicleMeshes meshes = VehicleMesher::Build(VehicleRecipe::Read(Json::Load(file)), fineness);
+    return meshes.body.triangleCount();
+}
+
+// All that a race scene makes before its countdown: the scenery, the player's car, the rival, and every traffic vehicle
+// both near and far. It must stay within 500 ms.
+void MakeRaceScene(benchmark::State& state) {
+    Bench bench;
+    const std::string car = "cars/models/" + Assets::List("cars/models").front();
+    for (auto _ : state) {
+        bench.BuildScene(state).Destroy();
+        benchmark::DoNotOptimize(MakeVehicle(car, Fineness::Race) + MakeVehicle(car, Fineness::Rival));
+        for (const std::string& file : Assets::List("cars/traffic")) {
+            for (const Fineness fineness : {Fineness::Traffic, Fineness::Far})
+                benchmark::DoNotOptimize(MakeVehicle("cars/traffic/" + file, fineness));
+        }
+        bench.engine.Step();
+    }
+}
+BENCHMARK(MakeRaceScene)->DenseRange(0, LastFolder)->Unit(benchmark::kMillisecond);
 
 // A frame without cars, at normal quality. They leave it 35,000 triangles and 100 calls.
 void DrawScenery(benchmark::State& state) {

@@ -47,18 +47,6 @@ Samples Spectrum(const Samples& samples) {
     return bands;
 }
 
-// From its end round to its start a clip must be as smooth as just before and after: a loop has no step there, and a
-// one-shot begins and ends in silence.
-void ExpectNoStepAtTheEnds(const Samples& samples) {
-    constexpr size_t Near = 100;
-    float steepest = 0.001f;
-    for (size_t i = 1; i < Near; ++i) {
-        steepest = std::max(
-            {steepest, std::abs(samples[i] - samples[i - 1]), std::abs(samples.rbegin()[i] - samples.rbegin()[i - 1])});
-    }
-    EXPECT_LE(std::abs(samples.front() - samples.back()), 1.3f * steepest);
-}
-
 class ShippedSounds : public testing::TestWithParam<const char*> {
 protected:
     ShippedSounds() { RegisterSounds(); }
@@ -74,7 +62,9 @@ TEST_P(ShippedSounds, AreLevelCleanSeamlessAndDifferent) {
         EXPECT_THAT(dsp::Loudness(samples, 1), testing::AllOf(testing::Gt(-28), testing::Lt(-9)));
         EXPECT_LT(std::max(std::ranges::max(samples), -std::ranges::min(samples)), 0.9f);
         EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size(), 0, 0.005);
-        ExpectNoStepAtTheEnds(samples);
+        // From its end round to its start a clip is as smooth as just before and after: a loop has no step there,
+        // and a one-shot begins and ends in silence.
+        EXPECT_LE(dsp::SeamStep(samples), 1.3f);
 
         const Samples spectrum = Spectrum(samples);
         for (const auto& [otherPath, other] : spectra) {

@@ -57,11 +57,12 @@ void Bench(Playtest& playtest, float seconds) {
     for (int frame = 0; frame < WarmUpFrames; ++frame) engine.DrawAndWait();
 
     std::vector<double> frames, simulations;
-    int draws = 0;
+    int draws = 0, triangles = 0;
     playtest.frameOverride = [&] {
         simulations.push_back(Milliseconds([&] { engine.Step(); }));
         frames.push_back(simulations.back() + Milliseconds([&] { engine.DrawAndWait(); }));
         draws = std::max(draws, Renderer::statistics().drawCalls);
+        triangles = std::max(triangles, Renderer::statistics().triangles);
     };
     const double end = Time::unscaledNow() + seconds;
     Drive(playtest, seconds);
@@ -72,8 +73,8 @@ void Bench(Playtest& playtest, float seconds) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::ranges::sort(frames);
-    fmt::print("fps={:.1f} p99_ms={:.2f} sim_ms={:.3f} draws={} rss_mb={}\n", 1000 / Mean(frames),
-               frames[frames.size() * 99 / 100], Mean(simulations), draws, usage.ru_maxrss / 1024);
+    fmt::print("fps={:.1f} p99_ms={:.2f} sim_ms={:.3f} draws={} triangles={} rss_mb={}\n", 1000 / Mean(frames),
+               frames[frames.size() * 99 / 100], Mean(simulations), draws, triangles, usage.ru_maxrss / 1024);
 }
 
 }  // namespace

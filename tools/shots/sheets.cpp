@@ -20,6 +20,7 @@ std::vector<Sheet> AllSheets() {
     AddRoadSheets(sheets);
     AddMetaSheets(sheets);
     AddServiceSheets(sheets);
+    AddSoundSheets(sheets);
     return sheets;
 }
 

@@ -27,6 +27,9 @@ void AddRoadSheets(std::vector<Sheet>& sheets);
 // The popups that only a long run of races would bring up, over the home screen.
 void AddMetaSheets(std::vector<Sheet>& sheets);
 
+// The spectrograms and measures of every sound.
+void AddSoundSheets(std::vector<Sheet>& sheets);
+
 std::vector<Sheet> AllSheets();
 
 }  // namespace nm

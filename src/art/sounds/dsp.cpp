@@ -97,6 +97,16 @@ float Loudness(std::span<const float> samples, int channels) {
     return static_cast<float>(10 * std::log10(loudest / static_cast<double>(window)));
 }
 
+float SeamStep(std::span<const float> samples) {
+    constexpr size_t Near = 100;
+    float steepest = 0.001f;
+    for (size_t i = 1; i < std::min(Near, samples.size()); ++i) {
+        steepest = std::max(
+            {steepest, std::abs(samples[i] - samples[i - 1]), std::abs(samples.rbegin()[i] - samples.rbegin()[i - 1])});
+    }
+    return std::abs(samples.front() - samples.back()) / steepest;
+}
+
 void Normalise(std::span<float> samples, int channels, float decibels) {
     float peak = 1e-6f;
     for (float sample : samples) peak = std::max(peak, std::abs(sample));

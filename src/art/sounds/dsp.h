@@ -67,6 +67,10 @@ void AddReverb(std::span<const float> send, std::span<float> mix, int spread);
 // The RMS level of the loudest tenth of a second, in dB below full scale.
 float Loudness(std::span<const float> samples, int channels);
 
+// The step from the last sample round to the first, over the steepest step between neighbours near either end, for
+// one channel. Above about 1 a loop clicks at its seam, and a one-shot starts or stops abruptly.
+float SeamStep(std::span<const float> samples);
+
 // Scales to that loudness, or as near as the peaks allow without clipping.
 void Normalise(std::span<float> samples, int channels, float decibels);
 
