@@ -1,7 +1,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/time.h"
+#include "engine/platform/input.h"
 #include "engine/render/environment.h"
 #include "engine/scene/roster.h"
+#include "engine/ui/inspection.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/screen_driver.h"
 #include "race/camera/camera_controller.h"
@@ -127,6 +129,37 @@ TEST_F(RaceTest, NearMissesTakedownsPickupsAndNitroAreSeenAndHeardAtOnce) {
     Play("key Shift down\nkey Shift up");
     ExpectSeenAndHeardAtOnce([] { return race().player->vehicleNitro.useEffect; }, "sfx_nitro_start", false);
     ExpectSeenAndHeardAtOnce([] { return IsTextVisible("TAKEDOWN"); }, "sfx_hit_traffic");
+}
+
+TEST_F(RaceTest, TheHudIsPlayedByTouchWithAFingerOnEachPedal) {
+    data().levelDatas[3].trapDetail.clear();
+    data().player.nitroCollected = 1;
+    Play("race Mission level=4");
+    const auto touch = [](int finger, const std::string& path, Touch::Phase phase) {
+        Input::PostTouch(finger, phase, UiInspection::ScreenPointOf(*FindElement("UIIngame." + path)));
+    };
+    const VehicleStandardInput& driver = race().player->vehicleStandardInput;
+    const auto across = [&driver] { return driver.transform().position().x - driver.currentPos().Position.x; };
+
+    touch(1, "gasBtn", Touch::Phase::Began);
+    Play("wait 5");
+    EXPECT_GT(race().displayedSpeed(), 120);
+    const float x = across();
+    touch(2, "rightSteerBtn", Touch::Phase::Began);
+    Play("wait 0.5");
+    touch(2, "rightSteerBtn", Touch::Phase::Ended);
+    EXPECT_GT(across(), x + 1);
+
+    Play("tap UIIngame.nitroBtn\nwait 0.1");
+    EXPECT_TRUE(race().isBoosting());
+    EXPECT_EQ(data().nitroColection(), 0);
+    Play("wait 6");
+    touch(1, "gasBtn", Touch::Phase::Ended);
+    const int speed = race().displayedSpeed();
+    touch(1, "brakeBtn", Touch::Phase::Began);
+    Play("wait 1");
+    touch(1, "brakeBtn", Touch::Phase::Ended);
+    EXPECT_LT(race().displayedSpeed(), speed - 30);
 }
 
 TEST_F(RaceTest, AWordIsSpeltAcrossPooledRoadAndNearMissesGoOnCounting) {
