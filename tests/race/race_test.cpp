@@ -1,4 +1,9 @@
+#include "engine/audio/audio_source.h"
+#include "engine/base/time.h"
+#include "engine/platform/input.h"
 #include "engine/render/environment.h"
+#include "engine/scene/roster.h"
+#include "engine/ui/inspection.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/screen_driver.h"
 #include "race/camera/camera_controller.h"
@@ -11,6 +16,7 @@
 #include "support/game_test.h"
 #include "world/vehicles/traffic/ai_controller.h"
 #include "world/vehicles/traffic/ai_manager.h"
+#include "world/vehicles/vehicle_nitro.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
 namespace nm {
@@ -44,6 +50,21 @@ protected:
         Play("race Mission level=3");
         ASSERT_TRUE(DriveUntil([] { return race().hud.isUseTutorial(); }, 40));
         Play("expect time.scale == 0");
+    }
+
+    // From the first frame on which the player sees it or hears it, both.
+    void ExpectSeenAndHeardAtOnce(const std::function<bool()>& seen, const std::string& sound, bool drives = true) {
+        const auto heard = [&sound] {
+            return std::ranges::any_of(Roster<AudioSource>::all(), [&sound](const AudioSource* source) {
+                const bool playsIt = source->gameObject().name() == "TempAudio - " + sound ||
+                                     (source->clip() && source->clip()->name() == sound && source->time() < 0.1f);
+                return playsIt && source->isPlaying();
+            });
+        };
+        const auto either = [&] { return seen() || heard(); };
+        ASSERT_TRUE(drives ? DriveUntil(either, 40) : playtest->WaitUntil(either, 3)) << sound;
+        EXPECT_TRUE(seen()) << sound;
+        EXPECT_TRUE(heard()) << sound;
     }
 
     void ExpectTheRammingToFollow() {
@@ -91,6 +112,54 @@ TEST_F(RaceTest, EveryPickupDoesItsJobAndRunsOut) {
     DriveBy(ItemType::GIFTBOX);
     EXPECT_FALSE(anyBooster());
     EXPECT_TRUE(playtest->WaitUntil(anyBooster, 3));
+}
+
+TEST_F(RaceTest, NearMissesTakedownsPickupsAndNitroAreSeenAndHeardAtOnce) {
+    data().levelDatas[3].maxTime = 200;
+    data().levelDatas[3].length = 5000;
+    data().player.nitroCollected = 3;
+    Play("race Mission level=4");
+    ExpectSeenAndHeardAtOnce([] { return IsTextVisible("HIGH RISK"); }, "sfx_near_miss");
+
+    const VehicleStandardInput& driver = race().player->vehicleStandardInput;
+    const float x = driver.transform().position().x - driver.currentPos().Position.x;
+    race().aISpawn.itemManager.Place(ItemType::DIAMOND, x, driver.realDistanceTravel() + 12);
+    ExpectSeenAndHeardAtOnce([] { return race().pickups.diamondCollected() > 0; }, "sfx_collect_diamond", false);
+
+    Play("key Shift down\nkey Shift up");
+    ExpectSeenAndHeardAtOnce([] { return race().player->vehicleNitro.useEffect; }, "sfx_nitro_start", false);
+    ExpectSeenAndHeardAtOnce([] { return IsTextVisible("TAKEDOWN"); }, "sfx_hit_traffic");
+}
+
+TEST_F(RaceTest, TheHudIsPlayedByTouchWithAFingerOnEachPedal) {
+    data().levelDatas[3].trapDetail.clear();
+    data().player.nitroCollected = 1;
+    Play("race Mission level=4");
+    const auto touch = [](int finger, const std::string& path, Touch::Phase phase) {
+        Input::PostTouch(finger, phase, UiInspection::ScreenPointOf(*FindElement("UIIngame." + path)));
+    };
+    const VehicleStandardInput& driver = race().player->vehicleStandardInput;
+    const auto across = [&driver] { return driver.transform().position().x - driver.currentPos().Position.x; };
+
+    touch(1, "gasBtn", Touch::Phase::Began);
+    Play("wait 5");
+    EXPECT_GT(race().displayedSpeed(), 120);
+    const float x = across();
+    touch(2, "rightSteerBtn", Touch::Phase::Began);
+    Play("wait 0.5");
+    touch(2, "rightSteerBtn", Touch::Phase::Ended);
+    EXPECT_GT(across(), x + 1);
+
+    Play("tap UIIngame.nitroBtn\nwait 0.1");
+    EXPECT_TRUE(race().isBoosting());
+    EXPECT_EQ(data().nitroColection(), 0);
+    Play("wait 6");
+    touch(1, "gasBtn", Touch::Phase::Ended);
+    const int speed = race().displayedSpeed();
+    touch(1, "brakeBtn", Touch::Phase::Began);
+    Play("wait 1");
+    touch(1, "brakeBtn", Touch::Phase::Ended);
+    EXPECT_LT(race().displayedSpeed(), speed - 30);
 }
 
 TEST_F(RaceTest, AWordIsSpeltAcrossPooledRoadAndNearMissesGoOnCounting) {

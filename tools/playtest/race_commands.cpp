@@ -11,6 +11,7 @@
 #include "flow/route_controller.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/commands.h"
+#include "race/camera/camera_controller.h"
 #include "race/game_controller.h"
 #include "race/game_race_controller.h"
 #include "world/vehicles/vehicle_prop_manager.h"
@@ -37,6 +38,8 @@ void AddRaceValues(Playtest& playtest) {
     add("speed", [](Race race) { return race.displayedSpeed(); });
     add("points", [](Race race) { return race.points(); });
     add("respawns", [](Race race) { return race.player->vehicleStandardInput.respawnCount(); });
+    add("view",
+        [](Race race) { return race.cameraController.currentState() == CameraState::OutSide ? "OutSide" : "Default"; });
     playtest.AddValue("time.scale", [] { return ToText(Time::scale()); });
     playtest.AddValue("time.step", [] { return ToText(Time::fixedDelta()); });
 }
