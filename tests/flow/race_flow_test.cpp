@@ -137,7 +137,7 @@ TEST_F(RaceFlowTest, TheAfterRaceChecksComeInOrderWithOneSuggestionAVisit) {
         Play("await UIHome");
     };
 
-    Play("set playerLevel 10");
+    Play("set playerLevel 11");
     comeBack();
     Play("await PopLevelUp 2\ntap PopLevelUp.btnClaim\nawait PopRateApp 8\ntap PopRateApp.btnRate");
     Play("tap ReviewDialog.btnClose\nawait PopGift 12\nexpect-text GET NEW CAR\nsettle");

@@ -2,6 +2,7 @@
 
 #include "core/data/content/content_loader.h"
 #include "core/data/content/table_check.h"
+#include "race/rules/race_rules.h"
 #include "support/data_test.h"
 
 namespace nm {
@@ -62,16 +63,20 @@ TEST_F(ShippedContent, EveryRaceStartsOnAnEmptyRoad) {
     expectClearFirstPart(data().dualLevelDatas);
 }
 
-// Wins each mission once with no bonuses, and buys the fastest car that gold and player level allow.
+// Wins each mission once, and the Special level after every fifth race, with no upgrades and about half the bonuses
+// that a careful drive earns; and buys the fastest car that gold and player level allow.
 TEST_F(ShippedContent, EveryTimeLimitFitsACarThatThePlayerCanAffordByThen) {
     constexpr float TopSpeedShare = 0.9f;
     constexpr float SpeedometerScale = 4;
-    constexpr int TypicalRaceBonus = 2000;  // high speed, near misses and time left
+    constexpr int TypicalRaceBonus = 6000;  // high speed, near misses and time left
+    constexpr int TypicalSpecialGold = 10000;
+    constexpr int RacesPerSpecial = 5;
     float topSpeed = data().CurrentCar().maxSpeed();
+    int races = 0;
     for (const LevelMissionData& mission : data().levelMissionData.listLevelMission) {
         const float metres = static_cast<float>(data().currentLevel().length) * data().gameConfig.aiManagerZBotSize;
         const float speed = topSpeed / SpeedometerScale * TopSpeedShare;
-        auto limit = static_cast<float>(data().currentLevel().maxTime);
+        float limit = MissionTimeLimit(static_cast<float>(data().currentLevel().maxTime), 0, mission.id);
         for (const LevelMissionStage& stage : mission.listStage) {
             EXPECT_LT(stage.positionStage * 1000 / speed, limit) << mission.nameMission;
             limit += stage.timeBonus;
@@ -82,6 +87,11 @@ TEST_F(ShippedContent, EveryTimeLimitFitsACarThatThePlayerCanAffordByThen) {
         data().NextLevelMission();
         PlayerModel& player = data().player;
         player.goldCollected += mission.valueRewardGold + static_cast<int>(metres * 0.4f) + TypicalRaceBonus;
+        if (++races % RacesPerSpecial == 0) {
+            ++races;
+            data().NextLevelSpecial();
+            player.goldCollected += TypicalSpecialGold;
+        }
         data().ClaimLevelupReward();
         for (const CarModel& car : data().carData.listCars) {
             const int price = car.UnlockType == PRICE_TYPE::GOLD ? car.Price : 0;

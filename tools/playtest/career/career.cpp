@@ -53,6 +53,10 @@ void Career::StartNextMission() {
 }
 
 void Career::Race() {
+    // After a lost race the way home passes the fail and result screens, which count as the race until they are up.
+    const auto isRacing = [] { return GameController::Instance() && GameController::Instance()->isRace(); };
+    playtest.WaitUntil([&] { return isRacing() || !IsRaceOn(); }, AwaitPatience);
+    if (!IsRaceOn()) return;
     AwaitGo(playtest);
     const int mission = player().currentLevel;
     const int gold = player().goldCollected;
