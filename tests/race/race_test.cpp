@@ -126,6 +126,8 @@ TEST_F(RaceTest, NearMissesTakedownsPickupsAndNitroAreSeenAndHeardAtOnce) {
     race().aISpawn.itemManager.Place(ItemType::DIAMOND, x, driver.realDistanceTravel() + 12);
     ExpectSeenAndHeardAtOnce([] { return race().pickups.diamondCollected() > 0; }, "sfx_collect_diamond", false);
 
+    // A press during the bot's own burn only starts that burn over, with no new start sound.
+    ASSERT_TRUE(playtest->WaitUntil([] { return !race().isBoosting(); }, 10));
     Play("key Shift down\nkey Shift up");
     ExpectSeenAndHeardAtOnce([] { return race().player->vehicleNitro.useEffect; }, "sfx_nitro_start", false);
     ExpectSeenAndHeardAtOnce([] { return IsTextVisible("TAKEDOWN"); }, "sfx_hit_traffic");
