@@ -76,6 +76,18 @@ TEST_F(RenderTest, SkipsWhatIsBehindCulledOrTooFineAndCountsInstances) {
     EXPECT_EQ(Renderer::statistics().triangles, 4);
 }
 
+TEST_F(RenderTest, AMeshKeptOnlyOnTheCardIsStillDrawnCulledAndCounted) {
+    MeshRenderer& square = Place({0, 0, 10}, 1, {.shading = Shading::Unlit, .color = Red});
+    square.mesh = std::make_shared<Mesh>(square.mesh->data(), Mesh::Keeps::CardCopyOnly);
+    const Bounds bounds = square.mesh->bounds();
+
+    EXPECT_EQ(SeenAt({0, 0, 10}), Red);
+    EXPECT_TRUE(square.mesh->data().vertices.empty());
+    EXPECT_EQ(square.mesh->bounds().size(), bounds.size());
+    EXPECT_EQ(SeenAt({0, 0, 10}), Red);
+    EXPECT_EQ(Renderer::statistics().triangles, 2);
+}
+
 TEST_F(RenderTest, APhotographShowsItsSubjectAloneAndSurvivesPng) {
     Place({0, 0, 3}, 10, {});
     GameObject& subject = Place({0, 0, 0}, 1, {.shading = Shading::Unlit, .color = Red}).gameObject();

@@ -21,6 +21,8 @@ namespace {
 
 // Drawn before the measuring begins, while meshes and textures reach the card.
 constexpr int WarmUpFrames = 5;
+// Driven first without drawing, for the time that the game itself takes a frame.
+constexpr float UndrawnSeconds = 2;
 
 const GameRaceController& CurrentRace() {
     const GameController* game = GameController::Instance();
@@ -55,29 +57,38 @@ double Mean(const std::vector<double>& values) {
     return std::reduce(values.begin(), values.end()) / values.size();
 }
 
-void Bench(Playtest& playtest, float seconds) {
-    Engine& engine = playtest.engine;
-    for (int frame = 0; frame < WarmUpFrames; ++frame) engine.DrawAndWait();
-
-    std::vector<double> frames, simulations;
-    int draws = 0, triangles = 0;
-    playtest.frameOverride = [&] {
-        simulations.push_back(Milliseconds([&] { engine.Step(); }));
-        frames.push_back(simulations.back() + Milliseconds([&] { engine.DrawAndWait(); }));
-        draws = std::max(draws, Renderer::statistics().drawCalls);
-        triangles = std::max(triangles, Renderer::statistics().triangles);
-    };
+// Drives for that long, or only waits where there is no race, measuring each frame.
+void Measure(Playtest& playtest, float seconds, std::function<void()> frame) {
+    playtest.frameOverride = std::move(frame);
     const double end = Time::unscaledNow() + seconds;
     Drive(playtest, seconds);
     playtest.Wait(static_cast<float>(end - Time::unscaledNow()));
     playtest.frameOverride = nullptr;
-    if (frames.empty()) throw PlaytestFailure{"there was no frame to measure"};
+}
+
+void Bench(Playtest& playtest, float seconds) {
+    Engine& engine = playtest.engine;
+    std::vector<double> undrawn;
+    Measure(playtest, UndrawnSeconds, [&] { undrawn.push_back(Milliseconds([&] { engine.Step(); })); });
+    for (int frame = 0; frame < WarmUpFrames; ++frame) engine.DrawAndWait();
+
+    std::vector<double> frames, simulations;
+    Renderer::Statistics most;
+    Measure(playtest, seconds, [&] {
+        simulations.push_back(Milliseconds([&] { engine.Step(); }));
+        frames.push_back(simulations.back() + Milliseconds([&] { engine.DrawAndWait(); }));
+        most.drawCalls = std::max(most.drawCalls, Renderer::statistics().drawCalls);
+        most.triangles = std::max(most.triangles, Renderer::statistics().triangles);
+    });
+    if (frames.empty() || undrawn.empty()) throw PlaytestFailure{"there was no frame to measure"};
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::ranges::sort(frames);
-    fmt::print("fps={:.1f} p99_ms={:.2f} sim_ms={:.3f} draws={} triangles={} rss_mb={}\n", 1000 / Mean(frames),
-               frames[frames.size() * 99 / 100], Mean(simulations), draws, triangles, usage.ru_maxrss / 1024);
+    fmt::print(
+        "fps={:.1f} median_ms={:.2f} p99_ms={:.2f} sim_ms={:.3f} undrawn_ms={:.3f} draws={} triangles={} rss_mb={}\n",
+        1000 / Mean(frames), frames[frames.size() / 2], frames[frames.size() * 99 / 100], Mean(simulations),
+        Mean(undrawn), most.drawCalls, most.triangles, usage.ru_maxrss / 1024);
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ void Mesh::Bind() const {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, data_.indices.size() * sizeof(uint32_t), data_.indices.data(),
                  GL_STATIC_DRAW);
     DescribeVertex();
+    if (keeps == Keeps::CardCopyOnly) {
+        bounds();
+        uploadedTriangles = data_.triangleCount();
+        data_ = {};
+    }
 }
 
 }  // namespace nm

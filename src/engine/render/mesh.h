@@ -42,10 +42,13 @@ struct MeshData {
     void Append(const MeshData& other, const Mat4& placement = Mat4{1});
 };
 
-// Triangles for the graphics card, sent there when first drawn and again after an edit.
+// Triangles for the graphics card, sent there when first drawn and again after an edit. A mesh that is only ever drawn
+// can let go of its data once the card holds it: data() is empty from then on, while bounds() and triangleCount() stay.
 class Mesh {
 public:
-    explicit Mesh(MeshData data = {}) : data_(std::move(data)) {}
+    enum class Keeps { Data, CardCopyOnly };
+
+    explicit Mesh(MeshData data = {}, Keeps keeps = Keeps::Data) : data_(std::move(data)), keeps(keeps) {}
     ~Mesh();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
@@ -54,12 +57,15 @@ public:
     // Change what this returns before the next call on the mesh. Everything that shares the mesh changes.
     MeshData& Edit();
     const Bounds& bounds() const;
+    int triangleCount() const { return data_.indices.empty() ? uploadedTriangles : data_.triangleCount(); }
 
     // For the engine.
     void Bind() const;
 
 private:
-    MeshData data_;
+    mutable MeshData data_;
+    Keeps keeps;
+    mutable int uploadedTriangles = 0;
     mutable Bounds bounds_;
     mutable bool boundsStale = true;
     mutable bool uploadStale = true;

@@ -25,8 +25,12 @@ void RenderSystem::Draw() {
     const View view = camera ? View::Through(*camera, size) : View{.size = size, .showsSky = false, .quality = quality};
 
     const bool hasSamples = quality.samples > 0;
-    picture.Configure({size});
-    if (hasSamples) multisampled.Configure({size, quality.samples});
+    picture.Configure({.size = size, .colorOnly = hasSamples});
+    if (hasSamples) {
+        multisampled.Configure({size, quality.samples});
+    } else {
+        multisampled.Release();
+    }
 
     ScenePainter& painter = ScenePainter::shared();
     painter.Paint(view, [&] { (hasSamples ? multisampled : picture).Bind(); });

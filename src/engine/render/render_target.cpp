@@ -15,7 +15,7 @@ void RenderTarget::Configure(const Format& wanted) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         return;
     }
-    buffers[0] = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    if (!format.colorOnly) buffers[0] = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     if (format.samples > 0) {
         buffers[1] = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8);
     } else {
@@ -50,6 +50,7 @@ void RenderTarget::Release() {
     glDeleteTextures(1, &texture);
     glDeleteRenderbuffers(2, buffers);
     framebuffer = texture = buffers[0] = buffers[1] = 0;
+    format = {};
 }
 
 void RenderTarget::Bind() const {

@@ -4,13 +4,15 @@
 
 namespace nm {
 
-// Something to draw into other than the window, with a depth buffer. For the engine only.
+// Something to draw into other than the window, with a depth buffer unless it only takes resolved pictures. For the
+// engine only.
 class RenderTarget {
 public:
     struct Format {
         Size size{0};
         int samples = 0;         // a multisampled target cannot be a texture: resolve it into a plain one
         bool depthOnly = false;  // a shadow map; its texture compares depths
+        bool colorOnly = false;  // what a multisampled target is resolved into
 
         bool operator==(const Format&) const = default;
     };
@@ -24,13 +26,15 @@ public:
     void Configure(const Format& wanted);
     Size size() const { return format.size; }
 
+    // Gives its memory back until it is configured again.
+    void Release();
+
     void Bind() const;
     void BindTexture(int unit) const;
     // Copies it into the bound target, which is as large.
     void Resolve() const;
 
 private:
-    void Release();
     unsigned AttachTexture(unsigned attachment, unsigned storage) const;
     unsigned AttachBuffer(unsigned attachment, unsigned storage) const;
 

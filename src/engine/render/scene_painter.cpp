@@ -115,7 +115,11 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget) {
 
     ResetState();
     glEnable(GL_DEPTH_TEST);
-    if (shadows) PaintShadows(list.casters, shadow.projection, view.quality.shadowMapSize);
+    if (shadows) {
+        PaintShadows(list.casters, shadow.projection, view.quality.shadowMapSize);
+    } else {
+        shadowMap.Release();
+    }
     bindTarget();
     shadowMap.BindTexture(ShadowUnit);
     glClearColor(0, 0, 0, 0);
@@ -186,7 +190,7 @@ void ScenePainter::PaintItem(const DrawItem& item) {
 
 void ScenePainter::Submit(const DrawItem& item) const {
     item.mesh->Bind();
-    const int triangles = item.mesh->data().triangleCount();
+    const int triangles = item.mesh->triangleCount();
     const int copies = item.instances ? static_cast<int>(item.instances->size()) : 1;
     if (item.instances) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);

@@ -61,10 +61,12 @@ void BentSegment::Bend(const Part& part) const {
             part.renderer->instances[i][3] += Vec4{slice.position, 0};
         }
     } else if (part.renderer) {
-        part.renderer->mesh = Bend(part.mesh, part.placement);
-        part.renderer->shadowMesh = Bend(part.shadowMesh, part.placement);
+        // Bent again from the straight ones, so these are only drawn.
+        constexpr Mesh::Keeps Drawn = Mesh::Keeps::CardCopyOnly;
+        part.renderer->mesh = Bend(part.mesh, part.placement, Drawn);
+        part.renderer->shadowMesh = Bend(part.shadowMesh, part.placement, Drawn);
         for (size_t i = 0; i < part.farMeshes.size(); ++i) {
-            part.renderer->farMeshes[i].mesh = Bend(part.farMeshes[i].mesh, part.placement);
+            part.renderer->farMeshes[i].mesh = Bend(part.farMeshes[i].mesh, part.placement, Drawn);
         }
     } else if (!part.collider) {
         const Slice slice = SliceAt(part.position.z);
@@ -73,7 +75,7 @@ void BentSegment::Bend(const Part& part) const {
     }
 }
 
-MeshPtr BentSegment::Bend(const MeshPtr& straight, const Mat4& placement) const {
+MeshPtr BentSegment::Bend(const MeshPtr& straight, const Mat4& placement, Mesh::Keeps keeps) const {
     if (!straight) return nullptr;
     MeshData data;
     if (placement == Mat4{1}) {
@@ -86,7 +88,7 @@ MeshPtr BentSegment::Bend(const MeshPtr& straight, const Mat4& placement) const 
         vertex.position = slice.position + slice.axes * Vec3{vertex.position.x, vertex.position.y, 0};
         vertex.normal = slice.axes * vertex.normal;
     }
-    return std::make_shared<Mesh>(std::move(data));
+    return std::make_shared<Mesh>(std::move(data), keeps);
 }
 
 }  // namespace nm

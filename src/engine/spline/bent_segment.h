@@ -41,7 +41,7 @@ private:
 
     static Part Remember(GameObject& child);
     void Bend(const Part& part) const;
-    MeshPtr Bend(const MeshPtr& straight, const Mat4& placement) const;
+    MeshPtr Bend(const MeshPtr& straight, const Mat4& placement, Mesh::Keeps keeps = Mesh::Keeps::Data) const;
     // Takes what stands at that distance along Z to its place on the curve.
     Slice SliceAt(float z) const;
 
