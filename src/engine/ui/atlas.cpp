@@ -10,6 +10,9 @@ constexpr int LargestShare = 5;
 // Those may add up to this many atlases.
 constexpr int OwnTextureBudget = 3;
 constexpr int ShelfStep = 8;
+// Clear texels around each picture. Its quad takes in one of them; the second keeps a filtered sample at the quad's
+// edge, which reaches half a texel further, from picking up the neighbour's pixels.
+constexpr int Gutter = 2;
 
 void Premultiply(Bitmap& bitmap) {
     for (Rgba8& pixel : bitmap.pixels) {
@@ -30,12 +33,12 @@ Atlas::Entry Atlas::Add(GlyphImage image) {
     entry.corner = image.corner;
     if (image.bitmap.pixels.empty()) return entry;
 
-    Bitmap bordered{entry.size + 2};
-    bordered.Paste(image.bitmap, {1, 1});
+    Bitmap bordered{entry.size + 2 * Gutter};
+    bordered.Paste(image.bitmap, Size{Gutter});
     const bool shares = std::max(entry.size.x, entry.size.y) <= side_ / LargestShare;
     if (const std::optional<Size> place = shares ? Allocate(bordered.size) : std::nullopt) {
         entry.uvPerPixel = Vec2{1.f / static_cast<float>(side_)};
-        entry.uvOrigin = Vec2{*place + 1} * entry.uvPerPixel;
+        entry.uvOrigin = Vec2{*place + Gutter} * entry.uvPerPixel;
         Premultiply(bordered);
         uploads.push_back({*place, std::move(bordered)});
         return entry;
@@ -43,7 +46,8 @@ Atlas::Entry Atlas::Add(GlyphImage image) {
 
     ownPixels += std::ssize(bordered.pixels);
     full_ |= shares || ownPixels > int64_t{side_} * side_ * OwnTextureBudget;
-    entry.uvOrigin = entry.uvPerPixel = 1.f / Vec2{bordered.size};
+    entry.uvPerPixel = 1.f / Vec2{bordered.size};
+    entry.uvOrigin = static_cast<float>(Gutter) * entry.uvPerPixel;
     entry.own = std::make_shared<Texture>(std::move(bordered), TextureSettings{.mipmaps = false});
     return entry;
 }

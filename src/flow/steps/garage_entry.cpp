@@ -67,7 +67,11 @@ void GarageEntry::StartGarage(Action checkDailyLogin) {
     route.RequestNativeBanner();
     GarageControler::OnSelectCar(&data().CurrentCar());
     GarageControler::OnChangeCam(CustomizeType::Home);
-    if (!Application::reachable()) UIManager::ShowPopup<PopNoInternet>({.hideAll = false});
+    if (!Application::reachable()) {
+        // What the first day or a new day brings (story, calendar, wheel) waits until the notice is closed, so that
+        // nothing opens over it.
+        UIManager::ShowPopup<PopNoInternet>({.onHide = std::exchange(checkDailyLogin, nullptr), .hideAll = false});
+    }
     UIManager::ShowTopBar();
     OpenFirstScreen(std::move(checkDailyLogin));
     MusicManager::ScaleVolume(1);
