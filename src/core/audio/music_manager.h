@@ -23,8 +23,6 @@ public:
     static float volume() { return volume_; }
     // The slider's handler: stores the volume and applies it. Zero pauses the tune.
     static void SetVolume(float volume);
-    // The handler of an on-off switch, for a screen with no slider. It is heard from the next fade on.
-    static void SetMusicOn(bool isOn) { StoreVolume(isOn ? MaxVolume : 0); }
     // The share of MaxVolume: "100%" at the slider's top.
     static std::string volumeText();
     // Turns the music down for a race, and up again, leaving the stored volume alone. Runs on game time.

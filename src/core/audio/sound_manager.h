@@ -23,8 +23,6 @@ public:
     static float volume() { return volume_; }
     // The slider's handler. The volume is stored at once.
     static void SetVolume(float volume);
-    // The handler of an on-off switch, for a screen with no slider.
-    static void SetSoundOn(bool isOn) { SetVolume(isOn ? MaxVolume : 0); }
     // "50%".
     static std::string volumeText();
 

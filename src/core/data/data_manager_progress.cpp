@@ -14,11 +14,6 @@
 namespace nm {
 namespace {
 
-constexpr float NewMissionExp = 1;
-constexpr float ReplayedMissionExp = 0.1f;
-constexpr float SpecialExp = 1;
-constexpr float ChallengeExp = 1.5f;
-
 void ClearFlags(std::vector<bool>& flags) {
     flags.assign(flags.size(), false);
 }

@@ -8,12 +8,6 @@ namespace {
 
 constexpr float Tiny = 1e-6f;
 
-int Saturate(double whole) {
-    if (std::isnan(whole)) return 0;
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(whole, Limits::min(), Limits::max()));
-}
-
 float LatticeValue(int x, int y) {
     uint32_t hash = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
     hash = (hash ^ (hash >> 15)) * 0x2C1B3C6Du + 0x68E31DA4u;
@@ -57,16 +51,22 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
+int SaturatedInt(double value) {
+    if (std::isnan(value)) return 0;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
 int RoundToInt(double value) {
-    return Saturate(std::nearbyint(value));
+    return SaturatedInt(std::nearbyint(value));
 }
 
 int FloorToInt(double value) {
-    return Saturate(std::floor(value));
+    return SaturatedInt(std::floor(value));
 }
 
 int CeilToInt(double value) {
-    return Saturate(std::ceil(value));
+    return SaturatedInt(std::ceil(value));
 }
 
 float RoundTo(float value, int decimals) {

@@ -69,7 +69,9 @@ float DeltaAngle(float from, float to);
 constexpr float Sign(float value) {
     return value < 0 ? -1.f : 1.f;
 }
-// These saturate at the ends of int. Halves round to the even neighbour.
+// Cuts toward zero, and stops at the ends of int's range; not a number is 0.
+int SaturatedInt(double value);
+// These saturate too. Halves round to the even neighbour.
 int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);

@@ -1,6 +1,7 @@
 #include "flow/steps/race_outcomes.h"
 
 #include "core/data/enum_names.h"
+#include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
@@ -16,9 +17,6 @@ namespace {
 constexpr float ResultDelay = 4;
 constexpr float EventResultDelay = 3;
 constexpr float SpecialLevelReportedTime = 100;
-constexpr float EndlessExpPerKilometre = 0.5f;
-constexpr float DualWinExp = 1.5f;
-constexpr float DualLossExp = 0.5f;
 constexpr TimeSpan EventLock = TimeSpan::FromMinutes(3);
 
 void ShowResult() {

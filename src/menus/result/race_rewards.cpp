@@ -2,6 +2,7 @@
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/progression_data.h"
+#include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
 #include "engine/base/math.h"
 #include "flow/race_figures.h"
@@ -17,13 +18,8 @@ constexpr int SpecialGoldFactor = 50;
 constexpr int LevelsPerPrizeStep = 3;
 constexpr int PrizeStep = 1000;
 
-constexpr float ExpPerKilometre = 10;
-constexpr int FirstWinExp = 100;
-constexpr int ReplayExp = 10;
-constexpr int ChallengeExp = 150;
-constexpr int SpecialExp = 100;
-constexpr int DualWinExp = 150;
-constexpr int DualLossExp = 50;
+// An Endless run shows the same rate, though it books more.
+constexpr float ShownExpPerKilometre = MissionExpPerKilometre * ShownExpPerBooked;
 
 int Times(double amount, int factor) {
     return SaturatedInt(std::trunc(amount) * factor);
@@ -35,7 +31,7 @@ int DistanceGold(float kilometres, float bonusPercent) {
 }
 
 int DistanceExp(const RaceFigures& race) {
-    return RoundToInt(race.distance * ExpPerKilometre);
+    return RoundToInt(race.distance * ShownExpPerKilometre);
 }
 
 int LevelPrize(int level) {
@@ -84,7 +80,7 @@ RaceRewards MissionRewards(const RaceFigures& race, const RewardRates& rates, co
     RaceRewards rewards = FailedMissionRewards(race, rates);
     rewards.time = Times(race.timeRemain, GoldPerSecondLeft);
     rewards.prize = isReplay ? mission.valueRewardGoldReplay : mission.valueRewardGold;
-    rewards.exp += isReplay ? ReplayExp : FirstWinExp;
+    rewards.exp += ShownExp(isReplay ? ReplayedMissionExp : NewMissionExp);
     return rewards;
 }
 
@@ -92,7 +88,7 @@ RaceRewards ChallengeRewards(const RaceFigures& race, const RewardRates& rates, 
     RaceRewards rewards = DrivingRewards(race, rates);
     rewards.time = Times(race.timeRemain, GoldPerSecondLeft);
     rewards.prize = LevelPrize(level);
-    rewards.exp = ChallengeExp;
+    rewards.exp = ShownExp(ChallengeExp);
     return rewards;
 }
 
@@ -100,7 +96,7 @@ RaceRewards SpecialRewards(const RaceFigures& race, const RewardRates& rates) {
     RaceRewards rewards = DrivingRewards(race, rates);
     rewards.time = Times(race.goldCollected, SpecialGoldFactor);
     rewards.gems = race.diamondCollected;
-    rewards.exp = SpecialExp;
+    rewards.exp = ShownExp(SpecialExp);
     return rewards;
 }
 
@@ -117,7 +113,7 @@ RaceRewards DualRewards(const RaceFigures& race, const RewardRates& rates, bool 
     RaceRewards rewards = DrivingRewards(race, rates);
     rewards.prize = won ? LevelPrize(level) : 0;
     rewards.bet = won ? DualPot(bet) : 0;
-    rewards.exp = won ? DualWinExp : DualLossExp;
+    rewards.exp = ShownExp(won ? DualWinExp : DualLossExp);
     return rewards;
 }
 

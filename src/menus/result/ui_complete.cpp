@@ -1,6 +1,7 @@
 #include "menus/result/ui_complete.h"
 
 #include "core/audio/sound_fx.h"
+#include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_anim.h"
@@ -17,7 +18,6 @@ namespace nm {
 namespace {
 
 constexpr int GoldPerLeaderboardPoint = 10;
-constexpr float MissionExpPerKilometre = 0.1f;
 constexpr float FadeSeconds = 0.15f;
 constexpr float StampVibration = 0.2f;
 constexpr float ShakeSeconds = 0.5f;

@@ -2,7 +2,6 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/helpers.h"
-#include "core/ui/kit/kit.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
@@ -14,16 +13,6 @@
 #include "services/ads/ad_names.h"
 
 namespace nm {
-
-UIEvent::View::View(GameObject& root) {
-    eventInfor = AddWidget<UIEventInfor>(root, "eventInfor");
-    selectCarEvent = AddWidget<SelectCarEvent>(root, "SelectCarEvent").Hidden();
-
-    const auto foot = AddRow(AddContentArea(root), "foot", 24).At(Anchor::BottomRight, 12, 0).Sized(880, 108);
-    backBtn = AddButton(foot, "backBtn", ButtonKind::Normal, "BACK").Width(190).StretchY();
-    loseEventListener = AddWidget<UILoseEventListener>(AddGroup(foot, "slot"), "loseEventListener", "RACE");
-    eventInfor->customForEvent = {&loseEventListener->gameObject()};
-}
 
 UIEvent::UIEvent() {
     UseFade();

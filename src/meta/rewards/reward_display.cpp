@@ -8,21 +8,10 @@
 namespace nm {
 namespace {
 
-constexpr float TallestPicture = 460;
 constexpr float ShrinkSeconds = 0.25f;
 constexpr float PopSeconds = 0.35f;
 
 }  // namespace
-
-RewardDisplay::View::View(GameObject& root) {
-    const auto stage = AddStage(root, "animContent");
-    animContent = stage;
-    effect = AddShine(stage, "effect").Sized(1100).CenterY(50);
-    AddText(stage, "title", "YOU GOT", Type::Title).CenterY(400);
-    imageReward = AddGroup(stage, "imageReward").Sized(TallestPicture).CenterY(50);
-    picture = AddImage(imageReward, "picture");
-    txtValueReward = AddText(stage, "txtValueReward", "", Type::Overlay).FontSize(128).CenterY(-290);
-}
 
 RewardDisplay::RewardDisplay() {
     UseFade();

@@ -23,6 +23,9 @@ protected:
     Sequence Present(float seconds);
 
 private:
+    // The room between the title and the amount.
+    static constexpr float TallestPicture = 460;
+
     struct View {
         explicit View(GameObject& root);
 

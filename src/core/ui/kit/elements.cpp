@@ -67,10 +67,6 @@ Widget<Arc> AddArc(Parent parent, std::string name, const ArcStyle& style) {
     return AddWidget<Arc>(parent, std::move(name), style);
 }
 
-Widget<Panel> AddDivider(Parent parent) {
-    return AddPanel(parent, "divider", {.top = Colors::White.WithAlpha(0.12f)}).Height(2);
-}
-
 Widget<Panel> AddBackdrop(Parent parent, float darkness) {
     return AddPanel(parent, "backdrop", {.top = Color::Hex(0x070A18, darkness)}).Blocking();
 }

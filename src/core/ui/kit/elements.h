@@ -32,8 +32,6 @@ Widget<Panel> AddPanel(Parent parent, std::string name, const PanelStyle& style 
 // Keeps the sprite's shape within its rectangle.
 Widget<Image> AddImage(Parent parent, std::string name, Sprite sprite = {});
 Widget<Arc> AddArc(Parent parent, std::string name, const ArcStyle& style);
-// A thin line across a column.
-Widget<Panel> AddDivider(Parent parent);
 // Dims the whole parent, and stops presses.
 Widget<Panel> AddBackdrop(Parent parent, float darkness = 0.8f);
 // An opaque background for a screen that hides the 3D view.

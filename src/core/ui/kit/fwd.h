@@ -16,7 +16,6 @@ class MenuTile;
 class NotEnoughPanel;
 class Panel;
 class ParticleLockAt;
-class PlayerCard;
 class PointerArea;
 class PopupFrame;
 class RectTransform;
