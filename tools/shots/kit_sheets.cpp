@@ -93,6 +93,10 @@ void BuildSheet(Parent screen) {
     const auto middle = AddRow(area, "middle").Height(152);
     AddTile(middle, "daily", "DAILY", Sprite::Svg("calendar"))->badge.SetActive(true);
     AddTile(middle, "gift", "FREE GIFT", Sprite::Svg("gift_box"));
+    const auto card = AddPlayerCard(middle, "player").Height(152);
+    card->txtName->SetText("Redline Rita");
+    card->txtLevel->SetText("Lv 7");
+    card->power->text.SetText(245);
     const auto garage = AddPanelButton(middle, "garage", Looks::Leaning(Looks::Card)).Width(400);
     AddImage(garage, "picture", Sprite::Svg("car")).Left(20).Sized(150, 112);
     AddText(garage, "label", "GARAGE", Type::Title).FontSize(46).Right(30);

@@ -33,6 +33,22 @@ void Amount::SetFontSize(float size) {
     if (!icon.rectTransform().stretches(Vertical)) Widget{icon}.Sized(size * IconToFontSize);
 }
 
+PlayerCard::PlayerCard(Color accent) {
+    gameObject().AddComponent<Panel>(Looks::Edged(Looks::Surface, accent, 3));
+    const auto card = Widget{*this}.AsRow(24).Padding(24, 20, 28, 20);
+    avatar = AddImage(card, "avatar", Sprite::Svg("avatar_1")).Width(140);
+
+    const auto facts = AddColumn(card, "facts", 10);
+    const auto nameLine = AddRow(facts, "nameLine", 12, Justify::Start).Height(56);
+    txtName = AddText(nameLine, "txtName", "", Type::Heading);
+    flag = AddImage(nameLine, "flag").Sized(52);
+
+    const auto numbers = AddRow(facts, "numbers").Height(44);
+    txtLevel = AddText(numbers, "txtLevel", "", Type::Number).FontSize(32).Tinted(accent);
+    AddSpacer(numbers);
+    power = AddPriceTag(numbers, "power", Sprite::Svg("bolt"), "").FontSize(32);
+}
+
 Widget<Bar> AddBar(Parent parent, std::string name, const PanelStyle& look) {
     return AddWidget<Bar>(parent, std::move(name), look).Height(18);
 }
@@ -62,6 +78,10 @@ Widget<Panel> AddInfoRow(Parent parent, std::string name, std::string caption) {
     AddCaption(row, "caption", std::move(caption));
     AddSpacer(row);
     return row;
+}
+
+Widget<PlayerCard> AddPlayerCard(Parent parent, std::string name, Color accent) {
+    return AddWidget<PlayerCard>(parent, std::move(name), accent).Sized(560, 180);
 }
 
 }  // namespace nm

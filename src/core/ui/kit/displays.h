@@ -32,6 +32,19 @@ public:
     void SetColor(Color color) { text.SetColor(color); }
 };
 
+// A racer's avatar, flag, name, level and power.
+class PlayerCard : public UiComponent {
+public:
+    // The colour of its edge tells the player from a rival.
+    explicit PlayerCard(Color accent);
+
+    Image* avatar;
+    Image* flag;
+    Text* txtName;
+    Text* txtLevel;
+    Amount* power;
+};
+
 // Stretches across; 18 high. The look is one of the coloured ones, such as Looks::Green.
 Widget<Bar> AddBar(Parent parent, std::string name, const PanelStyle& look = Looks::Cyan);
 // A dark pill with the icon on its left end and the number on its right.
@@ -42,5 +55,6 @@ Widget<Amount> AddPriceTag(Parent parent, std::string name, Sprite icon, std::st
 Widget<Amount> AddReward(Parent parent, std::string name, Sprite icon, std::string amount = "");
 // A dark row with a muted caption on the left. What is added to it gathers on the right.
 Widget<Panel> AddInfoRow(Parent parent, std::string name, std::string caption);
+Widget<PlayerCard> AddPlayerCard(Parent parent, std::string name, Color accent = Theme::Cyan);
 
 }  // namespace nm

@@ -16,6 +16,7 @@ class MenuTile;
 class NotEnoughPanel;
 class Panel;
 class ParticleLockAt;
+class PlayerCard;
 class PointerArea;
 class PopupFrame;
 class RectTransform;
