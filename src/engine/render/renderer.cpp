@@ -12,6 +12,7 @@ namespace {
 int level = 0;
 RenderQuality currentQuality;
 Renderer::Statistics frameStatistics;
+int photographs = 0;
 
 constexpr RenderQuality PhotoQuality{.shadowMapSize = 1024, .shadowDistance = 30, .farMeshScale = 2};
 
@@ -67,7 +68,12 @@ Renderer::Statistics& Renderer::statistics() {
     return frameStatistics;
 }
 
+int Renderer::photographsTaken() {
+    return photographs;
+}
+
 Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
+    ++photographs;
     // Drawn at twice the size and halved, which smooths textures and highlights as well as edges.
     View view{.origin = photo.position,
               .rotation = LookRotation(photo.lookAt - photo.position),

@@ -49,6 +49,8 @@ Statistics& statistics();
 // Draws the meshes under `subject` alone, with smooth edges. The subject itself is usually inactive, so that nothing
 // else sees it; inactive objects under it are left out.
 Bitmap Photograph(const GameObject& subject, const Photo& photo);
+// How many photographs have been taken since the start.
+int photographsTaken();
 // What a camera sees now, without the interface.
 Bitmap Capture(const Camera& camera, Size size);
 

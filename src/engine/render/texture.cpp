@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/gpu.h"
+#include "engine/render/renderer.h"
 
 namespace nm {
 namespace {
@@ -41,9 +42,17 @@ void Texture::Preload(const TexturePtr& texture) {
     preloaded.insert(texture);
 }
 
+// At most one photograph a frame: the scene that each builds is freed at the end of its frame, and ten of them at once
+// would set the game's peak of memory. A photograph draws, and so calls this again: that call leaves the queue alone.
 void Texture::PreparePreloaded() {
-    for (const auto& wanted : std::exchange(preloaded, {})) {
-        if (const TexturePtr texture = wanted.lock()) texture->Prepare();
+    static bool preparing = false;
+    if (std::exchange(preparing, true)) return;
+    const struct Finish {
+        ~Finish() { preparing = false; }
+    } finish;
+    const int photographs = Renderer::photographsTaken();
+    while (!preloaded.empty() && Renderer::photographsTaken() == photographs) {
+        if (const TexturePtr texture = preloaded.extract(preloaded.begin()).value().lock()) texture->Prepare();
     }
 }
 

@@ -29,6 +29,7 @@ public:
     Size size() const { return size_; }
 
     // Has it painted along with the next picture that is drawn, so that its first use does not stall a race.
+    // Pictures that are photographed are painted one a frame.
     static void Preload(const std::shared_ptr<const Texture>& texture);
 
     // For the engine. Prepare paints and uploads it if need be; the card holds it with premultiplied alpha.
