@@ -1,4 +1,5 @@
 #include "app/base_scene.h"
+#include "core/data/save/file_data_helper.h"
 #include "engine/base/assets.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
@@ -50,6 +51,21 @@ TEST_F(StartUpTest, ASceneThatCannotLoadEndsTheGameWithAReason) {
         Scenes::Register(scene, [](GameObject&) { throw AssetError{"assets/x.json: y: is missing"}; });
         EXPECT_TRUE(RunUntil([] { return Application::exitCode() == 1; })) << scene;
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The game cannot start")));
+    }
+}
+
+TEST_F(StartUpTest, AFullDiskIsToldToThePlayerAndTheLastSaveIsKept) {
+    const std::string toast = "Disk full. Clean your device storage or game data will be lost";
+    LaunchToHome();
+    const std::string path = FileDataHelper::PathOf(DataManager::SAVEFILE);
+    const auto lastSave = Files::Read(path);
+    for (const int error : {ENOSPC, EDQUOT}) {
+        Files::SetFaultInjector([=](Files::Operation step) { return step == Files::Operation::Write ? error : 0; });
+        Play("set goldCollected 777\nsave\nwait 0.5\nexpect-text " + toast);
+        Files::SetFaultInjector(nullptr);
+        EXPECT_EQ(Files::Read(path), lastSave);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SAVE GAME ERROR: ")));
+        Play("wait 5");
     }
 }
 
