@@ -112,6 +112,22 @@ TEST_F(SceneTest, AnObjectMayBeDestroyedFromItsOwnCallbacks) {
     }
 }
 
+TEST_F(SceneTest, AnObjectDestroyedImmediatelyIsGoneBeforeTheFrameEnds) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& subject = parent.CreateChild("Subject");
+    subject.AddComponent<Tracer>(trace);
+    const Ref<Tracer> tracer = subject.CreateChild("Inner").AddComponent<Tracer>(trace);
+    Step();
+    trace.clear();
+
+    subject.DestroyImmediate();
+    EXPECT_FALSE(tracer);
+    EXPECT_TRUE(parent.children().empty());
+    EXPECT_THAT(trace, ElementsAre("OnDisable", "OnDisable", "OnDestroy", "OnDestroy"));
+    Step();  // the end of the frame must not free it again
+    EXPECT_EQ(trace.size(), 4u);
+}
+
 TEST_F(SceneTest, SequencesFollowGameTimeAndEndWithTheirObject) {
     auto& counter = Spawn<Counter>();
     const RunningSequence counting = counter.StartSequence(counter.CountEverySecond(9));

@@ -36,7 +36,7 @@ Bitmap Shoot(Size size, const Stage& stage) {
                                        .lookAt = framing.lookAt,
                                        .lens = {.fieldOfView = FieldOfView, .farPlane = 50},
                                        .atmosphere = StudioAtmosphere()});
-    subject.Destroy();
+    subject.DestroyImmediate();
     return picture;
 }
 

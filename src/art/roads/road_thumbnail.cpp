@@ -14,6 +14,7 @@ constexpr Size ThumbnailSize{896, 504};
 
 Bitmap Shoot(const std::string& folder) {
     GameObject& subject = GameObject::Create("Road thumbnail");
+    subject.SetActive(false);
     const Atmosphere air = BuildScenery(subject, folder).GetComponent<Environment>()->atmosphere;
     LaySampleRoad(subject, folder, false, RoadStyle::Load(folder)->map["thumbnail"].AsList<int>());
     Bitmap picture = Renderer::Photograph(subject, {.size = ThumbnailSize,
@@ -22,7 +23,7 @@ Bitmap Shoot(const std::string& folder) {
                                                     .lens = {.fieldOfView = 48},
                                                     .atmosphere = air,
                                                     .showsSky = true});
-    subject.Destroy();
+    subject.DestroyImmediate();
     return picture;
 }
 

@@ -14,7 +14,11 @@ RenderQuality currentQuality;
 Renderer::Statistics frameStatistics;
 int photographs = 0;
 
-constexpr RenderQuality PhotoQuality{.shadowMapSize = 1024, .shadowDistance = 30, .farMeshScale = 2};
+// Photographs share the frame's shadow map where there is one, rather than swapping it for one of their own size.
+RenderQuality PhotoQuality() {
+    const int frameMapSize = currentQuality.shadowMapSize;
+    return {.shadowMapSize = frameMapSize > 0 ? frameMapSize : 1024, .shadowDistance = 30, .farMeshScale = 2};
+}
 
 void Gather(const GameObject& object, View& view) {
     for (const auto& component : object.components()) {
@@ -81,7 +85,7 @@ Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
               .size = photo.size * 2,
               .atmosphere = photo.atmosphere,
               .showsSky = photo.showsSky,
-              .quality = PhotoQuality};
+              .quality = PhotoQuality()};
     Gather(subject, view);
     return Develop(view).Halved();
 }

@@ -59,6 +59,11 @@ void GameObject::Destroy() {
     Lifecycle::DestroyLater(*this);
 }
 
+void GameObject::DestroyImmediate() {
+    Destroy();
+    Lifecycle::Free(*this);
+}
+
 void GameObject::DestroyChildren() {
     for (GameObject* child : std::vector{children_}) child->Destroy();
 }

@@ -25,6 +25,9 @@ public:
     GameObject& Copy(GameObject& parent) const;
     // Deactivates it at once and frees it at the end of the frame.
     void Destroy();
+    // Frees it now. Only for a tree that nothing else refers to, such as the subject of a photograph, whose meshes
+    // would otherwise stay in memory until the end of the frame.
+    void DestroyImmediate();
     void DestroyChildren();
 
     const std::string& name() const { return name_; }

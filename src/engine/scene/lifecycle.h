@@ -19,11 +19,12 @@ public:
     static void RunDestruction();
     static void NotifyPause(GameObject& root, bool paused);
     static void NotifyQuit(GameObject& root);
+    // Calls the tree's OnDestroy callbacks and frees it.
+    static void Free(GameObject& object);
 
 private:
     static void List(Component& component);
     static void Run(int hook, void (Component::*callback)());
-    static void Free(GameObject& object);
     static void Free(Component& component);
 };
 

@@ -28,7 +28,7 @@ Bitmap HeroCar() {
                                                           .lookAt = {0, 0.4f, -0.5f},
                                                           .lens = {.fieldOfView = 21},
                                                           .atmosphere = dusk});
-    subject.Destroy();
+    subject.DestroyImmediate();
     return picture;
 }
 
