@@ -1,11 +1,10 @@
 #include "engine/engine.h"
 
-#include <malloc.h>
-
 #include <random>
 
 #include "engine/audio/audio_system.h"
 #include "engine/base/dispatch.h"
+#include "engine/base/heap.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/engine_system.h"
@@ -45,21 +44,10 @@ void MixTree(uint64_t& hash, const GameObject& object) {
     for (const GameObject* child : object.children()) MixTree(hash, *child);
 }
 
-// Large blocks, such as pictures, meshes and the driver's buffers, go back to the system as soon as they are freed,
-// rather than staying in the heap for blocks of their size that may never come; and the driver's drawing threads share
-// two heaps rather than keeping one each.
-void KeepHeapsSmall() {
-#ifdef __GLIBC__
-    constexpr int LargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-    mallopt(M_ARENA_MAX, 2);
-#endif
-}
-
 }  // namespace
 
 Engine::Engine(EngineSettings settings) {
-    KeepHeapsSmall();
+    Heap::KeepSmall();
     if (settings.dataFolder.empty()) settings.dataFolder = Window::UserDataFolder(settings.identifier);
     lock = std::make_unique<FolderLock>(settings.dataFolder);
     Application::Reset(settings);

@@ -264,5 +264,32 @@ TEST_F(PhysicsTest, DeformerBendsWithoutSeamsAndSmoothsTheJointOfTwo) {
     }
 }
 
+TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraightMeshes) {
+    MeshDeformer& road = At({0, 0, 0}).AddComponent<MeshDeformer>();
+    road.onlyEndsBendAgain = true;
+    std::vector<std::weak_ptr<const Mesh>> straight;
+    for (int i = 0; i < 3; ++i) {
+        road.Append(12, [&straight](GameObject& piece) {
+            const MeshPtr strip = Ribbon({-5, 0}, {5, 0}, 12);
+            straight.push_back(strip);
+            piece.CreateChild("strip").AddComponent<MeshRenderer>(strip);
+        });
+    }
+    for (int i = 1; i < road.controlPointCount(); ++i)
+        road.ReAsignPoint(i, road.ControlPoint(i) + PreciseVec3{i, 0, 0});
+    road.Deform();
+    EXPECT_FALSE(straight[0].expired());
+    EXPECT_TRUE(straight[1].expired());
+    EXPECT_FALSE(straight[2].expired());
+
+    // An end still bends again, to meet a neighbour.
+    const MeshRenderer& last = *road.gameObject().children().back()->GetComponentInChildren<MeshRenderer>();
+    const MeshPtr before = last.mesh;
+    road.ReAsignPoint(road.controlPointCount() - 2,
+                      road.ControlPoint(road.controlPointCount() - 2) + PreciseVec3{2, 0, 0});
+    road.Deform();
+    EXPECT_NE(last.mesh, before);
+}
+
 }  // namespace
 }  // namespace nm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 namespace nm {
 
@@ -15,6 +16,21 @@ public:
 
 private:
     std::map<Key, Value> made;
+};
+
+// Things that are made on first use and kept for as long as something else holds them.
+template <class Key, class Value>
+class WeakCache {
+public:
+    std::shared_ptr<Value> Get(const Key& key, const auto& make) {
+        std::weak_ptr<Value>& entry = made[key];
+        std::shared_ptr<Value> value = entry.lock();
+        if (!value) entry = value = make();
+        return value;
+    }
+
+private:
+    std::map<Key, std::weak_ptr<Value>> made;
 };
 
 }  // namespace nm

@@ -122,7 +122,8 @@ Fineness FinenessOf(CarForm form) {
 
 CarVisual BuildCar(GameObject& parent, const std::string& modelKey, CarForm form) {
     const std::string file = "cars/models/" + modelKey + ".json";
-    const VehicleModel& model = VehicleModel::Get(file, FinenessOf(form));
+    const std::shared_ptr<const VehicleModel> held = VehicleModel::Get(file, FinenessOf(form));
+    const VehicleModel& model = *held;
     CarVisual car;
     car.form = form;
     car.bounds = model.mounts.bounds;
@@ -136,9 +137,13 @@ CarVisual BuildCar(GameObject& parent, const std::string& modelKey, CarForm form
     car.root = &parent.CreateChild(modelKey);
     car.shadow = &VehicleLights::AddShadow(parent, "Shadow", model.lights.shadow);
     car.body = &car.root->CreateChild("Body");
-    car.bodyRenderer = &car.body->CreateChild("Bodywork").AddComponent<MeshRenderer>(model.body);
+    car.bodyRenderer =
+        &car.body->CreateChild("Bodywork")
+             .AddComponent<MeshRenderer>(
+                 // The bodywork holds the whole model, so that cars of one model built while it stands share it.
+                 MeshPtr(held, model.body.get()));
     car.bodyRenderer->castsShadows = form != CarForm::Showroom;
-    if (car.bodyRenderer->castsShadows) car.bodyRenderer->shadowMesh = VehicleModel::Get(file, Fineness::Far).body;
+    if (car.bodyRenderer->castsShadows) car.bodyRenderer->shadowMesh = VehicleModel::Get(file, Fineness::Far)->body;
     // The stand-in's shadow would not match the body's own curves.
     car.bodyRenderer->receivesShadows = false;
     for (const VehicleModel::LoosePart& part : model.looseParts) {

@@ -56,8 +56,8 @@ GameObject& AddShadow(GameObject& parent, std::string name, MeshPtr mesh) {
 
 TrafficVisual BuildTrafficVehicle(GameObject& parent, const std::string& modelKey) {
     const std::string file = "cars/traffic/" + modelKey + ".json";
-    const VehicleModel& model = VehicleModel::Get(file, Fineness::Traffic);
-    const MeshPtr farMesh = VehicleModel::Get(file, Fineness::Far).body;
+    const VehicleModel& model = *VehicleModel::Get(file, Fineness::Traffic);  // kept
+    const MeshPtr farMesh = VehicleModel::Get(file, Fineness::Far)->body;
     TrafficVisual vehicle;
     vehicle.bounds = model.mounts.bounds;
     vehicle.colors = model.recipe.paints;

@@ -48,9 +48,13 @@ VehicleModel Make(const std::string& file, Fineness fineness) {
 
 }  // namespace
 
-const VehicleModel& VehicleModel::Get(const std::string& file, Fineness fineness) {
-    static Cache<std::pair<std::string, Fineness>, VehicleModel> models;
-    return models.Get({file, fineness}, [&] { return Make(file, fineness); });
+std::shared_ptr<const VehicleModel> VehicleModel::Get(const std::string& file, Fineness fineness) {
+    using Key = std::pair<std::string, Fineness>;
+    static Cache<Key, std::shared_ptr<const VehicleModel>> kept;
+    static WeakCache<Key, const VehicleModel> held;
+    const auto make = [&] { return std::make_shared<const VehicleModel>(Make(file, fineness)); };
+    const bool keeps = fineness == Fineness::Traffic || fineness == Fineness::Far;
+    return keeps ? kept.Get({file, fineness}, make) : held.Get({file, fineness}, make);
 }
 
 }  // namespace nm

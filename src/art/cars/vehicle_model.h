@@ -6,8 +6,9 @@ namespace nm {
 
 // Everything that the vehicles of one recipe share at one fineness.
 struct VehicleModel {
-    // `file` is the recipe's asset name. Made on first use and kept.
-    static const VehicleModel& Get(const std::string& file, Fineness fineness);
+    // `file` is the recipe's asset name. Made on first use. Traffic, which every race has, is kept; the finer models
+    // of the cars, many and large, are kept only while something holds them.
+    static std::shared_ptr<const VehicleModel> Get(const std::string& file, Fineness fineness);
 
     // A piece that can fall off, centred on its own origin.
     struct LoosePart {

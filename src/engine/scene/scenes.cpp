@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/assets.h"
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
@@ -50,6 +51,7 @@ void UnloadNow(std::string name) {
     scene->root().SetActive(false);
     std::erase_if(state->loaded, [scene](const auto& loaded) { return loaded.get() == scene; });
     Lifecycle::RunDestruction();
+    Heap::ReturnFreePages();
     state->onUnloaded.Emit(name);
 }
 

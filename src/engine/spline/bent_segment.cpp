@@ -42,6 +42,11 @@ void BentSegment::Bend(const BezierSpline& spline, int curve, int sliceCount) {
     stale = false;
 }
 
+void BentSegment::ForgetStraight() {
+    parts.clear();
+    slices.clear();
+}
+
 BentSegment::Slice BentSegment::SliceAt(float z) const {
     const int last = static_cast<int>(slices.size()) - 1;
     const float along = z / length * last;

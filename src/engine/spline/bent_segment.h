@@ -15,6 +15,8 @@ public:
     BentSegment(GameObject& object, float length);
 
     void Bend(const BezierSpline& spline, int curve, int slices);
+    // Frees what it was bent from. It stays as it is bent from then on.
+    void ForgetStraight();
 
     bool stale = true;
 

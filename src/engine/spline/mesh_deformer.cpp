@@ -44,7 +44,11 @@ void MeshDeformer::ReAsignPoint(int index, const PreciseVec3& point) {
 
 void MeshDeformer::Deform() {
     for (int curve = 0; curve < curveCount(); ++curve) {
-        if (segments[curve]->stale) segments[curve]->Bend(spline, curve, approximation);
+        BentSegment& segment = *segments[curve];
+        if (!segment.stale) continue;
+        segment.Bend(spline, curve, approximation);
+        const bool end = curve == 0 || curve == curveCount() - 1;
+        if (onlyEndsBendAgain && !end) segment.ForgetStraight();
     }
 }
 

@@ -36,6 +36,9 @@ public:
 
     // A curve is followed in this many straight slices.
     int approximation = 24;
+    // Once bent, the segments between the first and the last let go of the straight copies that they are bent from,
+    // so that only the ends can be bent again, to join a neighbour. A long road then holds its meshes about once.
+    bool onlyEndsBendAgain = false;
 
 private:
     PreciseVec3 ToWorld(const PreciseVec3& point) const;

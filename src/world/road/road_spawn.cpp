@@ -75,6 +75,8 @@ Sequence RoadSpawn::_ExcuteSpawn() {
         co_await WaitEndOfFrame();
     }
     Link(waypointList.back(), waypointList.front());
+    // From now on the paths are moved, never laid again: what their pieces were made from can go.
+    roadPrefab.clear();
     co_await WaitSeconds(SettleTime);
 }
 

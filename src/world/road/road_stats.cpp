@@ -49,6 +49,7 @@ void AddLightTrigger(GameObject& piece, float z, bool isOn) {
 
 RoadStats::RoadStats(const RoadPiece& first) : deformer(gameObject().AddComponent<MeshDeformer>()) {
     deformer.approximation = Approximation;
+    deformer.onlyEndsBendAgain = true;  // they join the next path, wherever it is moved
     AddSegment(first);
     ForceData(*gameObject().Find(RailsName)->GetComponent<MeshCollider>());
     _settingPath();
