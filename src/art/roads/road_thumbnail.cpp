@@ -30,8 +30,7 @@ Bitmap Shoot(const std::string& folder) {
 }  // namespace
 
 TexturePtr RoadThumbnail(const std::string& folder) {
-    // The menus that show them hold them, so a race, which has none of those menus, frees them.
-    static WeakCache<std::string, const Texture> pictures;
+    static Cache<std::string, TexturePtr> pictures;
     return pictures.Get(folder,
                         [&] { return std::make_shared<Texture>(ThumbnailSize, [folder] { return Shoot(folder); }); });
 }
