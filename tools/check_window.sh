@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on the 1280x720 Xvfb display that `./run window` provides, waits for a drawn frame, makes the
-# window larger and waits for the picture to fill it, and quits the game.
+# window larger and waits for the picture to fill it, sees a second copy on the same data refused in a message box, and
+# quits the game.
 set -euo pipefail
 cd "$(dirname "$0")/../build"
 data=$(mktemp -d)
@@ -36,7 +37,20 @@ await 0 540 || fail "The window stayed blank"
 xdotool windowsize "$window" 1280 720
 await 0 720 960 || fail "The picture did not follow the window when it grew"
 
+# A second copy on the same data says why it stops, in a box of its own, and goes when the box is closed.
+release/nearmiss --data-dir "$data" 2>second.log &
+second=$!
+for _ in $(seq 40); do
+    box=$(xwininfo -root -tree | awk -v game="$(printf '0x%x' "$window")" '/"Near Miss"/ && $1 != game { print $1; exit }')
+    [[ -n $box ]] && break
+    sleep 0.25
+done
+[[ -n $box ]] || fail "A second copy showed no message"
+xdotool key --window "$box" Return
+wait "$second" && fail "A second copy on the same data was not refused"
+grep -q 'Another copy of the game is using the data folder' second.log || fail "A second copy did not say why it stopped"
+
 kill -TERM "$game"
 wait "$game" || fail "The game did not quit cleanly"
 if grep '^error:' window.log >&2; then exit 1; fi
-echo "The game drew a frame in a window, followed it when it grew, and quit cleanly."
+echo "The game drew a frame in a window, followed it when it grew, refused a second copy, and quit cleanly."

@@ -44,12 +44,22 @@ void MixTree(uint64_t& hash, const GameObject& object) {
     for (const GameObject* child : object.children()) MixTree(hash, *child);
 }
 
+// So that two copies of the game never write over each other's save.
+std::unique_ptr<FolderLock> LockDataFolder(const EngineSettings& settings) {
+    try {
+        return std::make_unique<FolderLock>(settings.dataFolder);
+    } catch (const std::exception& error) {
+        if (!settings.headless) Window::Alert(settings.title, error.what());
+        throw;
+    }
+}
+
 }  // namespace
 
 Engine::Engine(EngineSettings settings) {
     Heap::KeepSmall();
     if (settings.dataFolder.empty()) settings.dataFolder = Window::UserDataFolder(settings.identifier);
-    lock = std::make_unique<FolderLock>(settings.dataFolder);
+    lock = LockDataFolder(settings);
     Application::Reset(settings);
     Time::Reset(settings.now);
     Random::SeedAll(settings.seed ? *settings.seed : std::random_device{}());

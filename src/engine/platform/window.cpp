@@ -92,6 +92,10 @@ void Rumble(float seconds, float strength) {
     events.Rumble(seconds, strength);
 }
 
+void Alert(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 std::string UserDataFolder(const std::string& name) {
     char* path = SDL_GetPrefPath(nullptr, name.c_str());
     if (!path) Fail("Cannot make a data folder; name one with --data-dir");

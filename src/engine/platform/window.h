@@ -20,5 +20,8 @@ void Present();
 void Rumble(float seconds, float strength);
 
 std::string UserDataFolder(const std::string& name);
+// Shows the player a message, for a failure that a game started from a desktop would otherwise meet in silence, and
+// waits until it is closed. Where there is no display it does nothing.
+void Alert(const std::string& title, const std::string& text);
 
 }  // namespace nm::Window
