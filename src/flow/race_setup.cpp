@@ -32,7 +32,7 @@ std::string RaceSetup::raceScene() const {
 }
 
 const CarModel& RaceSetup::racingCar() const {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     const bool hasEventCar = currentMode == ModeOption::Event && data.currentCarEvent();
     return hasEventCar ? *data.currentCarEvent() : data.CurrentCar();
 }
@@ -46,7 +46,7 @@ void RaceSetup::RandomLevel() {
 }
 
 void RaceSetup::PickNewFakePlayer() {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     Random& random = Random::game();
     FakeInfor& rival = aiFakeInfor;
 

@@ -52,7 +52,7 @@ bool RouteController::OnReset(bool playMission) {
 }
 
 bool RouteController::RestartLevel(bool playMission) {
-    checks.CheckClaimCar(DataManager::Instance()->player.playerLevel);
+    checks.CheckClaimCar(ThePlayer().playerLevel);
     return OnReset(playMission);
 }
 

@@ -107,4 +107,9 @@ private:
     Banners& banners;
 };
 
+// The flow between garage and race, there from the first scene until the game quits.
+inline RouteController& TheRoute() {
+    return *RouteController::Instance();
+}
+
 }  // namespace nm

@@ -10,10 +10,10 @@
 namespace nm {
 
 void UIInit::Start() {
-    AdsController& ads = *AdsController::Instance();
+    AdsController& ads = TheAds();
     ads.OnRewardNotReady.Connect(*this, [] { UIToast::Toast("Video not available. Please try again later"); });
     ads.OnAppOpenLoad.Connect(*this, LoadingAds);
-    DataManager::Instance()->DiskFullAction.Connect(
+    TheData().DiskFullAction.Connect(
         *this, [] { UIToast::Toast("Disk full. Clean your device storage or game data will be lost"); });
 
     UIManager::HidePopup<UITopBar>();

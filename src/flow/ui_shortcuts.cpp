@@ -79,7 +79,7 @@ void UIManager::AnimFadeHome(bool isFadeIn, bool doScale) {
 }
 
 void UIManager::ShowShop(ShopType showShopType) {
-    GarageControler::OnSelectCar(&DataManager::Instance()->CurrentCar());
+    GarageControler::OnSelectCar(&TheData().CurrentCar());
     GarageControler::OnChangeCam(CustomizeType::Home);
     The<UIShop>().PrepareShow(false, nullptr, showShopType);
     ShowPopup<UIShop>();

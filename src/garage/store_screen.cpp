@@ -30,7 +30,7 @@ StoreScreen::StoreScreen()
 }
 
 void StoreScreen::Pay(Price price) {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     if (price.currency == UnlockItemType::Gold) {
         data.OnGoldChange(-price.amount);
     } else {

@@ -30,8 +30,8 @@ constexpr float DestroyVibration = 0.2f, DestroyShake = 3;
 }  // namespace
 
 GameRaceController::GameRaceController(RaceLink& link, const RaceStage& stage)
-    : data(*DataManager::Instance()),
-      route(*RouteController::Instance()),
+    : data(TheData()),
+      route(TheRoute()),
       currentMode(route.currentMode),
       roadSpawn(stage.roadSpawn),
       cameraController(stage.cameraController),

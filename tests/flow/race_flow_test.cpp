@@ -156,10 +156,10 @@ TEST_F(RaceFlowTest, AnOfflineStartAsksForConsentAndAdsWhenTheNetworkIsBack) {
     Launch(R"({"offline": true})");
     Play("set chooseLang true\nset chooseAge true\nawait PopNoInternet 6");
     EXPECT_FALSE(IsShown("ConsentForm"));
-    EXPECT_FALSE(AdsController::Instance()->IsRewardReady());
+    EXPECT_FALSE(TheAds().IsRewardReady());
 
     Play("online\ntap ConsentForm.btnAccept\nwait 3");
-    EXPECT_TRUE(AdsController::Instance()->IsRewardReady());
+    EXPECT_TRUE(TheAds().IsRewardReady());
     EXPECT_THAT(TakeEvents("First_ads_ready"), IsEmpty());
 }
 

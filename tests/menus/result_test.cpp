@@ -83,7 +83,7 @@ TEST_F(Result, AWonMissionIsBookedAtOnceAndTripledOnlyOnce) {
     EXPECT_TRUE(IsTextVisible("MISSION COMPLETED!") && IsTextVisible(std::to_string(total)));
 
     WatchAdOf("UIComplete.BtnReward");
-    AdsController::Instance()->OnRewardComplete.Emit(ADTYPE::X3Gold);
+    TheAds().OnRewardComplete.Emit(ADTYPE::X3Gold);
     EXPECT_EQ(player().goldCollected, gold + 3 * total);
     const int kept = gold + 3 * total + data().currentGoldReward;  // quitting also pays the level-up
     LaunchToHome();
@@ -100,7 +100,7 @@ TEST_F(Result, TheGiftBoxOpensOnTheFifthResultAndPaysOnce) {
     const int owned = OwnedParts();
     WinMission();
     WatchAdOf("UIComplete.claimBtn");
-    AdsController::Instance()->OnRewardComplete.Emit(ADTYPE::ClaimGiftBox);
+    TheAds().OnRewardComplete.Emit(ADTYPE::ClaimGiftBox);
     EXPECT_EQ(OwnedParts(), owned + 1);
     Play("tap UIComplete.BtnHome\nsettle");
 

@@ -19,7 +19,7 @@ protected:
     static CarModel& Car(int id) { return *data().carData.GetCar(id); }
     static bool IsUp(const std::string& screen) { return std::ranges::count(ShownScreens(), screen) > 0; }
     // As if such an ad had just paid, whoever asked for it.
-    static void StrayReward(ADTYPE purpose) { AdsController::Instance()->OnRewardComplete.Emit(purpose); }
+    static void StrayReward(ADTYPE purpose) { TheAds().OnRewardComplete.Emit(purpose); }
 
     void WatchAdOf(const std::string& button) { Play("tap " + button + "\nawait RewardedAdScreen 5\nwait 3.5"); }
 };

@@ -20,7 +20,7 @@ protected:
     // A trip to the background.
     void ComeBack();
 
-    static AdsController& ads() { return *AdsController::Instance(); }
+    static AdsController& ads() { return TheAds(); }
     static ServiceSettings& providers() { return Sdk::Instance()->settings; }
 
     // The first active element of that name.

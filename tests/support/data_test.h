@@ -10,7 +10,7 @@ class DataTest : public EngineTest {
 protected:
     DataTest() { LoadData(); }
 
-    static DataManager& data() { return *DataManager::Instance(); }
+    static DataManager& data() { return TheData(); }
 
     // Quits, and starts again from the save file.
     void RestartAndLoad() {

@@ -19,8 +19,8 @@ protected:
     // Runs playtest commands, one a line. The first that does not hold ends the test.
     void Play(const std::string& script);
 
-    static DataManager& data() { return *DataManager::Instance(); }
-    static RouteController& route() { return *RouteController::Instance(); }
+    static DataManager& data() { return TheData(); }
+    static RouteController& route() { return TheRoute(); }
 
     std::optional<Playtest> playtest;
 };

@@ -9,7 +9,7 @@ namespace nm {
 
 TrackRace::TrackRace()
     : road(gameObject().CreateChild("Road").AddComponent<RoadSpawn>()),
-      traffic(gameObject().CreateChild("Traffic").AddComponent<AIManager>(DataManager::Instance()->gameConfig, *this)),
+      traffic(gameObject().CreateChild("Traffic").AddComponent<AIManager>(TheData().gameConfig, *this)),
       camera(gameObject().CreateChild("Camera").AddComponent<Camera>()) {
     camera.gameObject().AddComponent<AudioListener>();
     traffic.xLaneSize = RoadLayout::LaneWidth;

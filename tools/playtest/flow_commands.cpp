@@ -60,8 +60,8 @@ void ApplyRaceOption(const std::string& option, DataManager& data, RouteControll
 
 void Race(Playtest& playtest, const Arguments& args) {
     if (!IsAtRest("UIHome")) throw PlaytestFailure{"a race starts from the home screen"};
-    DataManager& data = *DataManager::Instance();
-    RouteController& route = *RouteController::Instance();
+    DataManager& data = TheData();
+    RouteController& route = TheRoute();
     route.currentMode = Named<ModeOption>(args.Word(0));
     if (!IsRaceMode(route.currentMode)) throw PlaytestFailure{args.Word(0) + " cannot be raced"};
     for (size_t i = 1; i < args.count(); ++i) ApplyRaceOption(args.Word(i), data, route);

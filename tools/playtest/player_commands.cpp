@@ -67,9 +67,9 @@ bool IsPlainField(std::string_view name) {
 }
 
 DataManager& LoadedData(Playtest& playtest) {
-    const auto isLoaded = [] { return DataManager::Instance() && DataManager::Instance()->dataLoaded; };
+    const auto isLoaded = [] { return DataManager::Instance() && TheData().dataLoaded; };
     if (!playtest.WaitUntil(isLoaded, LoadTimeout)) throw PlaytestFailure{"the data did not load"};
-    return *DataManager::Instance();
+    return TheData();
 }
 
 void Set(Playtest& playtest, const std::string& name, const std::string& text) {

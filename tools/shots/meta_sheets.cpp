@@ -20,11 +20,11 @@ constexpr const char* WayHome[]{"set chooseLang true",           "set chooseAge 
                                 "set canClaimDailyReward false", "set tutorialSaveData 131071", "settle"};
 
 CarModel& Car(int id) {
-    return *DataManager::Instance()->carData.GetCar(id);
+    return *TheData().carData.GetCar(id);
 }
 
 void ShowLevelUp() {
-    DataManager::Instance()->ClaimEXP(9);
+    TheData().ClaimEXP(9);
     UIManager::ShowLevelUp(nullptr);
 }
 
@@ -38,7 +38,7 @@ void ShowUpgradeOffer() {
 }
 
 void ShowFinishedQuests() {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     data.SelectDailyQuest();
     int number = 0;
     for (ItemDailyQuest& quest : data.dailyQuestData.listDailyQuests) {
@@ -56,7 +56,7 @@ void ShowRental() {
 }
 
 void ShowEventResult(bool won) {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     data.canPlayEvent = won;
     if (!won) data.player.lastLoseEvent = Time::localNow() + TimeSpan::FromMinutes(3);
     UIManager::OnPrepareCompleteEvent(won, {won ? 1 : 2, PlayerModel::DefaultName, won ? 75.45f : 79.8f, {}},

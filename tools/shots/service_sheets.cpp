@@ -23,7 +23,7 @@ void StartServices(Engine& engine) {
     AddWallpaper(ui.layer(UiLayer::Screens));
     AddServiceScreens(ui);
     AddServices(GameObject::Create("First"));
-    AdsController::Instance()->InitGoogleAds();
+    TheAds().InitGoogleAds();
     GameServicesManager::Instance()->DOLogIn();
     Run(engine, 0.5f);
 
@@ -41,7 +41,7 @@ void ShowFullScreen(Sdk& sdk, AD_FORMAT format, int productsToSkip) {
 
 void ShowNative(NativeName unit, NativeUIName style) {
     AdmobNativeUI& panel = AdmobNativeUI::Add(UIManager::Instance()->layer(UiLayer::Banners), "panel", style);
-    AdsController::Instance()->RequestNative(unit, &panel);
+    TheAds().RequestNative(unit, &panel);
 }
 
 Bitmap DrawBanners(Engine& engine) {

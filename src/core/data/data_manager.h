@@ -8,7 +8,7 @@
 
 namespace nm {
 
-// The one door to the game's data, reached through DataManager::Instance(). To its base it adds the start-up load, the
+// The one door to the game's data, reached through TheData(). To its base it adds the start-up load, the
 // row to race in each mode, and the rules of progress. Nothing here saves unless it says so.
 class DataManager : public DataManagerBase {
 public:
@@ -121,5 +121,14 @@ private:
     int currentLevelEventIndex_ = 1;
     bool isUpdateDailyQuest = false;
 };
+
+// The game's data, there from the start-up load until the game quits.
+inline DataManager& TheData() {
+    return *DataManager::Instance();
+}
+
+inline PlayerModel& ThePlayer() {
+    return TheData().player;
+}
 
 }  // namespace nm

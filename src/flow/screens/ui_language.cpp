@@ -30,8 +30,8 @@ void UILanguage::OnSelectLanguage(int lang) {
 
 void UILanguage::OnSaveLanguage() {
     SoundFX::ClickSnd();
-    DataManager::Instance()->player.chooseLang = true;
-    DataManager::Instance()->Save();
+    ThePlayer().chooseLang = true;
+    TheData().Save();
     FirebaseLogger::RegularEvent("On_save_language");
     LoadGame();
 }

@@ -40,7 +40,7 @@ UILoading::UILoading() : lstTip(LoadTips()) {
 
 void UILoading::Start() {
     waitsForAds = Application::reachable();
-    AdsController::Instance()->OnFirstAdsLoaded.Connect(*this, &UILoading::OnFirstAdsLoaded);
+    TheAds().OnFirstAdsLoaded.Connect(*this, &UILoading::OnFirstAdsLoaded);
     // Without consent no ad is coming, and the player should not sit out the slow bar.
     UMP::Instance()->OnAdsRefused.Connect(*this, [this] { waitsForAds = false; });
 }
@@ -53,8 +53,8 @@ void UILoading::OnFirstAdsLoaded() {
 void UILoading::OnEnable() {
     currentTimeLoad = 0;
     DrawBar();
-    if (AdsController::Instance()->loadOpenAd) {
-        After(DataManager::Instance()->remoteConfig.TimeLoadOpenAds, [this] { CancelLoadAd(); });
+    if (TheAds().loadOpenAd) {
+        After(TheData().remoteConfig.TimeLoadOpenAds, [this] { CancelLoadAd(); });
     }
 }
 
@@ -64,12 +64,12 @@ void UILoading::ShowStart() {
 }
 
 void UILoading::ShowCompleted() {
-    AdsController::Instance()->HideMrec(MrecName::Mrec_Default);
+    TheAds().HideMrec(MrecName::Mrec_Default);
 }
 
 void UILoading::Update() {
-    AdsController& ads = *AdsController::Instance();
-    if (timerLoad && view.imgFill->fill() == 1 && RouteController::Instance()->InitDone()) {
+    AdsController& ads = TheAds();
+    if (timerLoad && view.imgFill->fill() == 1 && TheRoute().InitDone()) {
         FinishStartUp();
     } else if (!timerLoad && ads.loadOpenAd && ads.OpenAdsReady() && !animating()) {
         ShowOpenAd();
@@ -84,17 +84,17 @@ void UILoading::FinishStartUp() {
     timerLoad = false;
     currentTimeLoad = SceneChangeUnits;  // the bar stays full until the next screen covers it
     FirebaseLogger::RegularEvent("Finish_loading");
-    AdsController::Instance()->ShowInterSplash([] { RouteController::Instance()->GetUserInfo(); });
+    TheAds().ShowInterSplash([] { TheRoute().GetUserInfo(); });
 }
 
 void UILoading::ShowOpenAd() {
-    AdsController::Instance()->loadOpenAd = false;
-    AdsController::Instance()->ShowAdmobOpenAds();
+    TheAds().loadOpenAd = false;
+    TheAds().ShowAdmobOpenAds();
     Hide();
 }
 
 void UILoading::CancelLoadAd() {
-    AdsController::Instance()->loadOpenAd = false;
+    TheAds().loadOpenAd = false;
     Hide();
 }
 
@@ -120,8 +120,8 @@ void UILoading::UseLoadingEvent(bool isUse) {
 }
 
 void UILoading::FillVersus() {
-    DataManager& data = *DataManager::Instance();
-    const RouteController& route = *RouteController::Instance();
+    DataManager& data = TheData();
+    const RouteController& route = TheRoute();
     const PlayerModel& player = data.player;
     const Sprite avatar = Sprite::Svg(data.avatarData.listAvatar.at(player.avatarID - 1).avatar);
     view.inforPlayer->PrepareShow(player.namePlayer, player.playerLevel, avatar, route.racingCar().power(),

@@ -47,8 +47,8 @@ void UISelectAge::SetAge(int offset) {
 
 void UISelectAge::OnChooseAge() {
     SoundFX::ClickSnd();
-    DataManager::Instance()->player.chooseAge = true;
-    DataManager::Instance()->Save();
+    ThePlayer().chooseAge = true;
+    TheData().Save();
     LoadGame();
 }
 

@@ -10,7 +10,7 @@ namespace nm {
 namespace {
 
 const RemoteConfig& remote() {
-    return DataManager::Instance()->remoteConfig;
+    return TheData().remoteConfig;
 }
 
 }  // namespace
@@ -26,15 +26,15 @@ void UISplash::OnEnable() {
 }
 
 void UISplash::ShowCompleted() {
-    if (RouteController::Instance()->UseMrecLanguage) {
-        AdsController::Instance()->ShowMrec(MrecName::Mrec_Open, false);
+    if (TheRoute().UseMrecLanguage) {
+        TheAds().ShowMrec(MrecName::Mrec_Open, false);
     } else {
-        AdsController::Instance()->SetNativeAds(NativeName::Native_Language, view.nativeAds);
+        TheAds().SetNativeAds(NativeName::Native_Language, view.nativeAds);
     }
 }
 
 void UISplash::HideStart() {
-    if (RouteController::Instance()->UseMrecLanguage) AdsController::Instance()->HideMrec(MrecName::Mrec_Open);
+    if (TheRoute().UseMrecLanguage) TheAds().HideMrec(MrecName::Mrec_Open);
 }
 
 void UISplash::Update() {
@@ -60,7 +60,7 @@ Sequence UISplash::DelayDone() {
 }
 
 void UISplash::LoadGame() {
-    if (std::exchange(waitClose, false)) RouteController::Instance()->InitGame();
+    if (std::exchange(waitClose, false)) TheRoute().InitGame();
 }
 
 }  // namespace nm

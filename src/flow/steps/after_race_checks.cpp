@@ -25,9 +25,10 @@ CarModel* FirstCarEarnedBy(int level, CarData& cars) {
 }  // namespace
 
 void AfterRaceChecks::CheckAfterRace() {
-    route.currentPlayerLevel = player().playerLevel;
-    if (!player().canShowRate || player().playerLevel < data().gameConfig.levelToShowRate) return TutorialFunc();
-    route.useSuggestion = player().canShowRate = false;
+    route.currentPlayerLevel = ThePlayer().playerLevel;
+    if (!ThePlayer().canShowRate || ThePlayer().playerLevel < TheData().gameConfig.levelToShowRate)
+        return TutorialFunc();
+    route.useSuggestion = ThePlayer().canShowRate = false;
     UIManager::ShowPopup<PopRateApp>({.hideAll = false});
 }
 
@@ -37,22 +38,22 @@ void AfterRaceChecks::TutorialFunc() {
 }
 
 Sequence AfterRaceChecks::CheckToShowTutorial(float timeDelayCall) {
-    CheckCarReward(player().playerLevel);
+    CheckCarReward(ThePlayer().playerLevel);
     co_await WaitSeconds(timeDelayCall);
-    if (player().playerLevel <= 1 || !route.useSuggestion) co_return;
+    if (ThePlayer().playerLevel <= 1 || !route.useSuggestion) co_return;
 
-    if (!data().GetTutorialStatus(TutorialID::FreeNitro)) {
+    if (!TheData().GetTutorialStatus(TutorialID::FreeNitro)) {
         route.useSuggestion = false;
         GiveFreeNitro();
-    } else if (!data().GetTutorialStatus(TutorialID::UseSpin) && data().canSpin()) {
+    } else if (!TheData().GetTutorialStatus(TutorialID::UseSpin) && TheData().canSpin()) {
         route.useSuggestion = false;
         route.tutorialManager.TutorialSpin();
     }
 }
 
 void AfterRaceChecks::GiveFreeNitro() {
-    data().AddNitro(FreeNitroGift);
-    data().SetTutorialDone(TutorialID::FreeNitro);
+    TheData().AddNitro(FreeNitroGift);
+    TheData().SetTutorialDone(TutorialID::FreeNitro);
     UIManager::ShowIntroGame(false, Talks::FreeNitro, [this] { OfferRaceWithNitro(); });
 }
 
@@ -63,28 +64,28 @@ void AfterRaceChecks::OfferRaceWithNitro() {
 }
 
 void AfterRaceChecks::CheckCarReward(int level) {
-    CarModel* car = FirstCarEarnedBy(level, data().carData);
+    CarModel* car = FirstCarEarnedBy(level, TheData().carData);
     if (!car) return;
     route.useSuggestion = false;
     car->Unlock = true;
     OnBuyCar(*car);
-    data().Save();
-    const Action showInGarage = [] { GarageControler::OnSelectCar(&data().CurrentCar()); };
+    TheData().Save();
+    const Action showInGarage = [] { GarageControler::OnSelectCar(&TheData().CurrentCar()); };
     PopGift::Instance()->ShowCarGift(
         *car, [this] { route.OnReset(false); }, showInGarage);
 }
 
 void AfterRaceChecks::CheckClaimCar(int level) {
-    if (CarModel* car = FirstCarEarnedBy(level, data().carData)) car->Unlock = true;
-    data().Save();
+    if (CarModel* car = FirstCarEarnedBy(level, TheData().carData)) car->Unlock = true;
+    TheData().Save();
 }
 
 void AfterRaceChecks::OnBuyCar(CarModel& car) {
-    FirebaseLogger::BuyCar(route.currentMode, player().playerLevel, car.ID, std::string{NameOf(car.UnlockType)});
-    data().SetCurrentCar(&car);
-    data().SetCurrentCarIndex(car.ID);
-    AddSaturating(player().achievementSaveData.buyCarCount, 1);
-    AddSaturating(player().totalCarCollected, 1);
+    FirebaseLogger::BuyCar(route.currentMode, ThePlayer().playerLevel, car.ID, std::string{NameOf(car.UnlockType)});
+    TheData().SetCurrentCar(&car);
+    TheData().SetCurrentCarIndex(car.ID);
+    AddSaturating(ThePlayer().achievementSaveData.buyCarCount, 1);
+    AddSaturating(ThePlayer().totalCarCollected, 1);
 }
 
 }  // namespace nm

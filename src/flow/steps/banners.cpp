@@ -7,29 +7,25 @@
 namespace nm {
 namespace {
 
-AdsController& ads() {
-    return *AdsController::Instance();
-}
-
 bool BannersAllowed() {
-    return ads().AdsAllowed() && ads().UseAdmobBanner();
+    return TheAds().AdsAllowed() && TheAds().UseAdmobBanner();
 }
 
 bool UseCollapseBanner() {
-    return ads().useSmallBanner() && ads().collapseBanner();
+    return TheAds().useSmallBanner() && TheAds().collapseBanner();
 }
 
 }  // namespace
 
 void Banners::Start() {
-    ads().bannerHost = this;
+    TheAds().bannerHost = this;
 }
 
 void Banners::Update() {
-    if (!Application::reachable() || !ads().gameLoaded) return;
-    const RemoteConfig& config = DataManager::Instance()->remoteConfig;
+    if (!Application::reachable() || !TheAds().gameLoaded) return;
+    const RemoteConfig& config = TheData().remoteConfig;
     const double age = Time::now() - timeStartBanner;
-    if (ads().UseAdmobBanner() && nativeBannerShowing && age >= config.TimeLoadNative) {
+    if (TheAds().UseAdmobBanner() && nativeBannerShowing && age >= config.TimeLoadNative) {
         RequestNativeBanner();
     } else if (UseCollapseBanner() && age >= config.TimeLoadBanner) {
         ShowSmallBanner();
@@ -39,15 +35,15 @@ void Banners::Update() {
 void Banners::SetShowNativeBanner(bool show) {
     nativeBannerShowing = show;
     const bool visible = show && BannersAllowed();
-    bannerAd.SetActive(visible && ads().inGarage);
-    smallbannerAd.SetActive(visible && !ads().inGarage);
+    bannerAd.SetActive(visible && TheAds().inGarage);
+    smallbannerAd.SetActive(visible && !TheAds().inGarage);
 }
 
 void Banners::RequestNativeBanner() {
     timeStartBanner = Time::now();
     if (!BannersAllowed()) {
         HideAllBanner();
-    } else if (ads().inGarage) {
+    } else if (TheAds().inGarage) {
         NativeBannerDefault();
     } else {
         NativeBannerSmall();
@@ -56,12 +52,12 @@ void Banners::RequestNativeBanner() {
 
 void Banners::RequestInto(AdmobNativeUI& panel, AdmobNativeUI& other) {
     other.SetActive(false);
-    ads().RequestNative(NativeName::Native_Banner, &panel);
+    TheAds().RequestNative(NativeName::Native_Banner, &panel);
 }
 
 void Banners::ShowSmallBanner() {
     timeStartBanner = Time::now();
-    if (BannersAllowed() && !ads().smallBannerLoading()) ads().LoadSmallBanner(true);
+    if (BannersAllowed() && !TheAds().smallBannerLoading()) TheAds().LoadSmallBanner(true);
 }
 
 void Banners::HideAllBanner() {
@@ -71,7 +67,7 @@ void Banners::HideAllBanner() {
 
 AdmobNativeUI* Banners::GetNativeBannerType() {
     HideAllBanner();
-    return ads().inGarage ? &bannerAd : &smallbannerAd;
+    return TheAds().inGarage ? &bannerAd : &smallbannerAd;
 }
 
 }  // namespace nm

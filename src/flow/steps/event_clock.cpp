@@ -3,37 +3,37 @@
 namespace nm {
 
 void EventClock::Update() {
-    if (!data().dataLoaded) return;
-    if (data().currentEventStatus == EventStatus::Coming) {
+    if (!TheData().dataLoaded) return;
+    if (TheData().currentEventStatus == EventStatus::Coming) {
         CountToStart();
-    } else if (data().currentEventStatus == EventStatus::Happenning) {
+    } else if (TheData().currentEventStatus == EventStatus::Happenning) {
         CountToEnd();
     }
 }
 
 void EventClock::CountToStart() {
-    const GameConfig& config = data().gameConfig;
+    const GameConfig& config = TheData().gameConfig;
     const TimeSpan left = config.startEventTimer - Time::localNow();
     if (left > TimeSpan{}) return route.onUpdateEventTimer.Emit(false, left);
-    data().currentEventStatus = EventStatus::Happenning;
+    TheData().currentEventStatus = EventStatus::Happenning;
     route.onUpdateEventTimer.Emit(true, config.eventEndTimer - config.startEventTimer);
 }
 
 void EventClock::CountToEnd() {
-    const TimeSpan left = data().gameConfig.eventEndTimer - Time::localNow();
+    const TimeSpan left = TheData().gameConfig.eventEndTimer - Time::localNow();
     if (left <= TimeSpan{}) {
-        data().currentEventStatus = EventStatus::Ended;
+        TheData().currentEventStatus = EventStatus::Ended;
         return route.onUpdateEventTimer.Emit(true, {});
     }
-    data().CheckEventPlayEnd();
+    TheData().CheckEventPlayEnd();
     route.onUpdateEventTimer.Emit(false, left);
-    if (!data().canPlayEvent) CountLock();
+    if (!TheData().canPlayEvent) CountLock();
 }
 
 void EventClock::CountLock() {
-    const TimeSpan left = std::max(player().lastLoseEvent - Time::localNow(), TimeSpan{});
-    data().canPlayEvent = left == TimeSpan{};
-    route.onUpdateEventLoseTimer.Emit(data().canPlayEvent, left);
+    const TimeSpan left = std::max(ThePlayer().lastLoseEvent - Time::localNow(), TimeSpan{});
+    TheData().canPlayEvent = left == TimeSpan{};
+    route.onUpdateEventLoseTimer.Emit(TheData().canPlayEvent, left);
 }
 
 }  // namespace nm

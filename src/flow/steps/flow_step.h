@@ -11,9 +11,6 @@ public:
     explicit FlowStep(RouteController& route) : route(route) {}
 
 protected:
-    static DataManager& data() { return *DataManager::Instance(); }
-    static PlayerModel& player() { return data().player; }
-
     RouteController& route;
 };
 

@@ -46,7 +46,7 @@ Sequence GarageEntry::GarageCoroutine() {
     StartGarage(nullptr);
     co_await WaitSeconds(PauseBeforeChecks);
 
-    if (route.currentPlayerLevel < player().playerLevel) {
+    if (route.currentPlayerLevel < ThePlayer().playerLevel) {
         UIManager::ShowLevelUp([this] { route.CheckAfterRace(); });
     } else {
         route.CheckAfterRace();
@@ -54,18 +54,18 @@ Sequence GarageEntry::GarageCoroutine() {
 }
 
 void GarageEntry::CheckRentCar() {
-    CarModel& car = data().CurrentCar();
+    CarModel& car = TheData().CurrentCar();
     if (car.Unlock || !car.Rented || --car.CurrentRent > 0) return;
     car.CurrentRent = 0;
     car.Rented = false;
-    data().SetCurrentCarIndex(1);
-    data().SetCurrentCar(&data().carData.listCars.front());
+    TheData().SetCurrentCarIndex(1);
+    TheData().SetCurrentCar(&TheData().carData.listCars.front());
 }
 
 void GarageEntry::StartGarage(Action checkDailyLogin) {
-    AdsController::Instance()->inGarage = true;
+    TheAds().inGarage = true;
     route.RequestNativeBanner();
-    GarageControler::OnSelectCar(&data().CurrentCar());
+    GarageControler::OnSelectCar(&TheData().CurrentCar());
     GarageControler::OnChangeCam(CustomizeType::Home);
     if (!Application::reachable()) {
         // What the first day or a new day brings (story, calendar, wheel) waits until the notice is closed, so that
@@ -89,40 +89,40 @@ void GarageEntry::OpenFirstScreen(Action checkDailyLogin) {
 }
 
 void GarageEntry::CheckDailyLogin() {
-    const bool hasClaimedFirstDay = player().dayLogin >= 2;
+    const bool hasClaimedFirstDay = ThePlayer().dayLogin >= 2;
     if (!hasClaimedFirstDay) {
         WelcomeNewPlayer();
-    } else if (Time::utcNow().date() < NextLoginDay(player())) {
+    } else if (Time::utcNow().date() < NextLoginDay(ThePlayer())) {
         return UIManager::ShowSpin([this] { route.TutorialFunc(); });
     } else {
         BeginNewDay();
     }
-    data().SelectDailyQuest();
+    TheData().SelectDailyQuest();
 }
 
 void GarageEntry::WelcomeNewPlayer() {
     route.useSuggestion = false;
-    player().dayLogin = 1;
-    player().canClaimDailyReward = true;
-    player().indexFreeGiftCanClaim = 1;
+    ThePlayer().dayLogin = 1;
+    ThePlayer().canClaimDailyReward = true;
+    ThePlayer().indexFreeGiftCanClaim = 1;
     const Action pointAtRace = [this] { route.tutorialManager.TutorialRaceFirstOpen(); };
     UIManager::ShowIntroGame(true, Talks::Welcome, [pointAtRace] { UIManager::ShowDailyLogin(pointAtRace); });
 }
 
 void GarageEntry::BeginNewDay() {
     const Action suggest = [this] { route.TutorialFunc(); };
-    if (player().dayLogin > std::ssize(data().dailyRewardData.listDailyRewards)) {
-        player().lastLogin = Time::utcNow();
+    if (ThePlayer().dayLogin > std::ssize(TheData().dailyRewardData.listDailyRewards)) {
+        ThePlayer().lastLogin = Time::utcNow();
         UIManager::ShowSpin(suggest);
     } else {
-        player().canClaimDailyReward = true;
+        ThePlayer().canClaimDailyReward = true;
         UIManager::ShowDailyLogin(suggest);
     }
 
-    if (player().lastClaimFree >= NextLoginDay(player())) return;
-    player().freeSpin = 1;
-    player().indexFreeGiftCanClaim = 1;
-    player().lastClaimFree = NextLoginDay(player());
+    if (ThePlayer().lastClaimFree >= NextLoginDay(ThePlayer())) return;
+    ThePlayer().freeSpin = 1;
+    ThePlayer().indexFreeGiftCanClaim = 1;
+    ThePlayer().lastClaimFree = NextLoginDay(ThePlayer());
 }
 
 }  // namespace nm

@@ -30,7 +30,7 @@ bool RaceLaunch::MayLeave() const {
 bool RaceLaunch::StartLevel() {
     if (!MayLeave() || route.isOnRace) return false;
     route.coroutineRuning = route.isOnRace = true;
-    AdsController& ads = *AdsController::Instance();
+    AdsController& ads = TheAds();
     if (std::exchange(ads.inGarage, false)) route.RequestNativeBanner();
 
     PrepareRevives();
@@ -45,7 +45,7 @@ bool RaceLaunch::StartLevel() {
 
 bool RaceLaunch::StartLevelEvent(CarModel& car) {
     route.isOneWay = false;
-    data().SetCurrentCarEvent(&car);
+    TheData().SetCurrentCarEvent(&car);
     route.currentMode = ModeOption::Event;
     return StartLevel();
 }
@@ -61,7 +61,7 @@ bool RaceLaunch::OnReset(bool playMission) {
 }
 
 void RaceLaunch::PrepareRevives() {
-    const CarModel& car = data().CurrentCar();
+    const CarModel& car = TheData().CurrentCar();
     const float unlimited = car.FeatureValue(SpecialFeaturesType::UnlimitRevive, 0);
     route.TimeReviveFree = SaturatedInt(car.FeatureValue(SpecialFeaturesType::OneRevive, unlimited));
     route.PriceGemInLose = RaceSetup::FirstRevivePrice;
@@ -70,15 +70,15 @@ void RaceLaunch::PrepareRevives() {
 void RaceLaunch::PrepareRival() {
     const bool isEvent = route.currentMode == ModeOption::Event;
     const bool isDual = route.currentMode == ModeOption::Dual;
-    if (isEvent) data().PickNewCarAiModelForEvent();
-    if (isDual) data().PickNewCarAiModel();
+    if (isEvent) TheData().PickNewCarAiModelForEvent();
+    if (isDual) TheData().PickNewCarAiModel();
     if (isEvent || isDual) route.PickNewFakePlayer();
     UIManager::UseLoadingEvent(isEvent || isDual);
 }
 
 void RaceLaunch::AdoptMission() {
-    AddSaturating(data().levelResultDatas.totalMissionPlay, 1);
-    const LevelMissionData& mission = data().currentMission();
+    AddSaturating(TheData().levelResultDatas.totalMissionPlay, 1);
+    const LevelMissionData& mission = TheData().currentMission();
     route.currentMap = mission.mapOption;
     route.currentTheme = mission.themeOption;
     route.isOneWay = mission.isOneWay;
@@ -88,9 +88,9 @@ Sequence RaceLaunch::StartLevelCoroutine() {
     MusicManager::ScaleVolume(0);
     ModeOption& mode = route.currentMode;
     if (mode == ModeOption::Mission || mode == ModeOption::Special) AdoptMission();
-    if (IsRaceMode(mode)) FirebaseLogger::LevelStart(mode, route.levelNumber(), data().CurrentCar().ID);
+    if (IsRaceMode(mode)) FirebaseLogger::LevelStart(mode, route.levelNumber(), TheData().CurrentCar().ID);
 
-    const int wins = player().completeCount;
+    const int wins = ThePlayer().completeCount;
     if (mode == ModeOption::Mission && wins > 0 && wins % MissionsPerSpecialLevel == 0) mode = ModeOption::Special;
     route.isNextLevel = false;
 
@@ -103,7 +103,7 @@ Sequence RaceLaunch::StartLevelCoroutine() {
 
 void RaceLaunch::OnRaceSceneFailed() {
     Log::Error("The race scene {} did not load", route.raceScene());
-    if (route.currentMode == ModeOption::Dual) data().OnGoldChange(route.currentValueBetDual);
+    if (route.currentMode == ModeOption::Dual) TheData().OnGoldChange(route.currentValueBetDual);
     route.PrepareGarage();
     UIToast::Toast("The race could not be loaded", false, ToastType::Error);
 }

@@ -36,10 +36,10 @@ void ChangeStreak(UserPlayResult& result, int change) {
 int RaceOutcomes::LevelOf(ModeOption mode) {
     switch (mode) {
         case ModeOption::Endless: return -1;
-        case ModeOption::Challenge: return player().currentLevelChallenge;
-        case ModeOption::Event: return data().currentLevelEventIndex();
-        case ModeOption::Dual: return player().currentLevelDual;
-        default: return data().currentMissionIndex();
+        case ModeOption::Challenge: return ThePlayer().currentLevelChallenge;
+        case ModeOption::Event: return TheData().currentLevelEventIndex();
+        case ModeOption::Dual: return ThePlayer().currentLevelDual;
+        default: return TheData().currentMissionIndex();
     }
 }
 
@@ -54,21 +54,21 @@ void RaceOutcomes::ReportLossToRival(const CarModel& car, ModeOption mode) {
 }
 
 void RaceOutcomes::OnCompleteMission(const RaceFigures& race, const CarModel& car) {
-    data().levelResultDatas.missionResult.ResetLoseStatus();
+    TheData().levelResultDatas.missionResult.ResetLoseStatus();
     ReportWin(car, ModeOption::Mission, race.timePlay);
     UIManager::OnPrepareCompleteMission(race, LevelOf(ModeOption::Mission));
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteSpecialLevel(const RaceFigures& race, const CarModel& car) {
-    data().levelResultDatas.missionResult.ResetLoseStatus();
+    TheData().levelResultDatas.missionResult.ResetLoseStatus();
     ReportWin(car, ModeOption::Special, SpecialLevelReportedTime);
     UIManager::OnPrepareCompleteSpeacialLevel(race);
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteDual(const RaceFigures& race, const CarModel& car, bool canWin, bool isCrash) {
-    UserPlayResult& form = data().levelResultDatas.dualResult;
+    UserPlayResult& form = TheData().levelResultDatas.dualResult;
     if (canWin) {
         AddSaturating(form.totalWin, 1);
         ChangeStreak(form, 1);
@@ -96,7 +96,7 @@ void RaceOutcomes::OnCompleteChallenge(const RaceFigures& race, const CarModel& 
 }
 
 void RaceOutcomes::OnCompleteEndless(const RaceFigures& race, const CarModel& car) {
-    data().ClaimEXP(RoundTo(race.distance * EndlessExpPerKilometre, 1));
+    TheData().ClaimEXP(RoundTo(race.distance * EndlessExpPerKilometre, 1));
     ReportWin(car, ModeOption::Endless, race.timePlay);
     UIManager::OnPrepareCompleteEndless(race);
     ShowResult();
@@ -104,12 +104,12 @@ void RaceOutcomes::OnCompleteEndless(const RaceFigures& race, const CarModel& ca
 
 void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, const PlayerResultStats& rival,
                                    const CarModel& car, bool delayShow) {
-    UserPlayResult& form = data().levelResultDatas.eventResult;
+    UserPlayResult& form = TheData().levelResultDatas.eventResult;
     UIManager::OnPrepareCompleteEvent(canWin, racer, rival, LevelOf(ModeOption::Event));
     if (canWin) {
         ChangeStreak(form, 1);
         ReportWin(car, ModeOption::Event, racer.timeRace);
-        data().NextLevelEvent();
+        TheData().NextLevelEvent();
     } else {
         if (delayShow) ChangeStreak(form, -1);
         LockEvent();
@@ -125,15 +125,15 @@ void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, 
 void RaceOutcomes::OnLose(ModeOption mode, LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
     route.playingCar = &car;
     const bool crashed = loseType == LoseType::Crash;
-    LevelResult& losses = data().levelResultDatas.missionResult;
+    LevelResult& losses = TheData().levelResultDatas.missionResult;
     if (mode == ModeOption::Mission) AddSaturating(crashed ? losses.loseCrash : losses.loseTimeout, 1);
 
     const bool againstTheClock = mode == ModeOption::Mission || mode == ModeOption::Challenge;
     if (crashed) {
         FirebaseLogger::LevelFailCrashed(againstTheClock ? mode : route.currentMode, LevelOf(mode), car.ID, botIndex,
-                                         player().controlVihecle);
+                                         ThePlayer().controlVihecle);
     } else if (againstTheClock) {
-        FirebaseLogger::LevelFailTimeup(mode, LevelOf(mode), car.ID, player().controlVihecle);
+        FirebaseLogger::LevelFailTimeup(mode, LevelOf(mode), car.ID, ThePlayer().controlVihecle);
     } else if (mode != ModeOption::Endless) {
         ReportLossToRival(car, mode);
     }
@@ -146,7 +146,7 @@ void RaceOutcomes::DelayShowMissionComplete() {
 
 Sequence RaceOutcomes::ShowLater(float seconds, std::string placement, Action show) {
     co_await WaitSeconds(seconds);
-    const bool offersAd = AdsController::Instance()->IsInterCompleted();
+    const bool offersAd = TheAds().IsInterCompleted();
     if (route.logDebug) Log::Info("IsInterCompleted: {}", offersAd);
     LoadingInter::Instance()->ShowInter(placement, show, offersAd);
 }
@@ -158,28 +158,28 @@ void RaceOutcomes::SaveDataComplete(int gold, int diamonds, bool nextLevel) {
 
 void RaceOutcomes::SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, bool isCrash) {
     if (nextLevel) {
-        data().NextLevelDual(DualWinExp);
+        TheData().NextLevelDual(DualWinExp);
     } else if (!isCrash) {
-        data().ClaimEXP(DualLossExp);
+        TheData().ClaimEXP(DualLossExp);
     }
     Pay(gold, diamonds);
 }
 
 // The diamonds go first, so that the save which the gold makes holds them too.
 void RaceOutcomes::Pay(int gold, int diamonds) {
-    data().OnDiamondChange(diamonds, false);
-    data().OnGoldChange(gold);
+    TheData().OnDiamondChange(diamonds, false);
+    TheData().OnGoldChange(gold);
 }
 
 void RaceOutcomes::OnNextLevel() {
-    if (route.currentMode == ModeOption::Mission) data().NextLevelMission();
-    if (route.currentMode == ModeOption::Special) data().NextLevelSpecial();
-    if (route.currentMode == ModeOption::Challenge) data().NextLevelChallenge();
+    if (route.currentMode == ModeOption::Mission) TheData().NextLevelMission();
+    if (route.currentMode == ModeOption::Special) TheData().NextLevelSpecial();
+    if (route.currentMode == ModeOption::Challenge) TheData().NextLevelChallenge();
 }
 
 void RaceOutcomes::OnX3Gold(int gold) {
-    FirebaseLogger::ScreenWinX3(route.currentMode, player().playerLevel, playingCarID());
-    data().OnGoldChange(gold);
+    FirebaseLogger::ScreenWinX3(route.currentMode, ThePlayer().playerLevel, playingCarID());
+    TheData().OnGoldChange(gold);
 }
 
 void RaceOutcomes::LogRevive(LoseType loseType) {
@@ -188,14 +188,14 @@ void RaceOutcomes::LogRevive(LoseType loseType) {
 }
 
 void RaceOutcomes::OnLoseEventAction() {
-    ChangeStreak(data().levelResultDatas.eventResult, -1);
+    ChangeStreak(TheData().levelResultDatas.eventResult, -1);
     LockEvent();
     route.PrepareGarage();
 }
 
 void RaceOutcomes::LockEvent() {
-    data().canPlayEvent = false;
-    player().lastLoseEvent = Time::localNow() + EventLock;
+    TheData().canPlayEvent = false;
+    ThePlayer().lastLoseEvent = Time::localNow() + EventLock;
 }
 
 }  // namespace nm

@@ -40,20 +40,20 @@ void StartUp::Update() {
 }
 
 Sequence StartUp::StartGame() {
-    co_await data().DoLoadData();
+    co_await TheData().DoLoadData();
     co_await WaitSeconds(Breather);
     co_await DoInitFirebase();
 
     SceneHelper::LoadScene(RouteController::garageScene, [this](bool success) { OnGarageLoaded(success); });
     route.tutorialManager.Hide();
     DebugManager::SetIsOn(false);
-    route.currentPlayerLevel = player().playerLevel;
+    route.currentPlayerLevel = ThePlayer().playerLevel;
     AudioListenerTarget::LookTarget(transform());
 
     co_await WaitSeconds(TimeWaitRemote);
     CheckUpdate();
     co_await WaitSeconds(Breather);
-    AdsController::Instance()->InitIronsource(nullptr);
+    TheAds().InitIronsource(nullptr);
 }
 
 Sequence StartUp::DoInitFirebase() {
@@ -74,19 +74,19 @@ void StartUp::CheckUpdate() {
 
 Sequence StartUp::InitAdmob() {
     co_await WaitSeconds(Breather);
-    AdsController::Instance()->InitSplashInter();
+    TheAds().InitSplashInter();
 }
 
 Sequence StartUp::InitGoogleAds() {
     co_await WaitSeconds(Breather);
-    AdsController::Instance()->InitGoogleAds();
+    TheAds().InitGoogleAds();
 }
 
 void StartUp::GetUserInfo() {
     const bool mayAsk = !std::exchange(firstLoad, true);
-    if (mayAsk && !player().chooseLang) {
+    if (mayAsk && !ThePlayer().chooseLang) {
         UIManager::ShowPopup<UILanguage>();
-    } else if (mayAsk && route.ShowAge && !player().chooseAge) {
+    } else if (mayAsk && route.ShowAge && !ThePlayer().chooseAge) {
         UIManager::ShowPopup<UISelectAge>();
     } else {
         InitGame();
@@ -94,7 +94,7 @@ void StartUp::GetUserInfo() {
 }
 
 void StartUp::InitGame() {
-    AdsController& ads = *AdsController::Instance();
+    AdsController& ads = TheAds();
     ads.gameLoaded = true;
     if (ads.UseAdmobBanner()) {
         route.SetShowNativeBanner(true);
@@ -106,7 +106,7 @@ void StartUp::InitGame() {
 
 bool StartUp::ForceUpdate() const {
     const auto current = Version::Parse(Application::version());
-    const auto oldestAllowed = Version::Parse(data().remoteConfig.Version);
+    const auto oldestAllowed = Version::Parse(TheData().remoteConfig.Version);
     if (!current || !oldestAllowed) return false;
     if (route.logDebug)
         Log::Info("Local version: {};\nMin version: {}", current->ToString(), oldestAllowed->ToString());

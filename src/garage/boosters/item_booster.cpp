@@ -56,14 +56,14 @@ void ItemBooster::SetData(const ItemUpgradeModel& item) {
         value->SetText("");
         plate->ShowMax();
     } else {
-        const LevelItemUpgrade& next = DataManager::Instance()->GetDetailNextLevelBooster(item.Type);
+        const LevelItemUpgrade& next = TheData().GetDetailNextLevelBooster(item.Type);
         value->SetText(BoosterGainText(item, next.Value));
         plate->ShowPrice(ToText(next.PriceBase));
     }
 }
 
 void ItemBooster::OnUpgrade(UPGRADE_TYPE type) {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     if (data.IsMaxUpgradeBooster(type)) return UIToast::Toast("Booster Maxed Out!");
     const float price = data.GetDetailNextLevelBooster(type).PriceBase;
     if (price > static_cast<double>(data.player.goldCollected)) return uiBooster.ShowBuyFail(ShopType::GOLD);

@@ -25,7 +25,7 @@ void UIBooster::ShowStart() {
 }
 
 void UIBooster::InitData(UPGRADE_TYPE type) {
-    const std::vector<ItemUpgradeModel>& boosters = DataManager::Instance()->itemUpgradeData.listUpgrade;
+    const std::vector<ItemUpgradeModel>& boosters = TheData().itemUpgradeData.listUpgrade;
     for (size_t i = 0; i < boosters.size(); ++i) {
         const ItemUpgradeModel& booster = boosters[i];
         if (i == columns.size()) {

@@ -8,7 +8,7 @@
 namespace nm {
 
 Sprite CarPicture(const CarModel& car) {
-    const auto& paints = DataManager::Instance()->colorData.listColor;
+    const auto& paints = TheData().colorData.listColor;
     const ColorModel* paint = FindBy(paints, &ColorModel::ID, car.CurrentColorIndex);
     return Thumbnails::Car(car.model, (paint ? *paint : paints.front()).color);
 }

@@ -8,7 +8,7 @@ namespace nm {
 
 void CarManager::InitCarList(UIGarage& screen) {
     uiGarage = &screen;
-    for (CarModel& car : DataManager::Instance()->carData.listCars) {
+    for (CarModel& car : TheData().carData.listCars) {
         listUICar.push_back(AddCarCell(scrollRect));
         listUICar.back()->SetData(car, *this);
     }
@@ -51,8 +51,8 @@ void CarManager::OnCarChange(UISelectCar* cell) {
 
 void CarManager::OnSelectCar(CarModel& car) {
     if (car.Unlock) {
-        DataManager::Instance()->SetCurrentCar(&car);
-        DataManager::Instance()->SetCurrentCarIndex(car.ID);
+        TheData().SetCurrentCar(&car);
+        TheData().SetCurrentCarIndex(car.ID);
     }
     AutoScroll();
     GarageControler::OnSelectCar(&car);
@@ -60,7 +60,7 @@ void CarManager::OnSelectCar(CarModel& car) {
 }
 
 bool CarManager::OpensOn(const CarModel& car) const {
-    return car.ID == DataManager::Instance()->currentCarIndex();
+    return car.ID == TheData().currentCarIndex();
 }
 
 bool MyCarManager::Lists(const CarModel& car) const {

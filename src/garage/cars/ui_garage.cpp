@@ -19,12 +19,8 @@
 namespace nm {
 namespace {
 
-const PlayerModel& player() {
-    return DataManager::Instance()->player;
-}
-
 void ShowCurrentCar() {
-    GarageControler::OnSelectCar(&DataManager::Instance()->CurrentCar());
+    GarageControler::OnSelectCar(&TheData().CurrentCar());
 }
 
 }  // namespace
@@ -128,7 +124,7 @@ void UIGarage::ShowSpecialFeature(const CarModel& car) {
 }
 
 void UIGarage::ShowOffer(const CarModel& car) {
-    const bool locked = JudgeCarPurchase(car, player()).kind == CarVerdict::Kind::Refuse;
+    const bool locked = JudgeCarPurchase(car, ThePlayer()).kind == CarVerdict::Kind::Refuse;
     const std::optional<Price> price = CarPrice(car);
     view.lockBtnBuy->SetActive(locked);
     view.txtRequireLevel->SetActive(locked && price);
@@ -153,7 +149,7 @@ void UIGarage::UpdateAdsCountProgress() {
 void UIGarage::OnBuy() {
     if (!currentCar) return;
     const CarModel& car = *currentCar->carData;
-    const CarVerdict verdict = JudgeCarPurchase(car, player());
+    const CarVerdict verdict = JudgeCarPurchase(car, ThePlayer());
     switch (verdict.kind) {
         case CarVerdict::Kind::Buy: return Purchase();
         case CarVerdict::Kind::Refuse: return UIToast::Toast(verdict.refusal, false, ToastType::Error);
@@ -169,7 +165,7 @@ void UIGarage::OnClampCarReward(ADTYPE type) {
     if (type != ADTYPE::ClaimCarGara || !currentCar) return;
     CarModel& car = *currentCar->carData;
     // The player may have moved on to another car while the ad was loading.
-    if (JudgeCarPurchase(car, player()).kind != CarVerdict::Kind::WatchAd) return;
+    if (JudgeCarPurchase(car, ThePlayer()).kind != CarVerdict::Kind::WatchAd) return;
     ++car.CurrentAds;
     UpdateAdsCountProgress();
     UIManager::BoomAnim(&view.btnBuy->rectTransform());
@@ -180,11 +176,11 @@ void UIGarage::Purchase() {
     CarModel& car = *currentCar->carData;
     SoundFX::upgrageAndBuySnd();
     currentCar->OnBuySuccess();
-    RouteController::Instance()->OnBuyCar(car);
+    TheRoute().OnBuyCar(car);
     if (const std::optional<Price> price = CarPrice(car)) {
         Pay(*price);
     } else {
-        DataManager::Instance()->Save();
+        TheData().Save();
     }
     GarageControler::OnUnlockCar();
     OnBuyCarSuccess();

@@ -9,7 +9,7 @@ namespace nm {
 
 void CustomManager::InitCustomizeList(UICustomize& screen) {
     uiCustomize = &screen;
-    for (const ItemDataBase* part : kind.Parts(*DataManager::Instance())) {
+    for (const ItemDataBase* part : kind.Parts(TheData())) {
         UISelectCustomize* cell = AddWidget<UISelectCustomize>(scrollRect, "cell", *part, kind.Thumb(*part));
         cell->onClick.Connect(*this, [this, cell] { OnItemChange(cell); });
         listUICustomize.push_back(cell);
@@ -71,7 +71,7 @@ void CustomManager::AutoScroll() {
 
 void CustomManager::OnBuy() {
     if (!currentCustomize || currentCustomize->isOwner()) return;
-    if (!CanAfford(DataManager::Instance()->player, price())) {
+    if (!CanAfford(ThePlayer(), price())) {
         return uiCustomize->ShowBuyFail(ShopFor(price().currency));
     }
     // The part is booked first, because paying saves.

@@ -63,7 +63,7 @@ void InputNumber::OnCancel() {
 
 void InputNumber::OnApply() {
     GetText();
-    DataManager::Instance()->player.plateNumberString = textPlate;
+    ThePlayer().plateNumberString = textPlate;
     GarageControler::OnInputNumber(textPlate);
     OnCancel();
 }

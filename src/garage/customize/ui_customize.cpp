@@ -49,7 +49,7 @@ void UICustomize::PrepareShow() {
     UIManager::UpdateTopBar(
         true, [this] { OnBack(); }, "", true, onShop);
     // Only an owned car is customised, and selecting one in the garage has made it the current car.
-    OnSelectCar(DataManager::Instance()->CurrentCar());
+    OnSelectCar(TheData().CurrentCar());
 }
 
 void UICustomize::OnSelectCar(CarModel& car) {
@@ -142,7 +142,7 @@ void UICustomize::OnBuySucess() {
 void UICustomize::ChangeSizeRim() {
     const size_t next = (static_cast<size_t>(currentCar->SizeOfRim) + 1) % EnumNames<SizeRim>.size();
     currentCar->SizeOfRim = static_cast<SizeRim>(next);
-    DataManager::Instance()->Save();
+    TheData().Save();
     GarageControler::OnSizeChange();
     UpdateUIButton();
 }

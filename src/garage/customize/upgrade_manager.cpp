@@ -50,7 +50,7 @@ void UpgradeManager::Upgrade(ExtraPowerType type) {
     pressed = &CarStatistics.at(StatisticIndex(type));
     if (!CanRise(*pressed)) return;
     const Price price{UnlockItemType::Gold, currentCar->itemPricesList.upgradePrice};
-    if (!CanAfford(DataManager::Instance()->player, price)) {
+    if (!CanAfford(ThePlayer(), price)) {
         const Sprite& icon = card(*pressed).upgradeIcon->sprite();
         return PopGift::Instance()->ShowUpgradeItemReward(item(*pressed), icon, [this] { OnUpgradeItem(); });
     }
@@ -74,8 +74,7 @@ void UpgradeManager::Announce(const char* paidWith) {
     Tweens::Complete(icon.transform());
     Tweens::PunchScale(*this, icon.transform(), Vec3{0.4f}, 0.5f);
     UIManager::BoomAnim(&icon.rectTransform());
-    FirebaseLogger::UpgradeSuccess(DataManager::Instance()->player.playerLevel, currentCar->ID, paidWith,
-                                   pressed->name);
+    FirebaseLogger::UpgradeSuccess(ThePlayer().playerLevel, currentCar->ID, paidWith, pressed->name);
 }
 
 RectTransform& UpgradeManager::GetPowerUpgradeBtn() const {

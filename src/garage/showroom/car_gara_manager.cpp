@@ -29,7 +29,7 @@ CarGaraManager::CarGaraManager(const CarVisual& visual)
 
 void CarGaraManager::LoadCarDataItems(const CarModel* carModel, bool isRace) {
     if (!carModel) return;
-    const DataManager& data = *DataManager::Instance();
+    const DataManager& data = TheData();
     const SpoilerModel* spoiler = WithId(data.spoilerData.listSpoilers, carModel->CurrentSpoilerIndex);
     if (carModel->canUseSpoiler && spoiler) OnBodyKitChanged(spoiler);
     if (carModel->canUseColor) OnCorlorChanged(WithId(data.colorData.listColor, carModel->CurrentColorIndex), isRace);
@@ -53,7 +53,7 @@ void CarGaraManager::OnCorlorChanged(const ColorModel* color, bool isRace) {
 
 void CarGaraManager::OnSizeChange(const CarModel& carModel) {
     if (!carModel.canUseTire) return;
-    const DataManager& data = *DataManager::Instance();
+    const DataManager& data = TheData();
     OnWheelChange(carModel.SizeOfRim, WithId(data.tireData.listTires, carModel.CurrentTireIndex));
     OnRimChange(carModel.SizeOfRim, WithId(data.rimData.listRims, carModel.CurrentRimIndex));
 }

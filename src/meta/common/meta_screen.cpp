@@ -7,14 +7,6 @@
 
 namespace nm {
 
-DataManager& MetaScreen::data() {
-    return *DataManager::Instance();
-}
-
-PlayerModel& MetaScreen::player() {
-    return data().player;
-}
-
 void MetaScreen::ShowRewardAd(ADTYPE purpose) {
     if (AdsController* ads = AdsController::Instance()) ads->ShowReward(purpose);
 }

@@ -5,15 +5,11 @@
 
 namespace nm {
 
-class DataManager;
-struct PlayerModel;
 enum class ADTYPE;
 
 // A screen that hands out prizes. While it is enabled it hears of every rewarded ad that pays.
 class MetaScreen : public PopupBase {
 protected:
-    static DataManager& data();
-    static PlayerModel& player();
     static void ShowRewardAd(ADTYPE purpose);
 
     // Ads watched for other screens arrive here too.

@@ -79,7 +79,7 @@ Color ColorOf(Currency currency) {
 }
 
 void Pay(const Prize& prize) {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     switch (prize.currency) {
         case Currency::Gold: return data.OnGoldChange(prize.amount);
         case Currency::Diamond: return data.OnDiamondChange(prize.amount);
@@ -102,10 +102,10 @@ void PayCar(CarModel& car) {
     GarageControler::OnUnlockCar();
     SoundFX::upgrageAndBuySnd();
     if (!std::exchange(car.Unlock, true)) {
-        RouteController::Instance()->OnBuyCar(car);
+        TheRoute().OnBuyCar(car);
         GarageControler::OnSelectCar(&car);
     }
-    DataManager::Instance()->Save();
+    TheData().Save();
 }
 
 }  // namespace nm

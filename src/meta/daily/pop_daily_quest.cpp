@@ -29,7 +29,7 @@ PopDailyQuest::PopDailyQuest() {
 
 void PopDailyQuest::ShowStart() {
     const DateTime today = Time::utcNow().date();
-    if (NextReset(player()) <= today) player().lastResetDailyQuest = today;
+    if (NextReset(ThePlayer()) <= today) ThePlayer().lastResetDailyQuest = today;
     Rebuild();
     UIManager::AnimFadeHome(false, true);
     UIManager::UpdateTopBar(
@@ -39,19 +39,19 @@ void PopDailyQuest::ShowStart() {
 void PopDailyQuest::Update() {
     if (!isShow()) return;
     const DateTime now = Time::utcNow();
-    if (NextReset(player()) - now <= ResetLead) {
-        player().lastResetDailyQuest = (now + ResetLead).date();
-        data().SelectDailyQuest();
+    if (NextReset(ThePlayer()) - now <= ResetLead) {
+        ThePlayer().lastResetDailyQuest = (now + ResetLead).date();
+        TheData().SelectDailyQuest();
         Rebuild();
     }
-    view.txtTimeCountDown->SetText(Helpers::FormatTimeSpanToMinute(NextReset(player()) - now));
+    view.txtTimeCountDown->SetText(Helpers::FormatTimeSpanToMinute(NextReset(ThePlayer()) - now));
 }
 
 void PopDailyQuest::Rebuild() {
     view.contentParent->DestroyChildren();
     itemDailyText = nullptr;
     bool isEmpty = true;
-    for (ItemDailyQuest& quest : data().dailyQuestData.listDailyQuests) {
+    for (ItemDailyQuest& quest : TheData().dailyQuestData.listDailyQuests) {
         if (!quest.IsSelect) continue;
         isEmpty = false;
         if (quest.Type == DAILYQUEST_TYPE::TEXT) {
@@ -67,12 +67,12 @@ void PopDailyQuest::Rebuild() {
 
 void PopDailyQuest::FillWordHunt() {
     ItemDailyQuest& quest = *itemDailyText;
-    const auto& words = data().wordDataList;
-    const std::string& word = words[static_cast<size_t>(player().indexDailyText) % words.size()];
+    const auto& words = TheData().wordDataList;
+    const std::string& word = words[static_cast<size_t>(ThePlayer().indexDailyText) % words.size()];
     quest.NameAfterWord(word);
     view.txtNameDailyText->SetText(quest.Name);
-    const bool isBeingHunted = player().currentWordID == player().indexDailyText;
-    view.txtWordToFind->SetText(ColouredWord(word, isBeingHunted, player().currentLetterID));
+    const bool isBeingHunted = ThePlayer().currentWordID == ThePlayer().indexDailyText;
+    view.txtWordToFind->SetText(ColouredWord(word, isBeingHunted, ThePlayer().currentLetterID));
 
     const Currency currency = CurrencyOf(quest.TypeReward);
     view.rewardDailyText->Set(HeapOf(currency), std::to_string(quest.CurrentValueReward));

@@ -15,8 +15,8 @@ namespace nm {
 namespace {
 
 void ShowBanner(bool show) {
-    RouteController& route = *RouteController::Instance();
-    if (route.InitDone() && DataManager::Instance()->remoteConfig.DecreaseNativeBanner) route.SetShowNativeBanner(show);
+    RouteController& route = TheRoute();
+    if (route.InitDone() && TheData().remoteConfig.DecreaseNativeBanner) route.SetShowNativeBanner(show);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ PopDailyReward::PopDailyReward() {
 void PopDailyReward::ShowStart() {
     MetaPopup::ShowStart();
     if (!std::exchange(onInitComplete, true)) InitData();
-    const bool isFirstDay = player().dayLogin == 1;
+    const bool isFirstDay = ThePlayer().dayLogin == 1;
     view.frame->btnClose->SetActive(!isFirstDay);
     if (isFirstDay) UIManager::GetUI<UITopBar>()->canClickButton = false;
     FillData();
@@ -42,14 +42,14 @@ void PopDailyReward::ShowCompleted() {
 }
 
 void PopDailyReward::HideStart() {
-    if (player().dayLogin != 1) UIManager::GetUI<UITopBar>()->canClickButton = true;
+    if (ThePlayer().dayLogin != 1) UIManager::GetUI<UITopBar>()->canClickButton = true;
     UIManager::GetUI<UIHome>()->RefreshCalendarButton();
     MetaPopup::HideStart();
     ShowBanner(true);
 }
 
 void PopDailyReward::InitData() {
-    const auto& days = data().dailyRewardData.listDailyRewards;
+    const auto& days = TheData().dailyRewardData.listDailyRewards;
     for (const DailyRewardItem& day : days) listItemDaily.push_back(view.AddDay(day, &day == &days.back()));
 }
 
@@ -57,8 +57,8 @@ void PopDailyReward::FillData() {
     currentItem = nullptr;
     for (UIDailyRewardItem* cell : listItemDaily) {
         const int day = cell->data.index;
-        if (day == player().dayLogin && player().canClaimDailyReward) currentItem = cell;
-        const ClampType otherwise = day < player().dayLogin ? ClampType::CLAMPED : ClampType::LOCK;
+        if (day == ThePlayer().dayLogin && ThePlayer().canClaimDailyReward) currentItem = cell;
+        const ClampType otherwise = day < ThePlayer().dayLogin ? ClampType::CLAMPED : ClampType::LOCK;
         cell->Fill(cell == currentItem ? ClampType::CANCLAMP : otherwise);
     }
     FillButtons();
@@ -81,15 +81,15 @@ void PopDailyReward::OnReward(ADTYPE purpose) {
 void PopDailyReward::Claim(int scaleValue) {
     UIDailyRewardItem* cell = std::exchange(currentItem, nullptr);
     if (!cell) return;
-    ++player().dayLogin;
-    player().lastLogin = Time::utcNow();
-    player().canClaimDailyReward = false;
+    ++ThePlayer().dayLogin;
+    ThePlayer().lastLogin = Time::utcNow();
+    ThePlayer().canClaimDailyReward = false;
     cell->ClamReward();
     FillButtons();
 
     const DailyRewardItem& day = cell->data;
     if (day.Type == DailyRewardType::NEWCAR) {
-        PayCar(*data().carData.GetCar(day.amount));
+        PayCar(*TheData().carData.GetCar(day.amount));
         return OnClose();
     }
     const Prize prize{CurrencyOf(day.Type), scaleValue * day.amount};

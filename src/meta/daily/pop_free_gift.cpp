@@ -25,9 +25,9 @@ void PopFreeGift::OnDisable() {
 }
 
 void PopFreeGift::FillData() {
-    for (UISelectFreeGift* gift : view.listItemFreeGift) gift->FillData(player().indexFreeGiftCanClaim);
-    view.txtHint->SetText(data().canClaimFreeGift() ? "Each video opens the next gift. The best comes last!"
-                                                    : "That is all for today. New gifts come tomorrow!");
+    for (UISelectFreeGift* gift : view.listItemFreeGift) gift->FillData(ThePlayer().indexFreeGiftCanClaim);
+    view.txtHint->SetText(TheData().canClaimFreeGift() ? "Each video opens the next gift. The best comes last!"
+                                                       : "That is all for today. New gifts come tomorrow!");
 }
 
 void PopFreeGift::ClaimGift(UISelectFreeGift& gift) {
@@ -39,7 +39,7 @@ void PopFreeGift::ClaimGift(UISelectFreeGift& gift) {
 void PopFreeGift::OnReward(ADTYPE purpose) {
     if (purpose < ADTYPE::FreeGift1 || purpose > ADTYPE::FreeGift5 || !currentItemFreeGift) return;
     UISelectFreeGift& gift = *std::exchange(currentItemFreeGift, nullptr);
-    ++player().indexFreeGiftCanClaim;
+    ++ThePlayer().indexFreeGiftCanClaim;
     Pay(gift.prize);
     FillData();
     gift.StampClaimed();

@@ -13,7 +13,7 @@ UIDailyRewardItem::UIDailyRewardItem(const DailyRewardItem& data, bool isLastDay
       backGround(gameObject().AddComponent<Panel>(normalLook)),
       alwaysShines(isLastDay) {
     const bool isCar = data.Type == DailyRewardType::NEWCAR;
-    const CarModel* car = isCar ? DataManager::Instance()->carData.GetCar(data.amount) : nullptr;
+    const CarModel* car = isCar ? TheData().carData.GetCar(data.amount) : nullptr;
     const float textScale = isLastDay ? 1.4f : 1;
 
     const auto window = AddGroup(*this, "window").Fill(4).Clipped();

@@ -18,7 +18,7 @@ SelectCarEvent::SelectCarEvent() {
 }
 
 void SelectCarEvent::OnInit() {
-    for (CarModel& car : DataManager::Instance()->carData.listCars) {
+    for (CarModel& car : TheData().carData.listCars) {
         if (car.UnlockType != PRICE_TYPE::EVENTS) continue;
         UISelectCar* cell = cells.emplace_back(AddCarCell(Content));
         cell->SetData(car, *this);

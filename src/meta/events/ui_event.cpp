@@ -28,7 +28,7 @@ UIEvent::UIEvent() {
 
 void UIEvent::Init() {
     view.selectCarEvent->OnInit();
-    for (const EventItem& step : data().eventData.listDatas) {
+    for (const EventItem& step : TheData().eventData.listDatas) {
         uiList.push_back(AddWidget<UIEventItem>(view.eventInfor->levelList, "step", step));
         uiList.back()->onRace.Connect(*this, &UIEvent::OnRaceClick);
     }
@@ -69,7 +69,7 @@ void UIEvent::ShowLadder() {
 }
 
 void UIEvent::OnRaceClick() {
-    if (data().currentEventStatus != EventStatus::Happenning) {
+    if (TheData().currentEventStatus != EventStatus::Happenning) {
         UIToast::Toast("Event ended!", false, ToastType::Error);
         return ShowLadder();
     }
@@ -79,7 +79,7 @@ void UIEvent::OnRaceClick() {
         return view.selectCarEvent->Show();
     }
     CarModel* car = view.selectCarEvent->GetCurrentCarModel();
-    if (!car || !RouteController::Instance()->StartLevelEvent(*car)) ShowLadder();
+    if (!car || !TheRoute().StartLevelEvent(*car)) ShowLadder();
 }
 
 void UIEvent::OnBack() {

@@ -61,7 +61,7 @@ void UIEventInfor::AddTotals(GameObject& poster) {
 
 void UIEventInfor::OnEnable() {
     UIEventStatusListener::OnEnable();
-    const DataManager& data = *DataManager::Instance();
+    const DataManager& data = TheData();
     totalGold->SetText(data.eventData.totalGold);
     totalDiamond->SetText(data.eventData.totalDiamond);
     totalSpin->SetText(data.eventData.totalSpin);
@@ -75,7 +75,7 @@ void UIEventInfor::OnEnable() {
 void UIEventInfor::OnUpdateEventTimer(bool newStatus, TimeSpan timer) {
     UIEventStatusListener::OnUpdateEventTimer(newStatus, timer);
     if (!newStatus) return;
-    const EventStatus status = DataManager::Instance()->currentEventStatus;
+    const EventStatus status = TheData().currentEventStatus;
     timeString->SetText(status == EventStatus::Coming ? "It's coming!" : "Remaining:");
     for (GameObject* object : customForEvent) object->SetActive(status == EventStatus::Happenning);
     onStatusChanged.Emit();

@@ -15,14 +15,10 @@ constexpr float CarRowHeight = 196;
 constexpr float RailWidth = 96;
 constexpr const char* RaceLabel = "LET RACE!";
 
-DataManager& Data() {
-    return *DataManager::Instance();
-}
-
 }  // namespace
 
 UIEventItem::UIEventItem(const EventItem& data)
-    : data(data), car(data.eventType == EventRewardType::CAR ? Data().carData.GetCar(data.value) : nullptr) {
+    : data(data), car(data.eventType == EventRewardType::CAR ? TheData().carData.GetCar(data.value) : nullptr) {
     Widget{*this}.Height(car ? CarRowHeight : RowHeight);
     AddRail();
     const auto card = AddPanel(*this, "card", car ? JackpotLook : Looks::Card).StretchX(RailWidth, 4);
@@ -35,7 +31,7 @@ UIEventItem::UIEventItem(const EventItem& data)
     halo = AddHalo(card, "halo", Theme::Cyan);
 
     // A car that the player has already is not given again.
-    if (car && car->Unlock) Data().eventClaimSaveDatas[data.index - 1] = true;
+    if (car && car->Unlock) TheData().eventClaimSaveDatas[data.index - 1] = true;
 }
 
 void UIEventItem::AddRail() {
@@ -43,7 +39,7 @@ void UIEventItem::AddRail() {
     constexpr float Reach = -Theme::Gap / 2;
     const auto line = AddPanel(track, "rail", {}).Width(10).StretchY(Reach, Reach);
     if (data.index == 1) line.rectTransform().anchorMax.y = 0.5f;
-    if (&data == &Data().eventData.listDatas.back()) line.rectTransform().anchorMin.y = 0.5f;
+    if (&data == &TheData().eventData.listDatas.back()) line.rectTransform().anchorMin.y = 0.5f;
     rail = line;
     node = AddPanel(track, "node").Sized(72);
     txtIndex = AddText(node, "txtIndex", std::to_string(data.index), Type::Number);
@@ -67,8 +63,8 @@ void UIEventItem::AddPrize(GameObject& card) {
 }
 
 void UIEventItem::OnFill() {
-    const bool isClaimed = Data().eventClaimSaveDatas[data.index - 1];
-    itemStatus_ = StatusOfStep(data.index, Data().player.currentLevelEvent, isClaimed, Data().currentEventStatus);
+    const bool isClaimed = TheData().eventClaimSaveDatas[data.index - 1];
+    itemStatus_ = StatusOfStep(data.index, ThePlayer().currentLevelEvent, isClaimed, TheData().currentEventStatus);
     const bool isLocked = itemStatus_ == ItemStatus::LOCK;
     const bool isNext = itemStatus_ == ItemStatus::ACTIVE;
 
@@ -92,11 +88,11 @@ void UIEventItem::UpdateEventName(bool canPlay, const std::string& timer) {
 
 void UIEventItem::OnClamClick() {
     if (itemStatus_ == ItemStatus::CANCLAIM) return Claim();
-    if (itemStatus_ == ItemStatus::ACTIVE && Data().canPlayEvent) onRace.Emit();
+    if (itemStatus_ == ItemStatus::ACTIVE && TheData().canPlayEvent) onRace.Emit();
 }
 
 void UIEventItem::Claim() {
-    Data().eventClaimSaveDatas[data.index - 1] = true;
+    TheData().eventClaimSaveDatas[data.index - 1] = true;
     if (car) {
         PayCar(*car);
     } else {

@@ -48,13 +48,13 @@ void UIEventResult::ShowStart() {
 }
 
 void UIEventResult::ShowCompleted() {
-    AdsController::Instance()->ShowMrec(MrecName::Mrec_Default, true);
+    TheAds().ShowMrec(MrecName::Mrec_Default, true);
     StartSequence(AnimFunc());
 }
 
 void UIEventResult::HideStart() {
     view.loseEventListener->_OnDisable();
-    AdsController::Instance()->HideMrec(MrecName::Mrec_Default);
+    TheAds().HideMrec(MrecName::Mrec_Default);
 }
 
 Sequence UIEventResult::AnimFunc() {
@@ -74,16 +74,16 @@ Sequence UIEventResult::Stamp(UIScaleAnimBase* element, float shakeSeconds) {
 }
 
 void UIEventResult::OnRaceClick() {
-    if (data().currentEventStatus != EventStatus::Happenning) {
+    if (TheData().currentEventStatus != EventStatus::Happenning) {
         UIToast::Toast("Event ended!", false, ToastType::Error);
         return OnBackClick();
     }
-    RouteController::Instance()->OnReset(false);
+    TheRoute().OnReset(false);
     UIManager::ShowWinParticle(false);
 }
 
 void UIEventResult::OnBackClick() {
-    RouteController::Instance()->PrepareGarage();
+    TheRoute().PrepareGarage();
     UIManager::ShowWinParticle(false);
 }
 

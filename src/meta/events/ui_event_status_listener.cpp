@@ -35,7 +35,7 @@ void UIEventStatusListener::OnDisable() {
 }
 
 void UIEventStatusListener::OnUpdateEventTimer(bool newStatus, TimeSpan timer) {
-    const bool hasEnded = DataManager::Instance()->currentEventStatus == EventStatus::Ended;
+    const bool hasEnded = TheData().currentEventStatus == EventStatus::Ended;
     if (eventCountText) eventCountText->SetText(hasEnded ? "Event ended!" : Helpers::FormatTimeSpanToHour(timer));
     if (newStatus && tooltip) tooltip->ShowToolTip();
 }

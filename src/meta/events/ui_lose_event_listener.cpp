@@ -22,21 +22,21 @@ UILoseEventListener::UILoseEventListener(std::string raceLabel) {
 }
 
 void UILoseEventListener::_OnEnable() {
-    const DataManager& data = *DataManager::Instance();
+    const DataManager& data = TheData();
     ShowLocked(!data.canPlayEvent);
     if (data.currentEventStatus == EventStatus::Happenning) {
         OnUpdateEventTimer(data.canPlayEvent, data.player.lastLoseEvent - Time::localNow());
     }
     _OnDisable();
-    RouteController::Instance()->onUpdateEventLoseTimer.Connect(*this, &UILoseEventListener::OnUpdateEventTimer);
+    TheRoute().onUpdateEventLoseTimer.Connect(*this, &UILoseEventListener::OnUpdateEventTimer);
 }
 
 void UILoseEventListener::_OnDisable() {
-    RouteController::Instance()->onUpdateEventLoseTimer.Disconnect(*this);
+    TheRoute().onUpdateEventLoseTimer.Disconnect(*this);
 }
 
 void UILoseEventListener::LiftLock() {
-    DataManager::Instance()->player.lastLoseEvent = {};
+    ThePlayer().lastLoseEvent = {};
 }
 
 void UILoseEventListener::OnUpdateEventTimer(bool canPlay, TimeSpan timer) {

@@ -18,8 +18,8 @@ PopRateApp::PopRateApp() {
 }
 
 void PopRateApp::ShowStart() {
-    view.txtGoldReward->SetText(SaturatedInt(data().gameConfig.BonusGoldRate));
-    view.txtGemReward->SetText(SaturatedInt(data().gameConfig.BonusDiamondRate));
+    view.txtGoldReward->SetText(SaturatedInt(TheData().gameConfig.BonusGoldRate));
+    view.txtGemReward->SetText(SaturatedInt(TheData().gameConfig.BonusDiamondRate));
     MetaPopup::ShowStart();
 }
 
@@ -27,10 +27,10 @@ void PopRateApp::OnClickRate() {
     RequestReview([](bool success) {
         if (!success) Sdk::Instance()->store.OpenStorePage(LocalConfig::APPID_ANDROID);
     });
-    data().OnRateApp();
+    TheData().OnRateApp();
     Close([] {
-        const GameConfig& config = data().gameConfig;
-        const Action suggest = [] { RouteController::Instance()->TutorialFunc(); };
+        const GameConfig& config = TheData().gameConfig;
+        const Action suggest = [] { TheRoute().TutorialFunc(); };
         UIManager::ShowReward(SaturatedInt(config.BonusGoldRate), SaturatedInt(config.BonusDiamondRate), 0, false,
                               suggest);
     });

@@ -96,7 +96,7 @@ void PopGift::OnReward(ADTYPE purpose) {
     if (onMain) {
         Dispatch::Post(*this, [main = onMain] {
             main();
-            data().Save();
+            TheData().Save();
         });
     }
     Leave();

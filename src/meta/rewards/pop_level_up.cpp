@@ -34,18 +34,18 @@ void PopLevelUp::SetActionClaimComplete(Action action) {
 }
 
 void PopLevelUp::ShowStart() {
-    if (!std::exchange(onInitComplete, true)) lastLevel = player().playerLevel;
+    if (!std::exchange(onInitComplete, true)) lastLevel = ThePlayer().playerLevel;
     PrepareShow();
     MetaPopup::ShowStart();
 }
 
 void PopLevelUp::PrepareShow() {
-    currentGoldReward = data().currentGoldReward;
-    currentDiamondReward = data().currentDiamondReward;
-    data().ClaimLevelupReward();
+    currentGoldReward = TheData().currentGoldReward;
+    currentDiamondReward = TheData().currentDiamondReward;
+    TheData().ClaimLevelupReward();
 
     view.levelText->SetText(lastLevel);
-    view.levelAnimText->SetText(player().playerLevel);
+    view.levelAnimText->SetText(ThePlayer().playerLevel);
     view.levelAnim->SetActive(false);
     for (Amount* group : {view.goldGroup, view.diamondGroup}) {
         group->SetActive(false);
@@ -68,7 +68,7 @@ Sequence PopLevelUp::Celebrate() {
     Thump();
     view.Effect->SetActive(true);
     UIManager::BoomAnim(&view.levelAnim->rectTransform());
-    const int from = std::exchange(lastLevel, player().playerLevel);
+    const int from = std::exchange(lastLevel, ThePlayer().playerLevel);
     co_await CountUp(*view.levelText, from, lastLevel, LevelCountSeconds);
 
     co_await Reveal(view.goldGroup, currentGoldReward);
@@ -90,8 +90,8 @@ void PopLevelUp::OnClaimX2() {
 
 void PopLevelUp::OnReward(ADTYPE purpose) {
     if (purpose != ADTYPE::X2RewardLevelUp || closing()) return;
-    data().OnDiamondChange(currentDiamondReward);
-    data().OnGoldChange(currentGoldReward);
+    TheData().OnDiamondChange(currentDiamondReward);
+    TheData().OnGoldChange(currentGoldReward);
     CloseIntoReward(2);
 }
 

@@ -33,7 +33,7 @@ void PopRentCar::GetCarInfor(CarModel* car, ADTYPE rewardType) {
     view.carThumb->SetSprite(CarPicture(*car));
     view.carName->SetText(ToUpper(car->Name));
     view.carSpeed->SetText(ToText(car->maxSpeed()) + "km/h");
-    view.carTime->SetText(std::to_string(data().gameConfig.rentTime) + " PLAYS");
+    view.carTime->SetText(std::to_string(TheData().gameConfig.rentTime) + " PLAYS");
     view.countText->SetText(TimeAutoHide);
     view.countImage->SetFill(1);
     for (UIAnimBase* element : view.listAnim) element->PreAnimIn();
@@ -84,10 +84,10 @@ void PopRentCar::Grant() {
     isActive = false;
     if (!currentCar) return;
     currentCar->Rented = true;
-    currentCar->CurrentRent = data().gameConfig.rentTime;
-    data().SetCurrentCar(currentCar);
-    data().SetCurrentCarIndex(currentCar->ID);
-    data().Save();
+    currentCar->CurrentRent = TheData().gameConfig.rentTime;
+    TheData().SetCurrentCar(currentCar);
+    TheData().SetCurrentCarIndex(currentCar->ID);
+    TheData().Save();
     GarageControler::OnSelectCar(currentCar);
 }
 

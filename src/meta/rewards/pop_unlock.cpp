@@ -109,7 +109,7 @@ void PopUnlock::OnUnlockMode() {
 void PopUnlock::ContinueInGarage(Action onArrival) {
     Close([onArrival] {
         SoundFX::noticeSnd();
-        RouteController::Instance()->PrepareGarage(onArrival);
+        TheRoute().PrepareGarage(onArrival);
     });
 }
 

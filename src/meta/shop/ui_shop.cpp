@@ -69,7 +69,7 @@ void UIShop::HideStart() {
 
 void UIShop::BindCards() {
     for (UISelectShop* card : view.listItemShop) {
-        const auto* item = FindBy(data().shopData.listItems, &ShopCurrencyItem::eventType, card->shopPack);
+        const auto* item = FindBy(TheData().shopData.listItems, &ShopCurrencyItem::eventType, card->shopPack);
         if (item) card->SetData(*item);
     }
 }

@@ -29,7 +29,7 @@ constexpr float AwardDelay = 0.5f;
 constexpr float BarSeconds = 0.8f;
 
 GachaData& Wheel() {
-    return DataManager::Instance()->gachaData;
+    return TheData().gachaData;
 }
 
 int SpinsPerRound() {
@@ -50,7 +50,7 @@ int ShownValue(const RewardModel& sector) {
 }
 
 PartLook OfferedPart(const RewardModel& sector) {
-    const Catalogues& all = *DataManager::Instance();
+    const Catalogues& all = TheData();
     const int index = sector.value - 1;
     switch (sector.type) {
         case GachaType::COLOR: return all.colorData.listColor[index];
@@ -61,7 +61,7 @@ PartLook OfferedPart(const RewardModel& sector) {
 }
 
 void ShowBanner(bool show) {
-    RouteController& route = *RouteController::Instance();
+    RouteController& route = TheRoute();
     if (route.InitDone()) route.SetShowNativeBanner(show);
 }
 
@@ -105,7 +105,7 @@ void PopSpin::InitGacha() {
 void PopSpin::FillData(GachaType filter) {
     for (RewardModel& sector : Wheel().listGacha) {
         if (!IsPart(sector.type) || (filter != GachaType::NONE && filter != sector.type)) continue;
-        sector.value = DrawLockedPart(data().CurrentCar(), sector.type, Random::game());
+        sector.value = DrawLockedPart(TheData().CurrentCar(), sector.type, Random::game());
         sector.icon = Wheel().listSpriteGacha[static_cast<size_t>(PaidKind(sector))];
     }
 }
@@ -121,7 +121,7 @@ void PopSpin::FillUI(GachaType filter) {
 }
 
 void PopSpin::FillMilestones(float barSeconds) {
-    const int spins = player().spinUsed;
+    const int spins = ThePlayer().spinUsed;
     Bar& bar = *view.progressTotalReward;
     Tweens::Kill(bar);
     Tweens::Fill(*this, bar, static_cast<float>(spins) / static_cast<float>(SpinsPerRound()), barSeconds);
@@ -130,8 +130,8 @@ void PopSpin::FillMilestones(float barSeconds) {
 }
 
 void PopSpin::FillSpinButton() {
-    const bool isFree = data().canSpin();
-    view.txtFreeSpins->SetText(player().freeSpin);
+    const bool isFree = TheData().canSpin();
+    view.txtFreeSpins->SetText(ThePlayer().freeSpin);
     view.btnSpin->SetKind(isFree ? ButtonKind::Primary : ButtonKind::Ad);
     view.btnSpin->SetIcon(isFree ? Sprite{} : Sprite::Icon("play-circle"));
     view.btnSpin->SetText(isFree ? "FREE SPIN" : "SPIN");
@@ -145,8 +145,8 @@ bool PopSpin::busy() const {
 
 void PopSpin::OnSpin() {
     if (busy()) return;
-    if (!data().canSpin()) return ShowRewardAd(ADTYPE::Spin);
-    --player().freeSpin;
+    if (!TheData().canSpin()) return ShowRewardAd(ADTYPE::Spin);
+    --ThePlayer().freeSpin;
     TurnWheel();
 }
 
@@ -155,17 +155,17 @@ void PopSpin::OnReward(ADTYPE purpose) {
 }
 
 void PopSpin::TurnWheel() {
-    if (player().spinUsed < SpinsPerRound()) ++player().spinUsed;
+    if (ThePlayer().spinUsed < SpinsPerRound()) ++ThePlayer().spinUsed;
     FillMilestones(0);
 
-    const bool isLesson = !data().GetTutorialStatus(TutorialID::UseSpin);
+    const bool isLesson = !TheData().GetTutorialStatus(TutorialID::UseSpin);
     if (isLesson) {
-        data().SetTutorialDone(TutorialID::UseSpin);
+        TheData().SetTutorialDone(TutorialID::UseSpin);
     } else {
-        data().Save();
+        TheData().Save();
     }
     view.wheel->SpinTo(isLesson ? TutorialSector : GetRandomReward());
-    view.txtFreeSpins->SetText(player().freeSpin);
+    view.txtFreeSpins->SetText(ThePlayer().freeSpin);
     view.btnSpin->SetInteractable(false);
     view.frame->btnClose->SetInteractable(false);
     After(SpinSoundDelay, [] { SoundFX::SpinSnd(); });
@@ -188,16 +188,16 @@ Sequence PopSpin::GiveAward() {
 
 void PopSpin::PayAward(const RewardModel& sector) {
     if (!OffersPart(sector)) return Pay({CurrencyOf(PaidKind(sector)), ShownValue(sector)});
-    CarModel& car = data().CurrentCar();
+    CarModel& car = TheData().CurrentCar();
     if (!FitWonPart(car, sector.type, sector.value)) return;
-    data().ApplyPartBonuses(car);
-    data().Save();
+    TheData().ApplyPartBonuses(car);
+    TheData().Save();
     GarageControler::ReLoadCarDataItem();
 }
 
 void PopSpin::ShowAward(const RewardModel& sector) {
     Action afterwards;
-    if (!data().GetTutorialStatus(TutorialID::Upgrade)) afterwards = [this] { ActionForTutorial(); };
+    if (!TheData().GetTutorialStatus(TutorialID::Upgrade)) afterwards = [this] { ActionForTutorial(); };
 
     if (OffersPart(sector)) {
         const PartLook won = OfferedPart(sector);
@@ -210,25 +210,25 @@ void PopSpin::ShowAward(const RewardModel& sector) {
 
 void PopSpin::ActionForTutorial() {
     Close();
-    const CarModel& car = data().CurrentCar();
+    const CarModel& car = TheData().CurrentCar();
     const UpgradeItem& power = car.listUpgrades.front();
     const int dearest = std::max(car.itemPricesList.upgradePrice, car.itemPricesList.colorPrice);
-    if (power.CurrentLevel >= power.MaxLevel || player().goldCollected < dearest) return;
+    if (power.CurrentLevel >= power.MaxLevel || ThePlayer().goldCollected < dearest) return;
     UIManager::ShowIntroGame(true, Talks::Upgrade, [] {
-        data().SetTutorialDone(TutorialID::Upgrade);
-        RouteController::Instance()->tutorialManager.TutorialUpgrade();
+        TheData().SetTutorialDone(TutorialID::Upgrade);
+        TheRoute().tutorialManager.TutorialUpgrade();
     });
 }
 
 void PopSpin::OnClaimTotalReward(TotalRewardModel& milestone) {
     if (busy()) return;
-    if (player().spinUsed < milestone.condition) return ShowInforTotalReward(milestone);
+    if (ThePlayer().spinUsed < milestone.condition) return ShowInforTotalReward(milestone);
     if (milestone.isClaimed) return UIToast::Toast("You have already received this reward!");
 
     milestone.isClaimed = true;
     const bool roundIsOver = std::ranges::all_of(Wheel().listTotalGacha, &TotalRewardModel::isClaimed);
     if (roundIsOver) {
-        player().spinUsed = 0;
+        ThePlayer().spinUsed = 0;
         Wheel().ResetTotalReward();
     }
     const Prize prize{CurrencyOf(milestone.type), milestone.value};

@@ -41,7 +41,7 @@ void SelectControl::OnStartShow() {
 void SelectControl::Select(ControlVihecle control) {
     if (!std::exchange(canSelect, false)) return;
     (control == ControlVihecle::TiltSteering ? btnTilt : btnControl)->SetSelected(true);
-    DataManager::Instance()->player.controlVihecle = control;
+    ThePlayer().controlVihecle = control;
     FirebaseLogger::SelectControlType(control);
     onSelected.Emit();
     Tweens::Scale(*this, backGround->transform(), 0.f, LeaveTime).SetEase(Ease::InBack).OnComplete([this] {

@@ -35,7 +35,7 @@ void UIIngameController::ShowRivalTag(const FakeInfor& rival, const Transform& c
 }
 
 void UIIngameController::LoadInGameControler() const {
-    view.inputPannel->Arrange(DataManager::Instance()->player.controlVihecle);
+    view.inputPannel->Arrange(ThePlayer().controlVihecle);
 }
 
 void UIIngameController::SetTimerText(float seconds) const {

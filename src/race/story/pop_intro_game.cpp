@@ -37,7 +37,7 @@ std::vector<Conversation> LoadTalks() {
 
 // Takes the first day of the login calendar, whose gift is a car.
 void ClaimFirstCar() {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     ++data.player.dayLogin;
     data.player.lastLogin = Time::utcNow();
     data.player.canClaimDailyReward = false;
@@ -45,7 +45,7 @@ void ClaimFirstCar() {
     const auto& days = data.dailyRewardData.listDailyRewards;
     const auto carDay = std::ranges::find(days, DailyRewardType::NEWCAR, &DailyRewardItem::Type);
     CarModel* car = carDay == days.end() ? nullptr : data.carData.GetCar(carDay->amount);
-    if (car && !std::exchange(car->Unlock, true)) RouteController::Instance()->OnBuyCar(*car);
+    if (car && !std::exchange(car->Unlock, true)) TheRoute().OnBuyCar(*car);
     data.Save();
 }
 
@@ -155,7 +155,7 @@ void PopIntroGame::OnRaceNow() {
     onHideAction = nullptr;
     ClaimFirstCar();
     Hide();
-    RouteController::Instance()->OnReset(true);
+    TheRoute().OnReset(true);
 }
 
 }  // namespace nm

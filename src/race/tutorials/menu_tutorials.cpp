@@ -50,7 +50,7 @@ void OpenColorTab() {
 }  // namespace
 
 void TutorialManager::TutorialRaceFirstOpen() {
-    const auto race = [] { RouteController::Instance()->OnReset(true); };
+    const auto race = [] { TheRoute().OnReset(true); };
     Begin(TutorialID::RaceFirstOpen, {{ButtonOf<UIHome>("btnRace"), "Let's hit the road!", race}});
 }
 

@@ -78,7 +78,7 @@ void TutorialIngameManager::TutorialPlayerDead(const RectTransform& button) {
 }
 
 void TutorialIngameManager::TutorialDestroyBot(bool isLeft, const RectTransform& button) {
-    if (DataManager::Instance()->player.controlVihecle == ControlVihecle::TiltSteering) {
+    if (ThePlayer().controlVihecle == ControlVihecle::TiltSteering) {
         Open(TutorialID::DestroyBot, "TILT INTO ITS SIDE", {});
         WaitForTilt(isLeft);
     } else {
@@ -170,7 +170,7 @@ void TutorialIngameManager::OnClick(bool isAuto) {
             break;
         default: break;
     }
-    DataManager::Instance()->SetTutorialDone(step);
+    TheData().SetTutorialDone(step);
 }
 
 }  // namespace nm

@@ -169,7 +169,7 @@ Bitmap& AdmobNative::Resize(Bitmap& picture, int newWidth, int newHeight) {
 }
 
 int AdmobNative::GetBannerSize() {
-    return DataManager::Instance() ? DataManager::Instance()->remoteConfig.BannerSize : DefaultBannerSize;
+    return DataManager::Instance() ? TheData().remoteConfig.BannerSize : DefaultBannerSize;
 }
 
 Vec2 AdmobNative::WantedClickArea(float canvasWidth) const {

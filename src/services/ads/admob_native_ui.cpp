@@ -96,7 +96,7 @@ void AdmobNativeUI::Clear() {
 }
 
 void AdmobNativeUI::OnNativeLoaded() {
-    const NativeBannerHost* host = AdsController::Instance()->bannerHost;
+    const NativeBannerHost* host = TheAds().bannerHost;
     if (nativeName == NativeUIName::Native_Banner && host) SetActive(host->ShowNativeBanner());
     if (adLoading) adLoading->SetActive(false);
 }

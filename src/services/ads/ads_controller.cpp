@@ -118,7 +118,7 @@ void AdsController::LoadAdmobAds() {
 }
 
 bool AdsController::RemoveAds() const {
-    return DataManager::Instance() && DataManager::Instance()->VipUser();
+    return DataManager::Instance() && TheData().VipUser();
 }
 
 bool AdsController::DisabledAds() const {
@@ -155,7 +155,7 @@ bool AdsController::IsInterCompleted() const {
 }
 
 int AdsController::CurrentLevel() const {
-    return DataManager::Instance() ? DataManager::Instance()->currentMissionIndex() : 0;
+    return DataManager::Instance() ? TheData().currentMissionIndex() : 0;
 }
 
 void AdsController::MuteGameSound() {

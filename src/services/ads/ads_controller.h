@@ -179,4 +179,9 @@ private:
     RunningSequence openAdsListen;
 };
 
+// The ads, there from the first scene until the game quits.
+inline AdsController& TheAds() {
+    return *AdsController::Instance();
+}
+
 }  // namespace nm

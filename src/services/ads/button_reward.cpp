@@ -48,7 +48,7 @@ void ButtonReward::ShowReward() {
 void ButtonReward::OnRewardLoaded() {
     if (!rewardLoading) return;
     SetRewardLoading(false);
-    AdsController::Instance()->ShowReward(adType);
+    TheAds().ShowReward(adType);
 }
 
 void ButtonReward::SetRewardLoading(bool loading) {

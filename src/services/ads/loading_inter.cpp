@@ -9,7 +9,7 @@ namespace nm {
 
 float LoadingInter::TimeLoadInter() {
     constexpr float DefaultTimeWait = 6;
-    return DataManager::Instance() ? DataManager::Instance()->remoteConfig.TimeLoadInter : DefaultTimeWait;
+    return DataManager::Instance() ? TheData().remoteConfig.TimeLoadInter : DefaultTimeWait;
 }
 
 void LoadingInter::Start() {

@@ -62,7 +62,7 @@ void RaceBot::LetGo() {
 }
 
 void RaceBot::Steer(float direction) {
-    if (DataManager::Instance()->player.controlVihecle == ControlVihecle::TiltSteering) {
+    if (TheData().player.controlVihecle == ControlVihecle::TiltSteering) {
         tilting = true;
         return Input::PostTilt(direction);
     }
@@ -145,7 +145,7 @@ void Drive(Playtest& playtest, std::optional<float> seconds) {
     RaceBot bot;
     const int frames = RoundToInt(seconds.value_or(LongestRace) / Engine::FrameLength);
     for (int frame = 0; frame < frames && IsRaceOn(); ++frame) {
-        const bool isEndless = RouteController::Instance()->currentMode == ModeOption::Endless;
+        const bool isEndless = TheRoute().currentMode == ModeOption::Endless;
         bot.reckless = !seconds && isEndless && frame * Engine::FrameLength > EndlessStamina;
         bot.Act();
         playtest.Step();

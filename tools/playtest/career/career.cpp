@@ -16,7 +16,7 @@ namespace {
 constexpr int MostTries = 8;
 
 const PlayerModel& player() {
-    return DataManager::Instance()->player;
+    return TheData().player;
 }
 
 int CarsOf(const DataManager& data, const std::vector<TrapDetail>& traps) {
@@ -31,7 +31,7 @@ int CarsOf(const DataManager& data, const std::vector<TrapDetail>& traps) {
 
 void Career::PlayThrough(int lastMission) {
     GoHome();
-    const auto& missions = DataManager::Instance()->levelMissionData.listLevelMission;
+    const auto& missions = TheData().levelMissionData.listLevelMission;
     if (lastMission > std::ssize(missions)) throw PlaytestFailure{fmt::format("there is no mission {}", lastMission)};
     while (player().currentLevel <= lastMission) {
         GoShopping(playtest);

@@ -73,7 +73,7 @@ void Upgrade(Playtest& playtest, DataManager& data) {
 }  // namespace
 
 void GoShopping(Playtest& playtest) {
-    DataManager& data = *DataManager::Instance();
+    DataManager& data = TheData();
     if (const CarModel& best = BestCar(data); best.ID != data.CurrentCar().ID) TakeCar(playtest, data, best);
     if (NextUpgrade(data)) Upgrade(playtest, data);
 }
