@@ -1,9 +1,9 @@
 #include "flow/screens/splash_loading.h"
 
+#include "core/ui/kit/kit.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/tween/tweens.h"
-#include "flow/screens/title_art.h"
 
 namespace nm {
 namespace {
@@ -17,17 +17,6 @@ SplashLoading* Overlay() {
 }
 
 }  // namespace
-
-SplashLoading::View::View(GameObject& root) {
-    const auto content = AddGroup(root, "content").Hidden();
-    canvasGroup = &content.Add<CanvasGroup>();
-    canvasGroup->SetAlpha(0);
-    AddWallpaper(content);
-    AddLogo(content).CenterY(70);
-    loadingImage = AddBar(content, "loadingImage").Sized(640, 12).CenterY(-170);
-    loadingImage->SetFill(0);
-    message = AddCaption(content, "message", "").CenterY(-220);
-}
 
 void SplashLoading::ShowLoading(std::string message, float durationAutoHide, bool autoHide) {
     SplashLoading* overlay = Overlay();
