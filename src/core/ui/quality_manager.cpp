@@ -13,7 +13,8 @@ constexpr int HighestLevel = static_cast<int>(Quality::Ultra);
 
 void LogRendering(std::string_view label) {
     const RenderQuality& current = Renderer::quality();
-    Log::Info("ResolutionScalingFixedDPIFactor{}: {} antiAliasing {}", label, current.renderScale, current.samples);
+    constexpr int Multisamples = 0;  // the higher levels draw a larger picture instead
+    Log::Info("ResolutionScalingFixedDPIFactor{}: {} antiAliasing {}", label, current.renderScale, Multisamples);
 }
 
 }  // namespace

@@ -24,21 +24,10 @@ void RenderSystem::Draw() {
     const Camera* camera = Camera::main();
     const View view = camera ? View::Through(*camera, size) : View{.size = size, .showsSky = false, .quality = quality};
 
-    const bool hasSamples = quality.samples > 0;
-    picture.Configure({.size = size, .colorOnly = hasSamples});
-    if (hasSamples) {
-        multisampled.Configure({size, quality.samples});
-    } else {
-        multisampled.Release();
-    }
-
+    picture.Configure({.size = size});
     ScenePainter& painter = ScenePainter::shared();
-    painter.Paint(view, [&] { (hasSamples ? multisampled : picture).Bind(); });
+    painter.Paint(view, [&] { picture.Bind(); });
     if (!Application::headless()) painter.WarmUpNext();
-    if (hasSamples) {
-        picture.Bind();
-        multisampled.Resolve();
-    }
     Gpu::BindFrame();
     painter.Present(picture, quality.smoothsEdges);
 }

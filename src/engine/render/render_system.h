@@ -13,7 +13,6 @@ public:
     void Draw() override;
 
 private:
-    RenderTarget multisampled;
     RenderTarget picture;
 };
 

@@ -15,12 +15,8 @@ void RenderTarget::Configure(const Format& wanted) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         return;
     }
-    if (!format.colorOnly) buffers[0] = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
-    if (format.samples > 0) {
-        buffers[1] = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8);
-    } else {
-        texture = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8);
-    }
+    depthBuffer = AttachDepthBuffer();
+    texture = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8);
 }
 
 unsigned RenderTarget::AttachTexture(unsigned attachment, unsigned storage) const {
@@ -35,12 +31,12 @@ unsigned RenderTarget::AttachTexture(unsigned attachment, unsigned storage) cons
     return handle;
 }
 
-unsigned RenderTarget::AttachBuffer(unsigned attachment, unsigned storage) const {
+unsigned RenderTarget::AttachDepthBuffer() const {
     unsigned handle = 0;
     glGenRenderbuffers(1, &handle);
     glBindRenderbuffer(GL_RENDERBUFFER, handle);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.samples, storage, format.size.x, format.size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, handle);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, format.size.x, format.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, handle);
     return handle;
 }
 
@@ -48,8 +44,8 @@ void RenderTarget::Release() {
     if (!framebuffer) return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &texture);
-    glDeleteRenderbuffers(2, buffers);
-    framebuffer = texture = buffers[0] = buffers[1] = 0;
+    glDeleteRenderbuffers(1, &depthBuffer);
+    framebuffer = texture = depthBuffer = 0;
     format = {};
 }
 
@@ -61,12 +57,6 @@ void RenderTarget::Bind() const {
 void RenderTarget::BindTexture(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
-}
-
-void RenderTarget::Resolve() const {
-    const Size to = format.size;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, to.x, to.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace nm

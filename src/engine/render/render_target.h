@@ -4,15 +4,12 @@
 
 namespace nm {
 
-// Something to draw into other than the window, with a depth buffer unless it only takes resolved pictures. For the
-// engine only.
+// Something to draw into other than the window, with a depth buffer. For the engine only.
 class RenderTarget {
 public:
     struct Format {
         Size size{0};
-        int samples = 0;         // a multisampled target cannot be a texture: resolve it into a plain one
         bool depthOnly = false;  // a shadow map; its texture compares depths
-        bool colorOnly = false;  // what a multisampled target is resolved into
 
         bool operator==(const Format&) const = default;
     };
@@ -31,17 +28,15 @@ public:
 
     void Bind() const;
     void BindTexture(int unit) const;
-    // Copies it into the bound target, which is as large.
-    void Resolve() const;
 
 private:
     unsigned AttachTexture(unsigned attachment, unsigned storage) const;
-    unsigned AttachBuffer(unsigned attachment, unsigned storage) const;
+    unsigned AttachDepthBuffer() const;
 
     Format format;
     unsigned framebuffer = 0;
     unsigned texture = 0;
-    unsigned buffers[2] = {};
+    unsigned depthBuffer = 0;
 };
 
 }  // namespace nm

@@ -49,9 +49,12 @@ RenderQuality RenderQuality::Preset(int level) {
     constexpr RenderQuality Presets[LevelCount] = {
         {.renderScale = 0.75f, .sceneryDensity = 0.4f, .farMeshScale = 0.7f},
         {.smoothsEdges = true, .shadowMapSize = 1024, .shadowDistance = 45, .sceneryDensity = 0.7f},
-        {.samples = 4, .shadowMapSize = 2048, .shadowDistance = 80, .sceneryDensity = 0.9f, .farMeshScale = 1.3f},
-        // Drawn at twice the size and halved, which smooths textures and highlights as well as edges, and costs a
-        // software driver less time and memory than multisampling a picture of that size.
+        {.renderScale = 1.5f,
+         .shadowMapSize = 2048,
+         .shadowDistance = 80,
+         .sceneryDensity = 0.9f,
+         .farMeshScale = 1.3f},
+        // Drawn at twice the size and halved, which smooths textures and highlights as well as edges.
         {.renderScale = 2, .shadowMapSize = 3072, .shadowDistance = 100, .farMeshScale = 2},
     };
     return Presets[std::clamp(level, 0, LevelCount - 1)];

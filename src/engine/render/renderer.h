@@ -10,9 +10,10 @@ namespace nm {
 struct RenderQuality {
     static constexpr int LevelCount = 4;
 
-    float renderScale = 1;  // of the 3D picture; the interface is always sharp
-    int samples = 0;
-    bool smoothsEdges = false;  // a cheap filter where there are no samples
+    // Of the 3D picture; the interface is always sharp. A larger picture is smoothed as it is shrunk to the screen,
+    // which on a software driver costs less time and memory than multisampling.
+    float renderScale = 1;
+    bool smoothsEdges = false;  // a cheap filter, for a picture of the screen's size
     int shadowMapSize = 0;      // 0 for no shadows
     float shadowDistance = 0;
     float sceneryDensity = 1;
