@@ -137,11 +137,9 @@ CarVisual BuildCar(GameObject& parent, const std::string& modelKey, CarForm form
     car.root = &parent.CreateChild(modelKey);
     car.shadow = &VehicleLights::AddShadow(parent, "Shadow", model.lights.shadow);
     car.body = &car.root->CreateChild("Body");
-    car.bodyRenderer =
-        &car.body->CreateChild("Bodywork")
-             .AddComponent<MeshRenderer>(
-                 // The bodywork holds the whole model, so that cars of one model built while it stands share it.
-                 MeshPtr(held, model.body.get()));
+    // The bodywork holds the whole model, so that cars of one model built while it stands share it.
+    const MeshPtr body(held, model.body.get());
+    car.bodyRenderer = &car.body->CreateChild("Bodywork").AddComponent<MeshRenderer>(body);
     car.bodyRenderer->castsShadows = form != CarForm::Showroom;
     if (car.bodyRenderer->castsShadows) car.bodyRenderer->shadowMesh = VehicleModel::Get(file, Fineness::Far)->body;
     // The stand-in's shadow would not match the body's own curves.

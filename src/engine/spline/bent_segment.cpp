@@ -30,6 +30,8 @@ BentSegment::Part BentSegment::Remember(GameObject& child) {
 }
 
 void BentSegment::Bend(const BezierSpline& spline, int curve, int sliceCount) {
+    stale = false;
+    if (!bendable) return;
     // Vertices stay near their object, where floats are fine enough to leave no crack between segments.
     object.transform().SetLocalPosition(spline.PointAt(curve, 0));
     const PreciseVec3 origin = object.transform().localPosition();
@@ -39,10 +41,10 @@ void BentSegment::Bend(const BezierSpline& spline, int curve, int sliceCount) {
         slices.push_back({frame.position - origin, glm::mat3_cast(frame.rotation)});
     }
     for (const Part& part : parts) Bend(part);
-    stale = false;
 }
 
 void BentSegment::ForgetStraight() {
+    bendable = false;
     parts.clear();
     slices.clear();
 }

@@ -21,6 +21,7 @@ public:
     bool stale = true;
 
 private:
+    bool bendable = true;
     struct Slice {
         Vec3 position;
         glm::mat3 axes;
