@@ -14,6 +14,16 @@ protected:
     }
 };
 
+// Each lost race eases the rival, but not so far that a player who brakes every two seconds catches it.
+TEST_F(Event, LossesInARowDoNotLetADawdlerWin) {
+    for (int race = 1; race <= 5; ++race) {
+        Play(race == 1 ? "race Event car=22" : "settle\nrace Event");
+        while (IsRaceOn()) Play("drive 2\nkey Down down\nwait 0.5\nkey Down up");
+        Play("await UIEventResult\nexpect-text EVENT FAIL!");
+    }
+    EXPECT_EQ(player().currentLevelEvent, 1);
+}
+
 TEST_F(Event, ALostRaceLocksTheLadderForThreeMinutes) {
     Play("race Event");
     LoseTheRace();
