@@ -255,6 +255,43 @@ TEST_F(RaceTest, LeavingInSlowMotionRestoresTime) {
     }
 }
 
+// The nitro lesson waits for a quarter of the clock, and its talk and its step spend none of it. A race that cuts the
+// lesson short brings it again in the next, with its step alone.
+TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnce) {
+    data().player.currentLevel = 4;
+    data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::UseNitro));
+    data().UpdateBoolSaveListFromSaveData();
+    data().levelDatas[3].trapDetail.clear();
+    data().levelDatas[3].maxTime = 200;
+    data().levelDatas[3].length = 5000;
+    const auto talking = [] { return std::ranges::count(ShownScreens(), "PopIntroGame") > 0; };
+    const auto teaching = [&] { return talking() || race().hud.isUseTutorial(); };
+
+    Play("race Mission level=4");
+    ASSERT_TRUE(DriveUntil([] { return race().distance() > 450; }, 60));
+    race().SetRaceTime(race().clock().maxTime * 0.8f);
+    EXPECT_FALSE(DriveUntil(teaching, 5));
+    EXPECT_GT(race().distance(), 600);
+
+    race().AddTime(race().clock().maxTime);
+    ASSERT_TRUE(DriveUntil(talking, 1));
+    const float raceTime = race().clock().raceTime;
+    Play("wait 2");
+    EXPECT_EQ(race().clock().raceTime, raceTime);
+    GameController::Instance()->OnDead(0);
+    Play("await UILose 5\nsettle");
+
+    Play("race Mission level=4");
+    ASSERT_TRUE(DriveUntil(teaching, 40));
+    EXPECT_FALSE(talking());
+    Play("expect-text FIRE THE NITRO");
+    const float stepTime = race().clock().raceTime;
+    Play("wait 3");
+    EXPECT_EQ(race().clock().raceTime, stepTime);
+    Play("key Shift down\nkey Shift up");
+    EXPECT_TRUE(data().GetTutorialStatus(TutorialID::UseNitro));
+}
+
 TEST_F(RaceTest, TheOffersForAHardLevelStartItAgain) {
     Play("race Mission level=4");
     const float limit = race().clock().maxTime;
