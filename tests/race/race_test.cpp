@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
 #include "engine/render/environment.h"
@@ -112,6 +113,33 @@ TEST_F(RaceTest, EveryPickupDoesItsJobAndRunsOut) {
     DriveBy(ItemType::GIFTBOX);
     EXPECT_FALSE(anyBooster());
     EXPECT_TRUE(playtest->WaitUntil(anyBooster, 3));
+}
+
+// A gift box's prize that is drawn after a crash is for the car that drives on: no nitro burns on the wreck.
+TEST_F(RaceTest, AGiftBoxPrizeDrawnAfterACrashWaitsForTheRaceToRunAgain) {
+    data().player.currentLevel = 4;
+    data().player.diamondCollected = 10;
+    data().levelDatas[3].trapDetail.clear();
+    data().levelDatas[3].maxTime = 200;
+    Play("race Mission level=4");
+    const RacePickups& pickups = race().pickups;
+    const auto anyBooster = [&] {
+        return std::ranges::any_of(BoosterTypes, std::bind_front(&RacePickups::isActive, &pickups));
+    };
+
+    DriveBy(ItemType::GIFTBOX);
+    ASSERT_TRUE(FindElement("UIIngame.endlessGiftbox"));
+    // The roulette then stops at nitro.
+    Random::SeedAll(1);
+    GameController::Instance()->OnDead(0);
+    Play("await UILose 5");
+    EXPECT_FALSE(FindElement("UIIngame.endlessGiftbox"));
+    EXPECT_FALSE(anyBooster());
+    EXPECT_FALSE(race().player->vehicleNitro.boostSuccess());
+
+    Play("tap UILose.btnGem\nawait UIIngame 2");
+    EXPECT_TRUE(playtest->WaitUntil([] { return race().player->vehicleNitro.boostSuccess(); }, 1));
+    EXPECT_TRUE(pickups.isActive(ItemType::NITRO));
 }
 
 TEST_F(RaceTest, NearMissesTakedownsPickupsAndNitroAreSeenAndHeardAtOnce) {
