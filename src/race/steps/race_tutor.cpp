@@ -33,7 +33,7 @@ bool RaceTutor::canTeach() const {
 }
 
 bool RaceTutor::isTeaching() const {
-    return talking || isUseTutorial || race.hud.isUseTutorial();
+    return talking || race.hud.isUseTutorial();
 }
 
 void RaceTutor::Talk(int talk, float delay, Action then) {

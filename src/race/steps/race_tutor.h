@@ -22,7 +22,7 @@ public:
 
     // The driver is ramming a car for the player.
     bool isUseTutorial = false;
-    // A talk, a step or its ramming is up: the race's clock waits for it.
+    // A talk or a step is up: the race's clock waits for it.
     bool isTeaching() const;
 
     void OnMissionStart();
