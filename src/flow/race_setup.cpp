@@ -3,6 +3,7 @@
 #include "core/data/data_manager.h"
 #include "core/data/enum_names.h"
 #include "core/data/rules/experience.h"
+#include "core/data/rules/revives.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "race/identity/player_helper.h"
@@ -58,6 +59,19 @@ void RaceSetup::PickNewFakePlayer() {
     rival.aiPlayerPower = racingCar().power() + RivalPowerPerWin * data.levelResultDatas.dualResult.winStreak();
     rival.aiPlayerTargetExp = TargetExperience(data.playerExpData, rival.aiPlayerLevel);
     rival.aiPlayerCurrentExp = RoundTo(random.Range(ExperienceMargin, rival.aiPlayerTargetExp - ExperienceMargin), 2);
+}
+
+void RaceSetup::StartRevives(int freeRevives) {
+    TimeReviveFree = freeRevives;
+    PriceGemInLose = FirstRevivePrice;
+}
+
+void RaceSetup::UseFreeRevive() {
+    --TimeReviveFree;
+}
+
+void RaceSetup::RaiseRevivePrice() {
+    PriceGemInLose = NextRevivePrice(PriceGemInLose);
 }
 
 }  // namespace nm

@@ -54,6 +54,12 @@ struct RaceSetup {
     // Draws a map and a theme.
     void RandomLevel();
     void PickNewFakePlayer();
+
+    // The revives of a new race: the car's free ones, and the first price in gems.
+    void StartRevives(int freeRevives);
+    void UseFreeRevive();
+    // After a revive paid in gems.
+    void RaiseRevivePrice();
 };
 
 }  // namespace nm

@@ -1,6 +1,8 @@
 #include "flow/route_controller.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/rules/revives.h"
+#include "core/data/saturating.h"
 #include "flow/steps/after_race_checks.h"
 #include "flow/steps/banners.h"
 #include "flow/steps/event_clock.h"
@@ -125,6 +127,18 @@ void RouteController::OnX3Gold(int gold) {
 
 void RouteController::LogRevive(LoseType loseType) {
     outcomes.LogRevive(loseType);
+}
+
+void RouteController::CountGivenUpRace() {
+    AddSaturating(totalLose, 1);
+}
+
+bool RouteController::IsInterLose() const {
+    return nm::IsInterLose(totalLose, TheData().remoteConfig.InterLose);
+}
+
+void RouteController::ClearLossesIfInterDue() {
+    if (IsInterLose()) totalLose = 0;
 }
 
 void RouteController::OnLoseEventAction() {

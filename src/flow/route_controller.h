@@ -75,6 +75,10 @@ public:
     void OnNextLevel();
     void OnX3Gold(int gold);
     void LogRevive(LoseType loseType);
+    // A race given up on the fail screen. `totalLose` starts again once the interstitial has been due.
+    void CountGivenUpRace();
+    bool IsInterLose() const;
+    void ClearLossesIfInterDue();
     void OnLoseEventAction();
     // Event races are refused for the next three minutes.
     void LockEvent();

@@ -63,8 +63,7 @@ bool RaceLaunch::OnReset(bool playMission) {
 void RaceLaunch::PrepareRevives() {
     const CarModel& car = TheData().CurrentCar();
     const float unlimited = car.FeatureValue(SpecialFeaturesType::UnlimitRevive, 0);
-    route.TimeReviveFree = SaturatedInt(car.FeatureValue(SpecialFeaturesType::OneRevive, unlimited));
-    route.PriceGemInLose = RaceSetup::FirstRevivePrice;
+    route.StartRevives(SaturatedInt(car.FeatureValue(SpecialFeaturesType::OneRevive, unlimited)));
 }
 
 void RaceLaunch::PrepareRival() {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/data/saturating.h"
+#include "core/data/rules/revives.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/format.h"
@@ -22,10 +22,6 @@ constexpr float GemButtonGrowSeconds = 2;
 
 int TimeBuy() {
     return static_cast<int>(TheData().gameConfig.timeUpBuy);
-}
-
-bool IsInterLose() {
-    return TheRoute().totalLose >= TheData().remoteConfig.InterLose;
 }
 
 }  // namespace
@@ -61,7 +57,7 @@ void UILose::SetLostType(LoseType loseType, ModeOption mode, bool isReviveFree) 
     view.btnAds->icon.SetActive(!reviveFree);
     view.btnGem->SetText(offer);
     view.btnGem->icon.SetActive(isCrash());
-    view.priceGem->SetActive(!isCrash() || TheRoute().TimeReviveFree < 1);
+    view.priceGem->SetActive(ShowsRevivePrice(isCrash(), TheRoute().TimeReviveFree));
     view.priceGem->text.SetText(fmt::format("x{}", TheRoute().PriceGemInLose));
     Tweens::Kill(view.btnGem->transform());
     view.btnGem->transform().SetLocalScale(0);
@@ -113,13 +109,13 @@ void UILose::OnRewardByGem() {
     if (isDecided) return;
     countDown.Stop();
     RouteController& route = TheRoute();
-    if (isCrash() && route.TimeReviveFree > 0) {
-        --route.TimeReviveFree;
-    } else if (ThePlayer().diamondCollected < route.PriceGemInLose) {
-        return ShowBuyFail();
-    } else {
-        TheData().OnDiamondChange(-route.PriceGemInLose);
-        AddSaturating(route.PriceGemInLose, route.PriceGemInLose);
+    switch (JudgeGemRevive(isCrash(), route.TimeReviveFree, route.PriceGemInLose, ThePlayer().diamondCollected)) {
+        case GemRevive::ShortOfGems: return ShowBuyFail();
+        case GemRevive::Free: route.UseFreeRevive(); break;
+        case GemRevive::Paid:
+            TheData().OnDiamondChange(-route.PriceGemInLose);
+            route.RaiseRevivePrice();
+            break;
     }
     OnReward(currentType());
 }
@@ -178,12 +174,12 @@ void UILose::GoOn() {
 
 void UILose::BackToHome() {
     if (!Decide()) return;
-    AddSaturating(TheRoute().totalLose, 1);
+    TheRoute().CountGivenUpRace();
     const Action close = [this] {
-        if (IsInterLose()) TheRoute().totalLose = 0;
+        TheRoute().ClearLossesIfInterDue();
         view.frame->anim->AnimOut([this] { EndRace(); });
     };
-    LoadingInter::Instance()->ShowInter("back_home_fail", close, IsInterLose());
+    LoadingInter::Instance()->ShowInter("back_home_fail", close, TheRoute().IsInterLose());
 }
 
 void UILose::EndRace() {
