@@ -2,7 +2,7 @@
 
 #include "core/ui/kit/fwd.h"
 #include "core/ui/popup_base.h"
-#include "garage/prices.h"
+#include "garage/rules/prices.h"
 
 namespace nm {
 

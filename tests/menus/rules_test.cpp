@@ -6,9 +6,9 @@
 #include "core/data/player_model.h"
 #include "engine/base/random.h"
 #include "flow/race_figures.h"
-#include "menus/home/timed_rewards.h"
-#include "menus/result/gift_draw.h"
 #include "menus/result/result_sheet.h"
+#include "menus/rules/gift_draw.h"
+#include "menus/rules/timed_rewards.h"
 
 namespace nm {
 namespace {

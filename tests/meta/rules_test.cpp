@@ -4,8 +4,8 @@
 #include "core/data/catalogues/daily_quest_data.h"
 #include "engine/base/random.h"
 #include "meta/daily/quest_texts.h"
-#include "meta/events/event_rules.h"
-#include "meta/wheel/wheel_rules.h"
+#include "meta/rules/events.h"
+#include "meta/rules/wheel.h"
 
 namespace nm {
 namespace {

@@ -1,5 +1,5 @@
+#include "meta/rules/wheel.h"
 #include "meta/meta_test.h"
-#include "meta/wheel/wheel_rules.h"
 
 namespace nm {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "garage/prices.h"
+#include "garage/rules/prices.h"
 #include "garage/widgets/shelf.h"
 
 namespace nm {

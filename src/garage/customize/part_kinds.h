@@ -5,7 +5,7 @@
 
 #include "core/data/catalogues/catalogues.h"
 #include "engine/ui/sprite.h"
-#include "garage/prices.h"
+#include "garage/rules/prices.h"
 #include "garage/showroom/customize_type.h"
 
 namespace nm {

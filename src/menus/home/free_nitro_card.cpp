@@ -6,7 +6,7 @@
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "menus/common/managers.h"
-#include "menus/home/timed_rewards.h"
+#include "menus/rules/timed_rewards.h"
 #include "meta/shop/ui_shop.h"
 
 namespace nm {

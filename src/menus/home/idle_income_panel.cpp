@@ -5,7 +5,7 @@
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_manager.h"
 #include "menus/common/managers.h"
-#include "menus/home/timed_rewards.h"
+#include "menus/rules/timed_rewards.h"
 
 namespace nm {
 

@@ -14,7 +14,7 @@
 #include "menus/common/managers.h"
 #include "menus/home/idle_income_panel.h"
 #include "menus/home/slideshow.h"
-#include "menus/home/timed_rewards.h"
+#include "menus/rules/timed_rewards.h"
 #include "menus/setup/ui_select_level.h"
 #include "meta/events/ui_event.h"
 

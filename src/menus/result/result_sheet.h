@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/result/race_rewards.h"
+#include "menus/rules/race_rewards.h"
 
 namespace nm {
 

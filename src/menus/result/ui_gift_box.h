@@ -2,7 +2,7 @@
 
 #include "core/ui/kit/fwd.h"
 #include "core/ui/ui_anim.h"
-#include "menus/result/gift_draw.h"
+#include "menus/rules/gift_draw.h"
 
 namespace nm {
 

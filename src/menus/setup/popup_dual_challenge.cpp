@@ -8,7 +8,7 @@
 #include "menus/common/drop_down.h"
 #include "menus/common/managers.h"
 #include "menus/common/player_summary.h"
-#include "menus/result/race_rewards.h"
+#include "menus/rules/race_rewards.h"
 
 namespace nm {
 

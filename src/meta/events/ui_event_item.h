@@ -5,7 +5,7 @@
 #include "core/ui/kit/fwd.h"
 #include "engine/base/signal.h"
 #include "engine/ui/ui_component.h"
-#include "meta/events/event_rules.h"
+#include "meta/rules/events.h"
 
 namespace nm {
 

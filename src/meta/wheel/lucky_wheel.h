@@ -8,7 +8,7 @@
 #include "engine/base/signal.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_component.h"
-#include "meta/wheel/wheel_rules.h"
+#include "meta/rules/wheel.h"
 
 namespace nm {
 

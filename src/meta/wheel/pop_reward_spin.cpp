@@ -2,7 +2,7 @@
 
 #include "core/ui/kit/theme.h"
 #include "meta/common/prize.h"
-#include "meta/wheel/wheel_rules.h"
+#include "meta/rules/wheel.h"
 
 namespace nm {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/data/catalogues/find_by.h"
 #include "core/data/data_manager.h"
-#include "garage/prices.h"
+#include "garage/rules/prices.h"
 #include "playtest/screen_driver.h"
 #include "playtest/way_home.h"
 

@@ -1,4 +1,4 @@
-#include "menus/result/race_rewards.h"
+#include "menus/rules/race_rewards.h"
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/progression_data.h"

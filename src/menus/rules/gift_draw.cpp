@@ -1,4 +1,4 @@
-#include "menus/result/gift_draw.h"
+#include "menus/rules/gift_draw.h"
 
 #include <algorithm>
 

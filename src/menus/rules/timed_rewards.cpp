@@ -1,4 +1,4 @@
-#include "menus/home/timed_rewards.h"
+#include "menus/rules/timed_rewards.h"
 
 #include "core/data/player_model.h"
 #include "core/data/saturating.h"

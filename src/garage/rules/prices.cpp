@@ -1,4 +1,4 @@
-#include "garage/prices.h"
+#include "garage/rules/prices.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "meta/wheel/wheel_rules.h"
+#include "meta/rules/wheel.h"
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/find_by.h"
