@@ -2,6 +2,7 @@
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/daily_quest_data.h"
+#include "core/data/player_model.h"
 #include "engine/base/random.h"
 #include "meta/daily/quest_texts.h"
 #include "meta/rules/events.h"
@@ -59,6 +60,39 @@ TEST(WheelRules, OffersOnlyPartsThatTheCarLacksAndCanWear) {
     EXPECT_TRUE(FitWonPart(car, GachaType::RIM, 2));
     EXPECT_EQ(car.CurrentRimIndex, 2);
     EXPECT_EQ(DrawLockedPart(car, GachaType::RIM, random), 0);
+}
+
+TEST(WheelRules, APartsSectorWithNoPartLeftPaysTheWheelsDiamonds) {
+    const GachaData wheel{.rewardGemUnlockAll = 30};
+    const RewardModel offered{.type = GachaType::RIM, .value = 4};
+    const RewardModel emptied{.type = GachaType::RIM, .value = 0};
+    const RewardModel gold{.type = GachaType::GOLD, .value = 500};
+    EXPECT_EQ(std::tuple(OffersPart(offered), PaidKind(offered), ShownValue(offered, wheel)),
+              std::tuple(true, GachaType::RIM, 4));
+    EXPECT_EQ(std::tuple(OffersPart(emptied), PaidKind(emptied), ShownValue(emptied, wheel)),
+              std::tuple(false, GachaType::DIAMOND, 30));
+    EXPECT_EQ(std::tuple(OffersPart(gold), PaidKind(gold), ShownValue(gold, wheel)),
+              std::tuple(false, GachaType::GOLD, 500));
+}
+
+TEST(WheelRules, MilestonesOpenWithSpinsAndTheLastClaimStartsANewRound) {
+    GachaData wheel;
+    wheel.listTotalGacha = {{.ID = 1, .condition = 2}, {.ID = 2, .condition = 3}};
+    PlayerModel player;
+    for (int i = 0; i < 5; ++i) CountSpin(player, wheel);
+    EXPECT_EQ(player.spinUsed, 3);
+
+    TotalRewardModel& first = wheel.listTotalGacha[0];
+    TotalRewardModel& last = wheel.listTotalGacha[1];
+    EXPECT_EQ(JudgeMilestone(last, 2), MilestoneClaim::TooEarly);
+    EXPECT_EQ(JudgeMilestone(first, player.spinUsed), MilestoneClaim::Pay);
+    ClaimMilestone(first, wheel, player);
+    EXPECT_EQ(JudgeMilestone(first, player.spinUsed), MilestoneClaim::AlreadyClaimed);
+    EXPECT_EQ(player.spinUsed, 3);
+
+    ClaimMilestone(last, wheel, player);
+    EXPECT_EQ(player.spinUsed, 0);
+    EXPECT_FALSE(first.isClaimed || last.isClaimed);
 }
 
 TEST(EventRules, StepsFollowTheEventsStatus) {

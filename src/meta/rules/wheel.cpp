@@ -1,7 +1,10 @@
 #include "meta/rules/wheel.h"
 
+#include <algorithm>
+
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/find_by.h"
+#include "core/data/player_model.h"
 #include "engine/base/random.h"
 
 namespace nm {
@@ -73,6 +76,30 @@ void WheelTurn::Advance(float delta) {
 float WheelTurn::angle() const {
     const float t = elapsed / Seconds;
     return Lerp(startAngle, finalAngle, t * t * t * (t * (6 * t - 15) + 10));
+}
+
+int ShownValue(const RewardModel& sector, const GachaData& wheel) {
+    return sector.value > 0 ? sector.value : wheel.rewardGemUnlockAll;
+}
+
+int SpinsPerRound(const GachaData& wheel) {
+    return wheel.listTotalGacha.back().condition;
+}
+
+void CountSpin(PlayerModel& player, const GachaData& wheel) {
+    if (player.spinUsed < SpinsPerRound(wheel)) ++player.spinUsed;
+}
+
+MilestoneClaim JudgeMilestone(const TotalRewardModel& milestone, int spinUsed) {
+    if (spinUsed < milestone.condition) return MilestoneClaim::TooEarly;
+    return milestone.isClaimed ? MilestoneClaim::AlreadyClaimed : MilestoneClaim::Pay;
+}
+
+void ClaimMilestone(TotalRewardModel& milestone, GachaData& wheel, PlayerModel& player) {
+    milestone.isClaimed = true;
+    if (!std::ranges::all_of(wheel.listTotalGacha, &TotalRewardModel::isClaimed)) return;
+    player.spinUsed = 0;
+    wheel.ResetTotalReward();
 }
 
 }  // namespace nm

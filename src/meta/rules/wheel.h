@@ -8,10 +8,33 @@ namespace nm {
 
 class Random;
 struct CarModel;
+struct PlayerModel;
 
 constexpr bool IsPart(GachaType type) {
     return type >= GachaType::COLOR && type <= GachaType::SPOILER;
 }
+
+// A part's sector puts on offer the ID of a part that the car lacks, or 0 when it lacks none.
+constexpr bool OffersPart(const RewardModel& sector) {
+    return IsPart(sector.type) && sector.value > 0;
+}
+// A part's sector with no part left pays diamonds.
+constexpr GachaType PaidKind(const RewardModel& sector) {
+    return IsPart(sector.type) && !OffersPart(sector) ? GachaType::DIAMOND : sector.type;
+}
+// The amount, or the part's ID; the diamonds of a part's sector with no part left.
+int ShownValue(const RewardModel& sector, const GachaData& wheel);
+
+// The spins of a round: the condition of its last milestone.
+int SpinsPerRound(const GachaData& wheel);
+// Each turn counts toward the round's milestones, up to the last of them.
+void CountSpin(PlayerModel& player, const GachaData& wheel);
+
+// What a press on a milestone comes to.
+enum class MilestoneClaim { TooEarly, AlreadyClaimed, Pay };
+MilestoneClaim JudgeMilestone(const TotalRewardModel& milestone, int spinUsed);
+// Marks it claimed. Once every milestone of the round is, the round starts again from no spins.
+void ClaimMilestone(TotalRewardModel& milestone, GachaData& wheel, PlayerModel& player);
 
 // The first sector whose running weight reaches the roll, or else the last.
 int SectorAt(std::span<const RewardModel> sectors, float roll);

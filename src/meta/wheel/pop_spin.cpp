@@ -33,20 +33,11 @@ GachaData& Wheel() {
 }
 
 int SpinsPerRound() {
-    return Wheel().listTotalGacha.back().condition;
-}
-
-bool OffersPart(const RewardModel& sector) {
-    return IsPart(sector.type) && sector.value > 0;
-}
-
-// A part's sector with no part left pays diamonds.
-GachaType PaidKind(const RewardModel& sector) {
-    return IsPart(sector.type) && !OffersPart(sector) ? GachaType::DIAMOND : sector.type;
+    return SpinsPerRound(Wheel());
 }
 
 int ShownValue(const RewardModel& sector) {
-    return sector.value > 0 ? sector.value : Wheel().rewardGemUnlockAll;
+    return ShownValue(sector, Wheel());
 }
 
 PartLook OfferedPart(const RewardModel& sector) {
@@ -157,7 +148,7 @@ void PopSpin::OnReward(ADTYPE purpose) {
 // The prize is drawn and paid as the wheel starts, and saved with the spin, so that no quit or kill on the way loses
 // either. The turn only shows it.
 void PopSpin::TurnWheel() {
-    if (ThePlayer().spinUsed < SpinsPerRound()) ++ThePlayer().spinUsed;
+    CountSpin(ThePlayer(), Wheel());
     FillMilestones(0);
 
     const bool isLesson = !TheData().GetTutorialStatus(TutorialID::UseSpin);
@@ -224,14 +215,10 @@ void PopSpin::ActionForTutorial() {
 
 void PopSpin::OnClaimTotalReward(TotalRewardModel& milestone) {
     if (busy()) return;
-    if (ThePlayer().spinUsed < milestone.condition) return ShowInforTotalReward(milestone);
-    if (milestone.isClaimed) return UIToast::Toast("You have already received this reward!");
-
-    milestone.isClaimed = true;
-    const bool roundIsOver = std::ranges::all_of(Wheel().listTotalGacha, &TotalRewardModel::isClaimed);
-    if (roundIsOver) {
-        ThePlayer().spinUsed = 0;
-        Wheel().ResetTotalReward();
+    switch (JudgeMilestone(milestone, ThePlayer().spinUsed)) {
+        case MilestoneClaim::TooEarly: return ShowInforTotalReward(milestone);
+        case MilestoneClaim::AlreadyClaimed: return UIToast::Toast("You have already received this reward!");
+        case MilestoneClaim::Pay: ClaimMilestone(milestone, Wheel(), ThePlayer()); break;
     }
     const Prize prize{CurrencyOf(milestone.type), milestone.value};
     Pay(prize);
