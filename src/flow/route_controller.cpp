@@ -129,6 +129,14 @@ void RouteController::LogRevive(LoseType loseType) {
     outcomes.LogRevive(loseType);
 }
 
+bool RouteController::HasLevelUpToAnnounce() const {
+    return currentPlayerLevel < ThePlayer().playerLevel;
+}
+
+void RouteController::OnPlayerLevelAnnounced() {
+    currentPlayerLevel = ThePlayer().playerLevel;
+}
+
 void RouteController::CountGivenUpRace() {
     AddSaturating(totalLose, 1);
 }

@@ -90,6 +90,9 @@ public:
     void StartGarage(Action checkDailyLogin = nullptr);
     void CheckDailyLogin();
     void CheckAfterRace();
+    // The player level has risen since `currentPlayerLevel` was last announced.
+    bool HasLevelUpToAnnounce() const;
+    void OnPlayerLevelAnnounced();
     void TutorialFunc();
     void StopCoroutineTutorial();
     // Books a car that the player has just got, and selects it. The caller unlocks it and saves.

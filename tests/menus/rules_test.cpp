@@ -96,6 +96,27 @@ TEST(TimedRewards, FollowTheClockBothWays) {
     }
 }
 
+TEST(TimedRewards, AClaimStartsTheNextWaitAndTheSecondFillsTheNitroStock) {
+    PlayerModel player;
+    player.totalCarCollected = 3;
+    player.currentLevel = 8;
+    const DateTime start = player.lastClaimNitroFree = player.lastClaimIdleIncome = DateTime::FromDate(2027, 1, 5);
+    const DateTime later = start + FreeNitro::Interval;
+
+    EXPECT_FALSE(FreeNitro::Claim(player, later - TimeSpan::FromSeconds(1)));
+    EXPECT_TRUE(FreeNitro::Claim(player, later));
+    EXPECT_EQ(std::tuple(player.nitroClaimFree, player.lastClaimNitroFree), std::tuple(1, later));
+    EXPECT_TRUE(FreeNitro::Claim(player, later + FreeNitro::Interval));
+    EXPECT_FALSE(FreeNitro::Claim(player, later + TimeSpan::FromDays(1)));
+    EXPECT_EQ(player.nitroClaimFree, FreeNitro::MostHeld);
+
+    player.totalMinuteIdleIncome = 120;
+    EXPECT_EQ(IdleIncome::Claim(player, later), 1320);
+    EXPECT_EQ(std::tuple(player.totalMinuteIdleIncome, player.lastClaimIdleIncome), std::tuple(0, later));
+    EXPECT_EQ(IdleIncome::Claim(player, later + TimeSpan::FromSeconds(59)), 0);
+    EXPECT_EQ(player.lastClaimIdleIncome, later);
+}
+
 TEST(GiftDraw, GivesEachPartThatTheCarCanWearOnceAndThenNitro) {
     Catalogues catalogues = LoadCatalogues();
     Random random;

@@ -1,6 +1,7 @@
 #include "flow/steps/after_race_checks.h"
 
 #include "core/data/enum_names.h"
+#include "core/data/rules/unlocks.h"
 #include "core/data/saturating.h"
 #include "core/ui/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
@@ -15,17 +16,10 @@ namespace {
 
 constexpr int FreeNitroGift = 3;
 
-CarModel* FirstCarEarnedBy(int level, CarData& cars) {
-    const auto earned = std::ranges::find_if(cars.listCars, [level](const CarModel& car) {
-        return !car.Unlock && car.UnlockType == PRICE_TYPE::LEVEL && car.Price < level;
-    });
-    return earned == cars.listCars.end() ? nullptr : &*earned;
-}
-
 }  // namespace
 
 void AfterRaceChecks::CheckAfterRace() {
-    route.currentPlayerLevel = ThePlayer().playerLevel;
+    route.OnPlayerLevelAnnounced();
     if (!ThePlayer().canShowRate || ThePlayer().playerLevel < TheData().gameConfig.levelToShowRate)
         return TutorialFunc();
     route.useSuggestion = ThePlayer().canShowRate = false;

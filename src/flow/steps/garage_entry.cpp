@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
+#include "core/data/rules/daily_login.h"
 #include "core/ui/ui_manager.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr float PauseBeforeGarage = 0.3f;
 constexpr float PauseBeforeChecks = 0.5f;
-
-// The UTC day from which the next calendar claim is due.
-DateTime NextLoginDay(const PlayerModel& player) {
-    return (player.lastLogin + TimeSpan::FromDays(1)).date();
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ Sequence GarageEntry::GarageCoroutine() {
     StartGarage(nullptr);
     co_await WaitSeconds(PauseBeforeChecks);
 
-    if (route.currentPlayerLevel < ThePlayer().playerLevel) {
+    if (route.HasLevelUpToAnnounce()) {
         UIManager::ShowLevelUp([this] { route.CheckAfterRace(); });
     } else {
         route.CheckAfterRace();

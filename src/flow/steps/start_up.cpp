@@ -47,7 +47,7 @@ Sequence StartUp::StartGame() {
     SceneHelper::LoadScene(RouteController::garageScene, [this](bool success) { OnGarageLoaded(success); });
     route.tutorialManager.Hide();
     DebugManager::SetIsOn(false);
-    route.currentPlayerLevel = ThePlayer().playerLevel;
+    route.OnPlayerLevelAnnounced();
     AudioListenerTarget::LookTarget(transform());
 
     co_await WaitSeconds(TimeWaitRemote);

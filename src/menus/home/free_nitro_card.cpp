@@ -48,10 +48,7 @@ void FreeNitroCard::Refresh() {
 }
 
 void FreeNitroCard::OnClaimNitroFree() {
-    PlayerModel& player = ThePlayer();
-    if (!FreeNitro::CanClaim(player, Time::utcNow())) return;
-    player.lastClaimNitroFree = Time::utcNow();
-    ++player.nitroClaimFree;
+    if (!FreeNitro::Claim(ThePlayer(), Time::utcNow())) return;
     TheData().AddNitro(1);
     UIManager::ShowReward(0, 0, 1);
 }

@@ -49,11 +49,8 @@ void IdleIncomePanel::HideIdleIncome() {
 }
 
 void IdleIncomePanel::OnClaimIdleIncome() {
-    PlayerModel& player = ThePlayer();
-    const int gold = IdleIncome::GoldAccrued(player, Time::utcNow());
+    const int gold = IdleIncome::Claim(ThePlayer(), Time::utcNow());
     if (gold <= 0) return;
-    player.totalMinuteIdleIncome = 0;
-    player.lastClaimIdleIncome = Time::utcNow();
     TheData().OnGoldChange(gold);
     UIManager::ShowReward(gold);
 }

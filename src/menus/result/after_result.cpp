@@ -1,5 +1,6 @@
 #include "menus/result/after_result.h"
 
+#include "core/data/rules/unlocks.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/platform/application.h"
@@ -19,23 +20,21 @@ void ShowUnlock(bool isCar, Sprite car, int modePicture, const std::string& mode
 }  // namespace
 
 void AfterResult::CheckLevelUp(const Action& onLevelUp) {
-    if (TheRoute().currentPlayerLevel >= ThePlayer().playerLevel) return CheckNewCar();
+    if (!TheRoute().HasLevelUpToAnnounce()) return CheckNewCar();
     onLevelUp();
     UIManager::ShowLevelUp([] {
-        TheRoute().currentPlayerLevel = ThePlayer().playerLevel;
+        TheRoute().OnPlayerLevelAnnounced();
         CheckNewCar();
     });
 }
 
 void AfterResult::CheckNewCar() {
-    for (CarModel& car : TheData().carData.listCars) {
-        if (car.Unlock || car.UnlockType != PRICE_TYPE::LEVEL || car.Price >= ThePlayer().playerLevel) continue;
-        car.Unlock = true;
-        TheRoute().OnBuyCar(car);
-        TheData().Save();
-        return ShowUnlock(true, CarPicture(car), 0, "");
-    }
-    CheckNewMode();
+    CarModel* car = FirstCarEarnedBy(ThePlayer().playerLevel, TheData().carData);
+    if (!car) return CheckNewMode();
+    car->Unlock = true;
+    TheRoute().OnBuyCar(*car);
+    TheData().Save();
+    ShowUnlock(true, CarPicture(*car), 0, "");
 }
 
 void AfterResult::CheckNewMode() {

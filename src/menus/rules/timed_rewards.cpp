@@ -17,6 +17,13 @@ bool FreeNitro::CanClaim(const PlayerModel& player, DateTime now) {
     return !IsFull(player) && TimeLeft(player, now) == TimeSpan{};
 }
 
+bool FreeNitro::Claim(PlayerModel& player, DateTime now) {
+    if (!CanClaim(player, now)) return false;
+    player.lastClaimNitroFree = now;
+    ++player.nitroClaimFree;
+    return true;
+}
+
 int IdleIncome::GoldPerMinute(const PlayerModel& player) {
     constexpr double GoldPerCarAndMission = 0.5;
     return SaturatedInt(std::ceil(GoldPerCarAndMission * player.totalCarCollected * (player.currentLevel - 1)));
@@ -32,6 +39,14 @@ int IdleIncome::MinutesAccrued(const PlayerModel& player, DateTime now) {
 
 int IdleIncome::GoldAccrued(const PlayerModel& player, DateTime now) {
     return SaturatedInt(static_cast<double>(GoldPerMinute(player)) * MinutesAccrued(player, now));
+}
+
+int IdleIncome::Claim(PlayerModel& player, DateTime now) {
+    const int gold = GoldAccrued(player, now);
+    if (gold <= 0) return 0;
+    player.totalMinuteIdleIncome = 0;
+    player.lastClaimIdleIncome = now;
+    return gold;
 }
 
 }  // namespace nm

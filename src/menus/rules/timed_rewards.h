@@ -17,6 +17,8 @@ bool IsFull(const PlayerModel& player);
 // Zero once the wait is over, and while full.
 TimeSpan TimeLeft(const PlayerModel& player, DateTime now);
 bool CanClaim(const PlayerModel& player, DateTime now);
+// Books a claim and starts the next wait; false when none is due. The nitro itself is the caller's to add.
+bool Claim(PlayerModel& player, DateTime now);
 
 }  // namespace FreeNitro
 
@@ -29,6 +31,8 @@ int GoldPerMinute(const PlayerModel& player);
 TimeSpan TimeAccrued(const PlayerModel& player, DateTime now);
 int MinutesAccrued(const PlayerModel& player, DateTime now);
 int GoldAccrued(const PlayerModel& player, DateTime now);
+// Empties the account and starts it again from now. Answers the gold that it held, for the caller to pay.
+int Claim(PlayerModel& player, DateTime now);
 
 }  // namespace IdleIncome
 }  // namespace nm

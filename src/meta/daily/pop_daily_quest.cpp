@@ -1,6 +1,7 @@
 #include "meta/daily/pop_daily_quest.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/rules/quest_draw.h"
 #include "core/ui/helpers.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
@@ -11,16 +12,6 @@
 #include "meta/daily/ui_select_daily_quest.h"
 
 namespace nm {
-namespace {
-
-// The new set is drawn this long before midnight.
-constexpr TimeSpan ResetLead = TimeSpan::FromSeconds(1);
-
-DateTime NextReset(const PlayerModel& player) {
-    return (player.lastResetDailyQuest + TimeSpan::FromDays(1)).date();
-}
-
-}  // namespace
 
 PopDailyQuest::PopDailyQuest() {
     UseFade();
@@ -28,8 +19,7 @@ PopDailyQuest::PopDailyQuest() {
 }
 
 void PopDailyQuest::ShowStart() {
-    const DateTime today = Time::utcNow().date();
-    if (NextReset(ThePlayer()) <= today) ThePlayer().lastResetDailyQuest = today;
+    CatchUpQuestReset(ThePlayer(), Time::utcNow());
     Rebuild();
     UIManager::AnimFadeHome(false, true);
     UIManager::UpdateTopBar(
@@ -39,12 +29,11 @@ void PopDailyQuest::ShowStart() {
 void PopDailyQuest::Update() {
     if (!isShow()) return;
     const DateTime now = Time::utcNow();
-    if (NextReset(ThePlayer()) - now <= ResetLead) {
-        ThePlayer().lastResetDailyQuest = (now + ResetLead).date();
+    if (BookQuestReset(ThePlayer(), now)) {
         TheData().SelectDailyQuest();
         Rebuild();
     }
-    view.txtTimeCountDown->SetText(Helpers::FormatTimeSpanToMinute(NextReset(ThePlayer()) - now));
+    view.txtTimeCountDown->SetText(Helpers::FormatTimeSpanToMinute(NextQuestReset(ThePlayer()) - now));
 }
 
 void PopDailyQuest::Rebuild() {

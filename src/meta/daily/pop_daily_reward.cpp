@@ -1,6 +1,7 @@
 #include "meta/daily/pop_daily_reward.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/rules/daily_login.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/dispatch.h"
@@ -81,9 +82,7 @@ void PopDailyReward::OnReward(ADTYPE purpose) {
 void PopDailyReward::Claim(int scaleValue) {
     UIDailyRewardItem* cell = std::exchange(currentItem, nullptr);
     if (!cell) return;
-    ++ThePlayer().dayLogin;
-    ThePlayer().lastLogin = Time::utcNow();
-    ThePlayer().canClaimDailyReward = false;
+    TakeLoginDay(ThePlayer(), Time::utcNow());
     cell->ClamReward();
     FillButtons();
 

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
+#include "core/data/rules/daily_login.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_manager.h"
 #include "engine/base/json.h"
@@ -39,9 +40,7 @@ std::vector<Conversation> LoadTalks() {
 // Takes the first day of the login calendar, whose gift is a car.
 void ClaimFirstCar() {
     DataManager& data = TheData();
-    ++data.player.dayLogin;
-    data.player.lastLogin = Time::utcNow();
-    data.player.canClaimDailyReward = false;
+    TakeLoginDay(data.player, Time::utcNow());
 
     const auto& days = data.dailyRewardData.listDailyRewards;
     const auto carDay = std::ranges::find(days, DailyRewardType::NEWCAR, &DailyRewardItem::Type);

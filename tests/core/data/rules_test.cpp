@@ -3,8 +3,10 @@
 #include "core/data/catalogues/catalogues.h"
 #include "core/data/catalogues/custom_data.h"
 #include "core/data/player_model.h"
+#include "core/data/rules/daily_login.h"
 #include "core/data/rules/experience.h"
 #include "core/data/rules/quest_draw.h"
+#include "core/data/rules/unlocks.h"
 #include "engine/base/random.h"
 
 namespace nm {
@@ -107,6 +109,48 @@ TEST(DailyQuests, ProgressAddsUpOrIsReplacedByKind) {
     EXPECT_FALSE(quests.listDailyQuests[2].CanClaim);
     quests.OnChangeValue(DISTANCE, 4.96f);
     EXPECT_TRUE(quests.listDailyQuests[2].CanClaim);
+}
+
+TEST(DailyQuests, ANewSetIsDueASecondBeforeMidnightAndBookedForTheComingDay) {
+    PlayerModel player;
+    const DateTime day = player.lastResetDailyQuest = DateTime::FromDate(2027, 1, 5);
+    const DateTime midnight = DateTime::FromDate(2027, 1, 6);
+    EXPECT_EQ(NextQuestReset(player), midnight);
+
+    EXPECT_FALSE(BookQuestReset(player, midnight - TimeSpan::FromSeconds(1.5)));
+    EXPECT_TRUE(BookQuestReset(player, midnight - QuestResetLead));
+    EXPECT_EQ(player.lastResetDailyQuest, midnight);
+
+    player.lastResetDailyQuest = day;
+    CatchUpQuestReset(player, day + TimeSpan::FromHours(23));
+    EXPECT_EQ(player.lastResetDailyQuest, day);
+    CatchUpQuestReset(player, day + TimeSpan::FromDays(3.5));
+    EXPECT_EQ(player.lastResetDailyQuest, DateTime::FromDate(2027, 1, 8));
+}
+
+TEST(DailyLogin, ADayTakenWaitsForTheNextUtcDay) {
+    PlayerModel player;
+    player.dayLogin = 2;
+    player.canClaimDailyReward = true;
+    const DateTime evening = DateTime::FromDate(2027, 1, 5) + TimeSpan::FromHours(23.9);
+    TakeLoginDay(player, evening);
+    EXPECT_EQ(std::tuple(player.dayLogin, player.canClaimDailyReward), std::tuple(3, false));
+    EXPECT_EQ(NextLoginDay(player), DateTime::FromDate(2027, 1, 6));
+}
+
+TEST(Unlocks, TheFirstLockedCarPricedBelowThePlayerLevelIsEarned) {
+    CarData cars;
+    const auto add = [&cars](int id, PRICE_TYPE type, int price, bool owned) {
+        CarModel& car = cars.listCars.emplace_back();
+        std::tie(car.ID, car.UnlockType, car.Price, car.Unlock) = std::tuple(id, type, price, owned);
+    };
+    add(1, PRICE_TYPE::LEVEL, 0, true);
+    add(2, PRICE_TYPE::GOLD, 100, false);
+    add(3, PRICE_TYPE::LEVEL, 4, false);
+    add(4, PRICE_TYPE::LEVEL, 2, false);
+    EXPECT_EQ(FirstCarEarnedBy(3, cars)->ID, 4);
+    EXPECT_EQ(FirstCarEarnedBy(5, cars)->ID, 3);
+    EXPECT_EQ(FirstCarEarnedBy(2, cars), nullptr);
 }
 
 }  // namespace

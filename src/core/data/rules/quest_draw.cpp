@@ -5,6 +5,7 @@
 
 #include "core/data/catalogues/daily_quest_data.h"
 #include "core/data/catalogues/find_by.h"
+#include "core/data/player_model.h"
 #include "core/data/saturating.h"
 #include "engine/base/random.h"
 
@@ -50,6 +51,21 @@ QuestReward OrdinaryQuestReward(int roll, int playerLevel, int carsCollected, Ra
         return {GOLD, SaturatedInt(GoldPerLevelAndCar * playerLevel * std::max(carsCollected, 1))};
     if (roll <= LastGemRoll) return {GEM, random.Range(MinGems, MaxGems + 1)};
     return {NITRO, 1};
+}
+
+DateTime NextQuestReset(const PlayerModel& player) {
+    return (player.lastResetDailyQuest + TimeSpan::FromDays(1)).date();
+}
+
+void CatchUpQuestReset(PlayerModel& player, DateTime now) {
+    const DateTime today = now.date();
+    if (NextQuestReset(player) <= today) player.lastResetDailyQuest = today;
+}
+
+bool BookQuestReset(PlayerModel& player, DateTime now) {
+    if (NextQuestReset(player) - now > QuestResetLead) return false;
+    player.lastResetDailyQuest = (now + QuestResetLead).date();
+    return true;
 }
 
 }  // namespace nm

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "core/data/game_enums.h"
+#include "engine/base/date_time.h"
 
 namespace nm {
 
 class Random;
 struct DailyQuestData;
 struct ItemDailyQuest;
+struct PlayerModel;
 
 struct QuestReward {
     DAILYQUESTREWARD_TYPE type = DAILYQUESTREWARD_TYPE::NONE;
@@ -23,5 +25,13 @@ std::vector<ItemDailyQuest*> DrawQuests(DailyQuestData& catalogue, Random& rando
 // The prize for a roll from 0 to 99.
 QuestReward WordHuntReward(int roll);
 QuestReward OrdinaryQuestReward(int roll, int playerLevel, int carsCollected, Random& random);
+
+// The UTC midnight after the last reset. The new set is drawn `QuestResetLead` before it.
+constexpr TimeSpan QuestResetLead = TimeSpan::FromSeconds(1);
+DateTime NextQuestReset(const PlayerModel& player);
+// A reset left behind on an earlier day is booked for today; the set stays as it is.
+void CatchUpQuestReset(PlayerModel& player, DateTime now);
+// True when a new set is due now; the reset is then booked for the day that the set is drawn for.
+bool BookQuestReset(PlayerModel& player, DateTime now);
 
 }  // namespace nm
