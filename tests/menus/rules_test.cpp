@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "flow/race_figures.h"
 #include "menus/result/result_sheet.h"
+#include "menus/rules/achievements.h"
 #include "menus/rules/gift_draw.h"
 #include "menus/rules/timed_rewards.h"
 
@@ -115,6 +116,26 @@ TEST(TimedRewards, AClaimStartsTheNextWaitAndTheSecondFillsTheNitroStock) {
     EXPECT_EQ(std::tuple(player.totalMinuteIdleIncome, player.lastClaimIdleIncome), std::tuple(0, later));
     EXPECT_EQ(IdleIncome::Claim(player, later + TimeSpan::FromSeconds(59)), 0);
     EXPECT_EQ(player.lastClaimIdleIncome, later);
+}
+
+TEST(Achievements, OneThatReachesItsGoalMayBeClaimedOnce) {
+    using enum ClampType;
+    struct Case {
+        ClampType before;
+        AchievementProgress progress;
+        int step;
+        ClampType after;
+    };
+    for (const auto& [before, progress, step, after] : {Case{LOCK, {2, 5}, 2, LOCK},
+                                                        {LOCK, {7, 5}, 5, CANCLAMP},
+                                                        {CANCLAMP, {5, 5}, 5, CANCLAMP},
+                                                        {CLAMPED, {9, 5}, 5, CLAMPED},
+                                                        {LOCK, {1, 1}, 1, CANCLAMP}}) {
+        AchievementModel achievement{.clampType = before};
+        AdvanceAchievement(achievement, progress);
+        EXPECT_EQ(std::tuple(achievement.step, achievement.clampType), std::tuple(step, after))
+            << progress.reached << "/" << progress.goal;
+    }
 }
 
 TEST(GiftDraw, GivesEachPartThatTheCarCanWearOnceAndThenNitro) {

@@ -7,18 +7,14 @@
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
 #include "menus/common/managers.h"
+#include "menus/rules/achievements.h"
 #include "menus/setup/ui_select_level.h"
 #include "services/game_services_manager.h"
 
 namespace nm {
 namespace {
 
-struct Progress {
-    int reached;
-    int goal;
-};
-
-Progress ProgressOf(const AchievementModel& achievement) {
+AchievementProgress ProgressOf(const AchievementModel& achievement) {
     const AchievementSaveData& counts = ThePlayer().achievementSaveData;
     switch (achievement.achievementType) {
         case AchievementType::FinishMission: return {counts.finishMissionCount, achievement.totalStep};
@@ -73,11 +69,10 @@ bool UIAchievementItem::canClaim() const {
 }
 
 void UIAchievementItem::FillData() {
-    const auto [reached, goal] = ProgressOf(data);
-    data.step = std::min(reached, goal);
-    if (!isCompleted() && reached >= goal) data.clampType = ClampType::CANCLAMP;
-    processText->SetText(fmt::format("{}/{}", data.step, goal));
-    processFill->SetFill(static_cast<float>(data.step) / static_cast<float>(goal));
+    const AchievementProgress progress = ProgressOf(data);
+    AdvanceAchievement(data, progress);
+    processText->SetText(fmt::format("{}/{}", data.step, progress.goal));
+    processFill->SetFill(static_cast<float>(data.step) / static_cast<float>(progress.goal));
     ShowClaimState();
 }
 

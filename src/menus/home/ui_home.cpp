@@ -98,8 +98,9 @@ void UIHome::Update() {
 }
 
 void UIHome::CountIdleIncome() {
-    const TimeSpan time = IdleIncome::TimeAccrued(ThePlayer(), Time::utcNow());
-    ThePlayer().totalMinuteIdleIncome = static_cast<int>(time.totalMinutes());
+    const DateTime now = Time::utcNow();
+    const TimeSpan time = IdleIncome::TimeAccrued(ThePlayer(), now);
+    ThePlayer().totalMinuteIdleIncome = IdleIncome::MinutesAccrued(ThePlayer(), now);
     view.txtTimeCountIdleIncome->SetText(
         IsIdleIncomeFull() ? "Full"
                            : fmt::format("{:02} : {:02}: {:02}", time.hours(), time.minutes(), time.seconds()));

@@ -1,0 +1,16 @@
+#pragma once
+
+// How an achievement comes to be claimed.
+namespace nm {
+
+struct AchievementModel;
+
+struct AchievementProgress {
+    int reached = 0;
+    int goal = 1;
+};
+
+// Books how far it has come, up to its goal; one that reaches the goal may be claimed, and once claimed stays so.
+void AdvanceAchievement(AchievementModel& achievement, AchievementProgress progress);
+
+}  // namespace nm
