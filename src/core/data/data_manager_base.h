@@ -93,6 +93,10 @@ public:
     bool canSpin() const { return player.freeSpin > 0; }
     bool canClaimDaily() const { return player.canClaimDailyReward; }
     bool canClaimFreeGift() const { return player.indexFreeGiftCanClaim <= PlayerModel::FreeGiftsPerDay; }
+    // The caller has checked `canSpin`.
+    void UseFreeSpin() { --player.freeSpin; }
+    // The gift just claimed opens the one after it.
+    void OpenNextFreeGift() { ++player.indexFreeGiftCanClaim; }
 
     // Drawn from 1 to 99 once a run.
     int percent() const { return percent_; }

@@ -3,6 +3,7 @@
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
 #include "core/data/rules/daily_login.h"
+#include "core/data/rules/unlocks.h"
 #include "core/ui/ui_manager.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
@@ -51,9 +52,7 @@ Sequence GarageEntry::GarageCoroutine() {
 
 void GarageEntry::CheckRentCar() {
     CarModel& car = TheData().CurrentCar();
-    if (car.Unlock || !car.Rented || --car.CurrentRent > 0) return;
-    car.CurrentRent = 0;
-    car.Rented = false;
+    if (!EndRentedRace(car)) return;
     TheData().SetCurrentCarIndex(1);
     TheData().SetCurrentCar(&TheData().carData.listCars.front());
 }

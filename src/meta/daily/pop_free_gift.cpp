@@ -39,7 +39,7 @@ void PopFreeGift::ClaimGift(UISelectFreeGift& gift) {
 void PopFreeGift::OnReward(ADTYPE purpose) {
     if (purpose < ADTYPE::FreeGift1 || purpose > ADTYPE::FreeGift5 || !currentItemFreeGift) return;
     UISelectFreeGift& gift = *std::exchange(currentItemFreeGift, nullptr);
-    ++ThePlayer().indexFreeGiftCanClaim;
+    TheData().OpenNextFreeGift();
     Pay(gift.prize);
     FillData();
     gift.StampClaimed();

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
+#include "core/data/rules/unlocks.h"
 #include "core/ui/ui_anim.h"
 #include "engine/base/dispatch.h"
 #include "engine/base/format.h"
@@ -83,8 +84,7 @@ void PopRentCar::Grant() {
     SoundFX::upgrageAndBuySnd();
     isActive = false;
     if (!currentCar) return;
-    currentCar->Rented = true;
-    currentCar->CurrentRent = TheData().gameConfig.rentTime;
+    RentCar(*currentCar, TheData().gameConfig.rentTime);
     TheData().SetCurrentCar(currentCar);
     TheData().SetCurrentCarIndex(currentCar->ID);
     TheData().Save();

@@ -137,7 +137,7 @@ bool PopSpin::busy() const {
 void PopSpin::OnSpin() {
     if (busy()) return;
     if (!TheData().canSpin()) return ShowRewardAd(ADTYPE::Spin);
-    --ThePlayer().freeSpin;
+    TheData().UseFreeSpin();
     TurnWheel();
 }
 

@@ -153,5 +153,20 @@ TEST(Unlocks, TheFirstLockedCarPricedBelowThePlayerLevelIsEarned) {
     EXPECT_EQ(FirstCarEarnedBy(2, cars), nullptr);
 }
 
+TEST(Unlocks, ARentedCarGoesBackAfterItsRacesAndAnOwnedOneNever) {
+    CarModel rented;
+    RentCar(rented, 2);
+    EXPECT_FALSE(EndRentedRace(rented));
+    EXPECT_TRUE(EndRentedRace(rented));
+    EXPECT_EQ(std::tuple(rented.Rented, rented.CurrentRent), std::tuple(false, 0));
+    EXPECT_FALSE(EndRentedRace(rented));
+
+    CarModel bought;
+    RentCar(bought, 1);
+    bought.Unlock = true;
+    EXPECT_FALSE(EndRentedRace(bought));
+    EXPECT_EQ(bought.CurrentRent, 1);
+}
+
 }  // namespace
 }  // namespace nm

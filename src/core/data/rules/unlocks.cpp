@@ -13,4 +13,16 @@ CarModel* FirstCarEarnedBy(int playerLevel, CarData& cars) {
     return earned == cars.listCars.end() ? nullptr : &*earned;
 }
 
+void RentCar(CarModel& car, int races) {
+    car.Rented = true;
+    car.CurrentRent = races;
+}
+
+bool EndRentedRace(CarModel& car) {
+    if (car.Unlock || !car.Rented || --car.CurrentRent > 0) return false;
+    car.CurrentRent = 0;
+    car.Rented = false;
+    return true;
+}
+
 }  // namespace nm
