@@ -9,7 +9,9 @@
 #include "menus/result/result_sheet.h"
 #include "menus/rules/achievements.h"
 #include "menus/rules/gift_draw.h"
+#include "menus/rules/mode_unlocks.h"
 #include "menus/rules/timed_rewards.h"
+#include "support/data_test.h"
 
 namespace nm {
 namespace {
@@ -136,6 +138,27 @@ TEST(Achievements, OneThatReachesItsGoalMayBeClaimedOnce) {
         EXPECT_EQ(std::tuple(achievement.step, achievement.clampType), std::tuple(step, after))
             << progress.reached << "/" << progress.goal;
     }
+}
+
+class ModeUnlocks : public DataTest {};
+
+TEST_F(ModeUnlocks, ModesAndTwoWayTrafficOpenAtTheirLevelsAndAreAnnouncedInOrder) {
+    GameConfig& config = data().gameConfig;
+    PlayerModel& player = data().player;
+    player.playerLevel = config.levelUnlockDual;
+    EXPECT_TRUE(IsModeUnlocked(ModeOption::Endless) && IsModeUnlocked(ModeOption::Dual));
+    EXPECT_FALSE(IsModeUnlocked(ModeOption::Challenge));
+    EXPECT_EQ(FirstUnannouncedMode()->mode, ModeOption::Endless);
+    data().SetTutorialDone(TutorialID::UnlockEndless);
+    EXPECT_EQ(FirstUnannouncedMode()->mode, ModeOption::Dual);
+    data().SetTutorialDone(TutorialID::UnlockDual);
+    EXPECT_EQ(FirstUnannouncedMode(), nullptr);
+
+    player.playerLevel = config.levelUnlockTwoWayPoliceChase;
+    EXPECT_TRUE(IsTwoWayUnlocked(ModeOption::Endless));
+    EXPECT_TRUE(IsTwoWayUnlocked(ModeOption::PoliceChase));
+    EXPECT_FALSE(IsTwoWayUnlocked(ModeOption::Challenge));
+    EXPECT_EQ(LevelOfTwoWay(ModeOption::Challenge), config.levelUnlockTwoWayChallenge);
 }
 
 TEST(GiftDraw, GivesEachPartThatTheCarCanWearOnceAndThenNitro) {

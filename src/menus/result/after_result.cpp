@@ -6,7 +6,7 @@
 #include "engine/platform/application.h"
 #include "garage/cars/car_looks.h"
 #include "menus/common/managers.h"
-#include "menus/setup/race_modes.h"
+#include "menus/rules/mode_unlocks.h"
 #include "meta/rewards/pop_unlock.h"
 
 namespace nm {

@@ -2,7 +2,7 @@
 
 #include "core/ui/kit/kit.h"
 #include "menus/common/menu_pictures.h"
-#include "menus/setup/race_modes.h"
+#include "menus/rules/mode_unlocks.h"
 
 namespace nm {
 namespace {

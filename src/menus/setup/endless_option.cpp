@@ -4,7 +4,7 @@
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
 #include "menus/common/managers.h"
-#include "menus/setup/race_modes.h"
+#include "menus/rules/mode_unlocks.h"
 #include "menus/setup/setup_panel.h"
 
 namespace nm {

@@ -6,8 +6,8 @@
 #include "engine/tween/tweens.h"
 #include "menus/common/managers.h"
 #include "menus/home/ui_home.h"
+#include "menus/rules/mode_unlocks.h"
 #include "menus/setup/button_select_mode.h"
-#include "menus/setup/race_modes.h"
 #include "menus/setup/ui_select_level.h"
 
 namespace nm {

@@ -4,22 +4,17 @@
 #include "core/ui/ui_toast.h"
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
-#include "menus/setup/race_modes.h"
+#include "menus/rules/mode_unlocks.h"
 
 namespace nm {
 namespace {
 
 int LevelUnlockTwoWay() {
-    const GameConfig& config = TheData().gameConfig;
-    switch (TheRoute().currentMode) {
-        case ModeOption::Challenge: return config.levelUnlockTwoWayChallenge;
-        case ModeOption::PoliceChase: return config.levelUnlockTwoWayPoliceChase;
-        default: return config.levelUnlockTwoWayEndLess;
-    }
+    return LevelOfTwoWay(TheRoute().currentMode);
 }
 
 bool CanSelectTwoWay() {
-    return ThePlayer().playerLevel >= LevelUnlockTwoWay();
+    return IsTwoWayUnlocked(TheRoute().currentMode);
 }
 
 Cell* AddWay(Parent parent, std::string name, bool isOneWay) {

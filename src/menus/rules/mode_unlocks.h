@@ -20,6 +20,9 @@ int LevelOfMode(ModeOption mode);
 bool IsModeUnlocked(ModeOption mode);
 // Null if the player has heard of all that are open.
 const ModeUnlock* FirstUnannouncedMode();
+// The player level that opens two-way traffic in the mode.
+int LevelOfTwoWay(ModeOption mode);
+bool IsTwoWayUnlocked(ModeOption mode);
 
 // "Reach level 6 to unlock".
 std::string ReachLevelText(int level);

@@ -1,4 +1,4 @@
-#include "menus/setup/race_modes.h"
+#include "menus/rules/mode_unlocks.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +36,19 @@ const ModeUnlock* FirstUnannouncedMode() {
         if (IsModeUnlocked(unlock.mode) && !TheData().GetTutorialStatus(unlock.announced)) return &unlock;
     }
     return nullptr;
+}
+
+int LevelOfTwoWay(ModeOption mode) {
+    const GameConfig& config = TheData().gameConfig;
+    switch (mode) {
+        case ModeOption::Challenge: return config.levelUnlockTwoWayChallenge;
+        case ModeOption::PoliceChase: return config.levelUnlockTwoWayPoliceChase;
+        default: return config.levelUnlockTwoWayEndLess;
+    }
+}
+
+bool IsTwoWayUnlocked(ModeOption mode) {
+    return ThePlayer().playerLevel >= LevelOfTwoWay(mode);
 }
 
 std::string ReachLevelText(int level) {
