@@ -61,6 +61,16 @@ void RaceSetup::PickNewFakePlayer() {
     rival.aiPlayerCurrentExp = RoundTo(random.Range(ExperienceMargin, rival.aiPlayerTargetExp - ExperienceMargin), 2);
 }
 
+void RaceSetup::DrawDualWay() {
+    isOneWay = Random::game().Range(0, 2) == 0 || currentNumberOpponentsDual > 1;
+}
+
+void RaceSetup::UseMissionRoad(const LevelMissionData& mission) {
+    currentMap = mission.mapOption;
+    currentTheme = mission.themeOption;
+    isOneWay = mission.isOneWay;
+}
+
 void RaceSetup::StartRevives(int freeRevives) {
     TimeReviveFree = freeRevives;
     PriceGemInLose = FirstRevivePrice;

@@ -8,6 +8,7 @@
 namespace nm {
 
 struct CarModel;
+struct LevelMissionData;
 
 // The modes that can be raced; the others are only buttons.
 constexpr bool IsRaceMode(ModeOption mode) {
@@ -53,6 +54,10 @@ struct RaceSetup {
 
     // Draws a map and a theme.
     void RandomLevel();
+    // A Dual is one-way on the toss of a coin, and always against more than one rival.
+    void DrawDualWay();
+    // The road of a mission: its map, its weather and its traffic.
+    void UseMissionRoad(const LevelMissionData& mission);
     void PickNewFakePlayer();
 
     // The revives of a new race: the car's free ones, and the first price in gems.

@@ -78,9 +78,7 @@ void RaceLaunch::PrepareRival() {
 void RaceLaunch::AdoptMission() {
     AddSaturating(TheData().levelResultDatas.totalMissionPlay, 1);
     const LevelMissionData& mission = TheData().currentMission();
-    route.currentMap = mission.mapOption;
-    route.currentTheme = mission.themeOption;
-    route.isOneWay = mission.isOneWay;
+    route.UseMissionRoad(mission);
 }
 
 Sequence RaceLaunch::StartLevelCoroutine() {

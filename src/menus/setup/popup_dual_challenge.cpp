@@ -68,7 +68,7 @@ void PopupDualChallenge::OnRace() {
     if (route.isOnRace) return;
 
     route.RandomLevel();
-    route.isOneWay = Random::game().Range(0, 2) == 0 || route.currentNumberOpponentsDual > 1;
+    route.DrawDualWay();
     if (route.StartLevel()) TheData().OnGoldChange(-bet);
 }
 

@@ -69,9 +69,7 @@ void PopupSelectLevel::Select(ButtonSelectLevel& cell) {
     DataManager& data = TheData();
     const LevelMissionData& mission = cell.levelData;
     data.SetCurrentMissionIndex(mission.id);
-    TheRoute().currentMap = mission.mapOption;
-    TheRoute().currentTheme = mission.themeOption;
-    TheRoute().isOneWay = mission.isOneWay;
+    TheRoute().UseMissionRoad(mission);
 
     const float metres = data.gameConfig.aiManagerZBotSize * static_cast<float>(data.currentLevel().length);
     view.missionInfor->SetInforMission(mission, metres / 1000);
