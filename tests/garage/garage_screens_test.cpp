@@ -92,6 +92,31 @@ TEST_F(GarageScreensTest, NoPanelCoversTheLargestCarsOnAnyTabOrScreen) {
     }
 }
 
+TEST_F(GarageScreensTest, OnlyACarForMoneyAboveThePlayersLevelWearsTheLock) {
+    OpenGarage();
+    Play("set playerLevel 12\ntap UIGarage.tabAllCar\nwait 0.6");
+    struct Case {
+        int id;
+        bool locked;
+        const char* words;
+    };
+    for (const auto [id, locked, words] : std::initializer_list<Case>{
+             {2, false, "UNLOCK AT DAY 1"},   // day
+             {3, false, "16000"},             // gold, level reached
+             {6, false, "LEVEL UNLOCK 11"},   // level, reached
+             {7, false, "90"},                // diamonds, level reached
+             {8, true, "75000"},              // gold, level 15
+             {11, false, "LEVEL UNLOCK 20"},  // level, not reached
+             {12, true, "220"},               // diamonds, level 14
+             {22, false, "CLAIM IN EVENT"},   // event
+         }) {
+        SCOPED_TRACE(fmt::format("car {}", id));
+        Play(fmt::format("tap UIGarage.cell{}\nwait 0.5\nexpect-text {}", id, words));
+        EXPECT_EQ(FindElement("UIGarage.lockBtnBuy") != nullptr, locked);
+        EXPECT_EQ(IsTextVisible("REQUIRE LEVEL"), locked);
+    }
+}
+
 TEST_F(GarageScreensTest, ACarThatIsOnlyLookedAtNeverStaysOnTheStand) {
     LaunchToHome();
     for (const char* wayOut : {"btnBack", "btnShop", "btnSetting", "btnAchievement"}) {
