@@ -64,7 +64,10 @@ protected:
         const std::vector<Vec2> car = CarOnCanvas();
         for (const char* name : panels) {
             const RectTransform* panel = FindElement(screen + "." + name);
-            if (!panel) continue;
+            if (!panel) {
+                ADD_FAILURE() << name << " is not on " << screen;
+                continue;
+            }
             const auto covered = [bounds = panel->canvasBounds()](Vec2 point) { return bounds.Contains(point); };
             EXPECT_EQ(std::ranges::count_if(car, covered), 0) << name << " covers the car";
         }
@@ -83,7 +86,7 @@ TEST_F(GarageScreensTest, NoPanelCoversTheLargestCarsOnAnyTabOrScreen) {
             Play("tap UIGarage.btnCustomize\nawait UICustomize");
             for (const std::string tab : {"Color", "Rim", "Tire", "Spoiler", "Plate"}) {
                 SCOPED_TRACE(tab);
-                if (!FindElement("UICustomize.tab" + tab)) continue;
+                if (tab == "Spoiler" && !data().CurrentCar().canUseSpoiler) continue;
                 Play(fmt::format("tap UICustomize.tab{}\nwait 1.1", tab));
                 ExpectCarClearOf("UICustomize", {"facts", "tabs", "groupButtonCustomize"});
             }
