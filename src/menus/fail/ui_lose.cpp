@@ -168,7 +168,7 @@ void UILose::GoOn() {
     if (isCrash()) {
         game->OnRevive();
     } else {
-        game->OnBuyTime(TimeBuy());
+        game->OnBuyTime(static_cast<float>(TimeBuy()));
     }
 }
 
