@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "meta/daily/quest_texts.h"
 #include "meta/rules/events.h"
+#include "meta/rules/free_gifts.h"
 #include "meta/rules/wheel.h"
 
 namespace nm {
@@ -93,6 +94,23 @@ TEST(WheelRules, MilestonesOpenWithSpinsAndTheLastClaimStartsANewRound) {
     ClaimMilestone(last, wheel, player);
     EXPECT_EQ(player.spinUsed, 0);
     EXPECT_FALSE(first.isClaimed || last.isClaimed);
+}
+
+TEST(WheelRules, TheUpgradeLessonFollowsWhenTheGoldPaysBothAndPowerCanRise) {
+    CarModel car;
+    car.listUpgrades = {{.Name = "power", .CurrentLevel = 2, .MaxLevel = 3}};
+    car.itemPricesList.upgradePrice = 800;
+    car.itemPricesList.colorPrice = 1000;
+    EXPECT_FALSE(LeadsToUpgradeLesson(car, 999));
+    EXPECT_TRUE(LeadsToUpgradeLesson(car, 1000));
+    car.listUpgrades[0].CurrentLevel = 3;
+    EXPECT_FALSE(LeadsToUpgradeLesson(car, 5000));
+}
+
+TEST(FreeGifts, OpenOneAfterAnother) {
+    using enum ClampType;
+    for (auto [gift, status] : {std::pair{1, CLAMPED}, {2, CLAMPED}, {3, CANCLAMP}, {4, LOCK}})
+        EXPECT_EQ(StatusOfFreeGift(gift, 3), status) << "gift " << gift;
 }
 
 TEST(EventRules, StepsFollowTheEventsStatus) {

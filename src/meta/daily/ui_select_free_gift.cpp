@@ -3,6 +3,7 @@
 #include "core/data/player_model.h"
 #include "engine/base/json.h"
 #include "meta/common/flourishes.h"
+#include "meta/rules/free_gifts.h"
 
 namespace nm {
 namespace {
@@ -41,8 +42,8 @@ UISelectFreeGift::UISelectFreeGift(int indexFreeGift, const Json& gift)
 }
 
 void UISelectFreeGift::FillData(int indexCanClaim) {
-    const bool isNext = indexFreeGift == indexCanClaim;
-    clampType_ = isNext ? ClampType::CANCLAMP : indexFreeGift < indexCanClaim ? ClampType::CLAMPED : ClampType::LOCK;
+    clampType_ = StatusOfFreeGift(indexFreeGift, indexCanClaim);
+    const bool isNext = clampType_ == ClampType::CANCLAMP;
     showsState = isNext;
     for (GameObject* look : {shine, Select, watch}) look->SetActive(isNext);
     padlock->SetActive(clampType_ == ClampType::LOCK);

@@ -102,4 +102,10 @@ void ClaimMilestone(TotalRewardModel& milestone, GachaData& wheel, PlayerModel& 
     wheel.ResetTotalReward();
 }
 
+bool LeadsToUpgradeLesson(const CarModel& car, int gold) {
+    const UpgradeItem& power = car.listUpgrades.front();
+    const int dearest = std::max(car.itemPricesList.upgradePrice, car.itemPricesList.colorPrice);
+    return power.CurrentLevel < power.MaxLevel && gold >= dearest;
+}
+
 }  // namespace nm

@@ -36,6 +36,10 @@ MilestoneClaim JudgeMilestone(const TotalRewardModel& milestone, int spinUsed);
 // Marks it claimed. Once every milestone of the round is, the round starts again from no spins.
 void ClaimMilestone(TotalRewardModel& milestone, GachaData& wheel, PlayerModel& player);
 
+// The upgrade lesson follows the wheel's while the car's power can rise and the gold pays both its upgrade and its
+// paint.
+bool LeadsToUpgradeLesson(const CarModel& car, int gold);
+
 // The first sector whose running weight reaches the roll, or else the last.
 int SectorAt(std::span<const RewardModel> sectors, float roll);
 // Each sector comes up in proportion to its weight.

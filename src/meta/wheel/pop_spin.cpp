@@ -203,10 +203,7 @@ void PopSpin::ShowAward(const RewardModel& sector) {
 
 void PopSpin::ActionForTutorial() {
     Close();
-    const CarModel& car = TheData().CurrentCar();
-    const UpgradeItem& power = car.listUpgrades.front();
-    const int dearest = std::max(car.itemPricesList.upgradePrice, car.itemPricesList.colorPrice);
-    if (power.CurrentLevel >= power.MaxLevel || ThePlayer().goldCollected < dearest) return;
+    if (!LeadsToUpgradeLesson(TheData().CurrentCar(), ThePlayer().goldCollected)) return;
     UIManager::ShowIntroGame(true, Talks::Upgrade, [] {
         TheData().SetTutorialDone(TutorialID::Upgrade);
         TheRoute().tutorialManager.TutorialUpgrade();
