@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/engine.h"
 #include "engine/platform/temporary_folder.h"
 

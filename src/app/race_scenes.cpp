@@ -4,7 +4,7 @@
 #include "art/roads/scenery.h"
 #include "core/data/enum_names.h"
 #include "core/ui/camera_render_manager.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"

@@ -1,7 +1,7 @@
 #include "flow/ui_init.h"
 
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/screens/ui_loading.h"
 #include "menus/top_bar/ui_top_bar.h"

@@ -1,7 +1,7 @@
 // UIManager's shortcuts to single screens. They live here because core/ cannot see the screens.
 
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "flow/screens/ui_language.h"
 #include "flow/screens/ui_loading.h"
 #include "flow/screens/ui_select_age.h"
@@ -21,7 +21,7 @@
 #include "meta/shop/ui_shop.h"
 #include "meta/wheel/pop_reward_spin.h"
 #include "meta/wheel/pop_spin.h"
-#include "race/story/pop_intro_game.h"
+#include "tutorials/story/pop_intro_game.h"
 
 namespace nm {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/popup_frame.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 

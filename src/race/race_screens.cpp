@@ -1,8 +1,8 @@
 #include "race/race_screens.h"
 
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "race/hud/ui_ingame.h"
-#include "race/story/pop_intro_game.h"
+#include "tutorials/story/pop_intro_game.h"
 
 namespace nm {
 

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "art/cars/plate_number.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"

@@ -4,7 +4,7 @@
 #include "art/cars/plate_number.h"
 #include "core/data/catalogues/find_by.h"
 #include "core/ui/input_receive_manager.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas_group.h"

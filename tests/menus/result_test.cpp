@@ -1,4 +1,4 @@
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/platform/preferences.h"
 #include "menus/top_bar/ui_top_bar.h"
 #include "playtest/screen_driver.h"

@@ -1,4 +1,4 @@
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/inspection.h"

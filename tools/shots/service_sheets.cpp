@@ -1,5 +1,5 @@
 #include "core/ui/kit/elements.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/platform/screen.h"
 #include "sdk/sdk.h"
 #include "services/ads/admob_native_ui.h"

@@ -3,7 +3,7 @@
 #include "art/sounds/dsp.h"
 #include "art/sounds/sound_bank.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/resources.h"
 #include "engine/platform/screen.h"

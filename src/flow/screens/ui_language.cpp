@@ -4,7 +4,7 @@
 #include "core/data/content/content_loader.h"
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
-#include "race/identity/player_helper.h"
+#include "core/identity/player_helper.h"
 #include "services/analytics/firebase_logger.h"
 
 namespace nm {

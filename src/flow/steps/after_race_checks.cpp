@@ -2,12 +2,12 @@
 
 #include "core/data/enum_names.h"
 #include "core/data/saturating.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "meta/notices/pop_rate_app.h"
 #include "meta/rewards/pop_gift.h"
-#include "race/story/talks.h"
-#include "race/tutorials/tutorial_manager.h"
+#include "core/data/talks.h"
+#include "tutorials/tutorial_manager.h"
 #include "services/analytics/firebase_logger.h"
 
 namespace nm {

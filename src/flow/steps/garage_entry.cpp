@@ -2,7 +2,7 @@
 
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
@@ -10,8 +10,8 @@
 #include "menus/home/ui_home.h"
 #include "meta/events/ui_event.h"
 #include "meta/notices/pop_no_internet.h"
-#include "race/story/talks.h"
-#include "race/tutorials/tutorial_manager.h"
+#include "core/data/talks.h"
+#include "tutorials/tutorial_manager.h"
 #include "services/ads/ads_controller.h"
 
 namespace nm {

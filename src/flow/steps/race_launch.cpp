@@ -3,7 +3,7 @@
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
 #include "core/data/saturating.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"

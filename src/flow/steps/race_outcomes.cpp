@@ -3,7 +3,7 @@
 #include "core/data/enum_names.h"
 #include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/base/log.h"
 #include "menus/result/ui_complete.h"
 #include "meta/events/ui_event_result.h"

@@ -3,7 +3,7 @@
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
 #include "core/ui/kit/effects.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/elements.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "garage/boosters/item_booster.h"
 #include "garage/boosters/item_booster_info.h"
 #include "menus/home/ui_home.h"

@@ -4,7 +4,7 @@
 #include "core/data/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
 
 namespace nm {
 namespace {

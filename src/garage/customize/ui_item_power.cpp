@@ -6,7 +6,7 @@
 #include "core/data/enum_names.h"
 #include "core/ui/kit/elements.h"
 #include "engine/base/format.h"
-#include "garage/cars/car_statistics.h"
+#include "core/data/car_statistics.h"
 
 namespace nm {
 

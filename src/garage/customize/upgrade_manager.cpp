@@ -3,7 +3,7 @@
 #include "core/data/catalogues/find_by.h"
 #include "core/data/data_manager.h"
 #include "core/ui/kit/elements.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "garage/customize/ui_select_upgrade.h"
 #include "garage/customize/ui_upgrade.h"

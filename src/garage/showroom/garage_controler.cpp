@@ -1,7 +1,7 @@
 #include "garage/showroom/garage_controler.h"
 
 #include "art/cars/plate_number.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/base/dispatch.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

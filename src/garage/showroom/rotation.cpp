@@ -2,7 +2,7 @@
 
 #include "core/ui/helpers.h"
 #include "core/ui/input_receive_manager.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"

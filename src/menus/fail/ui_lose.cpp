@@ -4,7 +4,7 @@
 
 #include "core/data/saturating.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
 #include "menus/common/managers.h"

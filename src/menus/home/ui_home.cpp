@@ -4,11 +4,11 @@
 
 #include "core/audio/music_manager.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_tool_tip.h"
 #include "engine/tween/tweens.h"
 #include "garage/boosters/ui_booster.h"
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
 #include "garage/cars/ui_garage.h"
 #include "garage/showroom/garage_controler.h"
 #include "menus/common/managers.h"

@@ -1,9 +1,9 @@
 #include "menus/result/after_result.h"
 
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/platform/application.h"
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
 #include "menus/common/managers.h"
 #include "menus/setup/race_modes.h"
 #include "meta/rewards/pop_unlock.h"

@@ -5,7 +5,7 @@
 #include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
 #include "engine/base/math.h"
-#include "flow/race_figures.h"
+#include "core/data/race_figures.h"
 
 namespace nm {
 namespace {

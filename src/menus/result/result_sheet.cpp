@@ -3,7 +3,7 @@
 #include "core/data/enum_names.h"
 #include "core/ui/helpers.h"
 #include "engine/base/format.h"
-#include "flow/race_figures.h"
+#include "core/data/race_figures.h"
 
 namespace nm {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/data/saturating.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_anim.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/platform/device.h"
 #include "engine/tween/tweens.h"
 #include "menus/common/managers.h"

@@ -1,7 +1,7 @@
 #include "menus/settings/ui_setting.h"
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "menus/common/managers.h"
 #include "menus/home/ui_home.h"

@@ -1,7 +1,7 @@
 #include "menus/setup/popup_select_mode.h"
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/tween/tweens.h"
 #include "menus/common/managers.h"

@@ -2,7 +2,7 @@
 
 #include "core/ui/kit/kit.h"
 #include "core/ui/text_extension.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"

@@ -6,7 +6,7 @@
 #include "core/data/data_manager.h"
 #include "core/data/saturating.h"
 #include "core/ui/kit/theme.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
 #include "garage/showroom/garage_controler.h"

@@ -2,7 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/helpers.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "menus/home/ui_home.h"
 #include "meta/common/flourishes.h"

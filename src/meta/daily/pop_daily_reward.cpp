@@ -2,7 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/base/dispatch.h"
 #include "flow/route_controller.h"
 #include "menus/home/ui_home.h"

@@ -4,7 +4,7 @@
 #include "core/ui/kit/kit.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "garage/cars/car_infor.h"
+#include "core/ui/car_infor.h"
 #include "garage/showroom/garage_controler.h"
 
 namespace nm {

@@ -2,7 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "engine/base/format.h"
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
 #include "meta/common/flourishes.h"
 
 namespace nm {

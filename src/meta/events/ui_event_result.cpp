@@ -2,7 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/ui_anim.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"

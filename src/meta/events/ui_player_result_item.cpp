@@ -2,7 +2,7 @@
 
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
-#include "flow/race_figures.h"
+#include "core/data/race_figures.h"
 
 namespace nm {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/data/saturating.h"
 #include "core/ui/text_extension.h"
 #include "core/ui/ui_anim.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "meta/common/flourishes.h"
 #include "services/ads/ad_names.h"

@@ -6,7 +6,7 @@
 #include "engine/base/dispatch.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
 #include "garage/showroom/garage_controler.h"
 #include "meta/common/flourishes.h"
 #include "services/ads/ad_names.h"

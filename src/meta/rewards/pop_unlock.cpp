@@ -1,7 +1,7 @@
 #include "meta/rewards/pop_unlock.h"
 
 #include "core/audio/sound_fx.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
 #include "garage/cars/ui_garage.h"

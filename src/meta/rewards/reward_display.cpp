@@ -1,7 +1,7 @@
 #include "meta/rewards/reward_display.h"
 
 #include "core/audio/sound_fx.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "meta/common/flourishes.h"
 

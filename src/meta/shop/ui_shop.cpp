@@ -7,7 +7,7 @@
 #include "core/data/saturating.h"
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
 #include "menus/home/ui_home.h"

@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
-#include "flow/race_setup.h"
+#include "core/data/race_setup.h"
 #include "race/hud/hud_kit.h"
 
 namespace nm {

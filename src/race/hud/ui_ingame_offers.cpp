@@ -8,7 +8,7 @@
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
 #include "race/game_race_controller.h"
 #include "race/hud/select_control.h"
 #include "race/hud/touch_controls.h"

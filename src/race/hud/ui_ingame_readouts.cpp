@@ -2,7 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
-#include "flow/race_setup.h"
+#include "core/data/race_setup.h"
 #include "race/game_race_controller.h"
 #include "race/hud/challenge_infor.h"
 #include "race/hud/gauges.h"

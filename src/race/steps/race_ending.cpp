@@ -9,7 +9,7 @@
 #include "race/camera/camera_controller.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
-#include "race/identity/player_helper.h"
+#include "core/identity/player_helper.h"
 #include "world/road/road_spawn.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "flow/race_figures.h"
+#include "core/data/race_figures.h"
 
 namespace nm {
 

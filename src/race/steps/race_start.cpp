@@ -3,7 +3,7 @@
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"

@@ -5,7 +5,7 @@
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
 #include "race/placement/ai_spawn.h"
-#include "race/story/talks.h"
+#include "core/data/talks.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
 namespace nm {

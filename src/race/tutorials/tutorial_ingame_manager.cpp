@@ -7,7 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "race/game_controller.h"
 #include "race/game_race_controller.h"
-#include "race/story/talks.h"
+#include "core/data/talks.h"
 
 namespace nm {
 namespace {

@@ -1,7 +1,7 @@
 // The sequences of TutorialManager: which buttons each points at, and what pressing them does.
 
 #include "core/audio/sound_fx.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "flow/route_controller.h"
 #include "garage/cars/ui_garage.h"
 #include "garage/customize/custom_manager.h"
@@ -12,7 +12,7 @@
 #include "garage/showroom/garage_controler.h"
 #include "menus/home/ui_home.h"
 #include "meta/wheel/pop_spin.h"
-#include "race/tutorials/tutorial_manager.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {

@@ -1,4 +1,4 @@
-#include "garage/cars/car_infor.h"
+#include "core/ui/car_infor.h"
 
 #include "core/data/enum_names.h"
 #include "core/ui/kit/buttons.h"
@@ -6,7 +6,7 @@
 #include "core/ui/text_extension.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
 
 namespace nm {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/ui/kit/fwd.h"
 #include "core/ui/kit/widget.h"
-#include "garage/cars/car_statistics.h"
+#include "core/data/car_statistics.h"
 
 namespace nm {
 
