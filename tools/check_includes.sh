@@ -23,7 +23,8 @@ hubs=(
     flow/ui_manager.h                   # UIManager: opens, prepares and hides every screen
     race/game_controller.h              # GameController: the race that is running
     garage/showroom/garage_controler.h  # GarageControler: the garage, its cars and its camera
-    tutorials/tutorial_manager.h        # TutorialManager: the flow and the wheel start the menu tutorials
+    tutorials/tutorial_manager.h        # TutorialManager, which the flow and the wheel start, and what it needs of screens
+    tools/debug/debug_manager.h         # DebugManager: the start-up turns the debug panel off
     tools/debug/version_info.h          # the settings screen's version label is the debug panel's hidden door
 )
 # The files whose job is to see every screen.

@@ -19,6 +19,7 @@
 #include "meta/meta_screens.h"
 #include "race/race_screens.h"
 #include "tutorials/tutorial_manager.h"
+#include "tutorials/tutorial_screens.h"
 #include "services/ads/admob_native_ui.h"
 #include "services/services.h"
 #include "tools/debug/debug_manager.h"
@@ -33,6 +34,7 @@ void AddScreens(UIManager& ui) {
     ui.AddScreen<UIToast>(UiLayer::Toast);
     AddFlowScreens(ui);
     AddRaceScreens(ui);
+    AddTutorialScreens(ui);
     AddGarageScreens(ui);
     AddMenuScreens(ui);
     AddMetaScreens(ui);

@@ -6,7 +6,10 @@
 
 namespace nm {
 
+class Sprite;
+struct CarModel;
 struct PlayerResultStats;
+struct UpgradeItem;
 struct RaceFigures;
 enum class ChallengeType;
 enum class DAILYQUEST_TYPE;
@@ -37,7 +40,9 @@ public:
     static void UpdateTopBar(bool showBack, Action onBack = nullptr, const std::string& nameUI = "",
                              bool showNameUI = true, Action onShop = nullptr, bool canClickButton = true);
     static void AnimFadeHome(bool isFadeIn, bool doScale = false);
-    static void ShowShop(ShopType showShopType);
+    // The one way into the shop: it brings the garage back to the current car at home first. Over the fail screen,
+    // `onBackForLose` is what leaving it does.
+    static void ShowShop(ShopType showShopType, const ShowOptions& options = {}, Action onBackForLose = nullptr);
     static void ShowAchievement(bool onInit = false);
     static void ShowSetting(bool isIngame);
     static void ShowFreeGift(Action onHide = nullptr);
@@ -58,6 +63,32 @@ public:
     static void OnPrepareCompleteEndless(const RaceFigures& race);
     static void OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
                                        int level);
+
+    // The screens that other features open.
+    static void ShowHome(const ShowOptions& options = {});
+    // Brings the garage back to the current car at home, then shows the home screen.
+    static void ReturnHome();
+    static void RefreshHomeCalendar();
+    static void ShowGarage(const ShowOptions& options = {});
+    static void ShowBooster();
+    static void ShowEvent();
+    static void ShowSelectLevel();
+    static void ShowIngame();
+    // Shows the race's screen again and goes on with the race.
+    static void ResumeRace();
+    static void ShowComplete();
+    static void ShowEventResult();
+    static void ShowNoInternet(Action onHide = nullptr);
+    static void ShowRateApp();
+    static void HideTopBar();
+    static void SetTopBarClickable(bool canClick);
+    static bool isLoadingAnimating();
+    static void HideLoading();
+    static void ShowUnlock(bool isCar, const Sprite& car, int modePicture, const std::string& modeName);
+    static void ShowCarGift(const CarModel& car, Action onMain, Action onCancel = nullptr);
+    static void ShowNitroGift(Action onMain, Action onCancel = nullptr);
+    static void ShowUpgradeItemReward(const UpgradeItem& item, const Sprite& upgradeIcon, Action onMain,
+                                      Action onCancel = nullptr);
 };
 
 }  // namespace nm

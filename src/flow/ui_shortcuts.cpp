@@ -6,6 +6,16 @@
 #include "flow/screens/ui_loading.h"
 #include "flow/screens/ui_select_age.h"
 #include "garage/showroom/garage_controler.h"
+#include "garage/boosters/ui_booster.h"
+#include "garage/cars/ui_garage.h"
+#include "meta/events/ui_event.h"
+#include "meta/notices/pop_no_internet.h"
+#include "meta/notices/pop_rate_app.h"
+#include "meta/rewards/pop_gift.h"
+#include "meta/rewards/pop_unlock.h"
+#include "menus/setup/ui_select_level.h"
+#include "race/hud/ui_ingame.h"
+#include "race/hud/ui_ingame_controller.h"
 #include "menus/achievements/ui_achievement.h"
 #include "menus/fail/ui_lose.h"
 #include "menus/home/ui_home.h"
@@ -78,11 +88,12 @@ void UIManager::AnimFadeHome(bool isFadeIn, bool doScale) {
     The<UIHome>().AnimFadeHome(isFadeIn, doScale);
 }
 
-void UIManager::ShowShop(ShopType showShopType) {
+void UIManager::ShowShop(ShopType showShopType, const ShowOptions& options, Action onBackForLose) {
     GarageControler::OnSelectCar(&TheData().CurrentCar());
     GarageControler::OnChangeCam(CustomizeType::Home);
-    The<UIShop>().PrepareShow(false, nullptr, showShopType);
-    ShowPopup<UIShop>();
+    const bool forLose = onBackForLose != nullptr;
+    The<UIShop>().PrepareShow(forLose, std::move(onBackForLose), showShopType);
+    ShowPopup<UIShop>(options);
 }
 
 void UIManager::ShowAchievement(bool onInit) {
@@ -154,6 +165,93 @@ void UIManager::OnPrepareCompleteEndless(const RaceFigures& race) {
 void UIManager::OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
                                        int level) {
     The<UIEventResult>().PrepareDataEvent(canWin, player, aiPlayer, level);
+}
+
+void UIManager::ShowHome(const ShowOptions& options) {
+    ShowPopup<UIHome>(options);
+}
+
+void UIManager::ReturnHome() {
+    UIHome::Return();
+}
+
+void UIManager::RefreshHomeCalendar() {
+    The<UIHome>().RefreshCalendarButton();
+}
+
+void UIManager::ShowGarage(const ShowOptions& options) {
+    ShowPopup<UIGarage>(options);
+}
+
+void UIManager::ShowBooster() {
+    ShowPopup<UIBooster>();
+}
+
+void UIManager::ShowEvent() {
+    ShowPopup<UIEvent>();
+}
+
+void UIManager::ShowSelectLevel() {
+    ShowPopup<UISelectLevel>();
+}
+
+void UIManager::ShowIngame() {
+    ShowPopup<UIIngame>();
+}
+
+void UIManager::ResumeRace() {
+    ShowIngame();
+    if (UIIngameController* hud = UIIngameController::Instance()) hud->OnResumeGame();
+}
+
+void UIManager::ShowComplete() {
+    ShowPopup<UIComplete>();
+}
+
+void UIManager::ShowEventResult() {
+    ShowPopup<UIEventResult>();
+}
+
+void UIManager::ShowNoInternet(Action onHide) {
+    ShowOver<PopNoInternet>(std::move(onHide));
+}
+
+void UIManager::ShowRateApp() {
+    ShowOver<PopRateApp>();
+}
+
+void UIManager::HideTopBar() {
+    HidePopup<UITopBar>();
+}
+
+void UIManager::SetTopBarClickable(bool canClick) {
+    The<UITopBar>().canClickButton = canClick;
+}
+
+bool UIManager::isLoadingAnimating() {
+    return The<UILoading>().animating();
+}
+
+void UIManager::HideLoading() {
+    HidePopup<UILoading>();
+}
+
+void UIManager::ShowUnlock(bool isCar, const Sprite& car, int modePicture, const std::string& modeName) {
+    The<PopUnlock>().PrepareShow(isCar, car, modePicture, modeName);
+    ShowOver<PopUnlock>();
+}
+
+void UIManager::ShowCarGift(const CarModel& car, Action onMain, Action onCancel) {
+    The<PopGift>().ShowCarGift(car, std::move(onMain), std::move(onCancel));
+}
+
+void UIManager::ShowNitroGift(Action onMain, Action onCancel) {
+    The<PopGift>().ShowNitroGift(std::move(onMain), std::move(onCancel));
+}
+
+void UIManager::ShowUpgradeItemReward(const UpgradeItem& item, const Sprite& upgradeIcon, Action onMain,
+                                      Action onCancel) {
+    The<PopGift>().ShowUpgradeItemReward(item, upgradeIcon, std::move(onMain), std::move(onCancel));
 }
 
 }  // namespace nm

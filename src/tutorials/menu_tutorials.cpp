@@ -1,17 +1,10 @@
 // The sequences of TutorialManager: which buttons each points at, and what pressing them does.
 
 #include "core/audio/sound_fx.h"
-#include "flow/ui_manager.h"
+#include "engine/ui/button.h"
 #include "flow/route_controller.h"
-#include "garage/cars/ui_garage.h"
-#include "garage/customize/custom_manager.h"
-#include "garage/customize/ui_customize.h"
-#include "garage/customize/ui_select_customize.h"
-#include "garage/customize/ui_upgrade.h"
-#include "garage/customize/upgrade_manager.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
-#include "menus/home/ui_home.h"
-#include "meta/wheel/pop_spin.h"
 #include "tutorials/tutorial_manager.h"
 
 namespace nm {
@@ -20,58 +13,51 @@ namespace {
 constexpr int ColorID = 8;
 constexpr float SpoilerShowTime = 2;
 
-template <class Screen>
-Screen& The() {
-    return *UIManager::GetUI<Screen>();
-}
-
-// Finds a screen's element by its name, when the step comes.
-template <class Screen>
-std::function<RectTransform*()> ButtonOf(const char* name) {
-    return [name]() -> RectTransform* {
-        const GameObject* button = The<Screen>().gameObject().Find(name);
+// Finds an element of a screen by their names, when the step comes.
+std::function<RectTransform*()> ButtonOf(const char* screen, const char* name) {
+    return [screen, name]() -> RectTransform* {
+        const GameObject* button = UIManager::FindElement(screen, name);
         return button ? RectTransform::Of(*button) : nullptr;
     };
 }
 
-UpgradeManager& upgradeManager() {
-    return The<UICustomize>().contentUpgrade().upgradeManager;
+// Does what tapping that button does.
+Action PressOf(const char* screen, const char* name) {
+    return [screen, name] {
+        const GameObject* element = UIManager::FindElement(screen, name);
+        if (Button* button = element ? element->GetComponent<Button>() : nullptr) button->onClick.Emit();
+    };
 }
 
-CustomManager& colorManager() {
-    return *The<UICustomize>().listOf(CustomizeType::Color);
-}
-
-void OpenColorTab() {
-    The<UICustomize>().OnSelectCustomizeManager(CustomizeType::Color, false);
-    colorManager().BringIntoView(*colorManager().GetItem(ColorID));
+UpgradeLessonScreen& customize() {
+    return *UIManager::GetUI<UpgradeLessonScreen>();
 }
 
 }  // namespace
 
 void TutorialManager::TutorialRaceFirstOpen() {
     const auto race = [] { TheRoute().OnReset(true); };
-    Begin(TutorialID::RaceFirstOpen, {{ButtonOf<UIHome>("btnRace"), "Let's hit the road!", race}});
+    Begin(TutorialID::RaceFirstOpen, {{ButtonOf("UIHome", "btnRace"), "Let's hit the road!", race}});
 }
 
 void TutorialManager::TutorialSpin() {
     Begin(TutorialID::UseSpin, {
-                                   {ButtonOf<UIHome>("btnSpin"), "Try the lucky wheel", [] { The<UIHome>().OnSpin(); }},
-                                   {ButtonOf<PopSpin>("btnSpin"), "Give it a spin!", [] { The<PopSpin>().OnSpin(); }},
+                                   {ButtonOf("UIHome", "btnSpin"), "Try the lucky wheel", PressOf("UIHome", "btnSpin")},
+                                   {ButtonOf("PopSpin", "btnSpin"), "Give it a spin!", PressOf("PopSpin", "btnSpin")},
                                });
 }
 
 void TutorialManager::TutorialUpgrade() {
-    const auto powerCard = [] { return &upgradeManager().GetPowerUpgradeBtn(); };
-    const auto colorCell = [] { return &colorManager().GetItem(ColorID)->rectTransform(); };
+    const auto powerCard = [] { return &customize().powerUpgradeButton(); };
+    const auto colorCell = [] { return &customize().paintCell(ColorID); };
     Begin(TutorialID::Upgrade,
           {
-              {ButtonOf<UIHome>("btnGarage"), "Open your garage", [] { The<UIHome>().OnGarage(); }},
-              {ButtonOf<UIGarage>("btnCustomize"), "Time for a tune-up", [] { The<UIGarage>().OnCustomize(); }},
-              {powerCard, "More power, more speed", [] { upgradeManager().UpgradePower(); }},
-              {ButtonOf<UICustomize>("tabColor"), "Now for some fresh paint", OpenColorTab},
-              {colorCell, "Try this one", [] { colorManager().OnItemChange(colorManager().GetItem(ColorID)); }},
-              {ButtonOf<UICustomize>("btnBuy"), "Make it yours", [] { The<UICustomize>().OnBuy(); }},
+              {ButtonOf("UIHome", "btnGarage"), "Open your garage", PressOf("UIHome", "btnGarage")},
+              {ButtonOf("UIGarage", "btnCustomize"), "Time for a tune-up", PressOf("UIGarage", "btnCustomize")},
+              {powerCard, "More power, more speed", [] { customize().UpgradePower(); }},
+              {ButtonOf("UICustomize", "tabColor"), "Now for some fresh paint", [] { customize().OpenPaintTab(ColorID); }},
+              {colorCell, "Try this one", [] { customize().PickPaint(ColorID); }},
+              {ButtonOf("UICustomize", "btnBuy"), "Make it yours", PressOf("UICustomize", "btnBuy")},
           });
 }
 

@@ -71,6 +71,13 @@ PopupBase* ScreenStack::Find(Kind kind) {
     return nullptr;
 }
 
+GameObject* ScreenStack::FindElement(std::string_view screen, std::string_view element) {
+    for (PopupBase* each : PopupList()) {
+        if (each->gameObject().name() == screen) return each->gameObject().Find(element);
+    }
+    return nullptr;
+}
+
 void ScreenStack::Show(Kind kind, const ShowOptions& options) {
     ScreenStack* self = Instance();
     if (!self) return;

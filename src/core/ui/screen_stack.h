@@ -74,11 +74,13 @@ public:
     static void Register(PopupBase& screen);
     const std::vector<Ref<PopupBase>>& PopupStack() const { return popupStack; }
 
-    // The first screen that is a T, or null.
+    // The first screen that is a T, or null. T may also be an interface that a screen offers.
     template <class T>
     static T* GetUI() {
-        return static_cast<T*>(Find(IsA<T>));
+        return dynamic_cast<T*>(Find(IsA<T>));
     }
+    // An element of the screen of that class name, at any depth; null if either is not there.
+    static GameObject* FindElement(std::string_view screen, std::string_view element);
     template <class T>
     static void ShowPopup(const ShowOptions& options = {}) {
         Show(IsA<T>, options);

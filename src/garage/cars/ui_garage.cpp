@@ -13,7 +13,6 @@
 #include "garage/customize/ui_customize.h"
 #include "garage/showroom/garage_controler.h"
 #include "garage/widgets/celebration.h"
-#include "menus/home/ui_home.h"
 #include "services/ads/ads_controller.h"
 
 namespace nm {
@@ -75,7 +74,7 @@ void UIGarage::OnBack() {
         ShowCurrentCar();
         GarageControler::OnChangeCam(CustomizeType::Home, true, 1, true);
         UIManager::AnimFadeHome(true, false);
-        UIManager::ShowPopup<UIHome>();
+        UIManager::ShowHome();
     });
 }
 

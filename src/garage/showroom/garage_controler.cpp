@@ -47,6 +47,10 @@ void GarageControler::Update() {
     if (CarObject) mirroredCar->transform().SetLocalPosition(CarObject->transform().localPosition());
 }
 
+void GarageControler::DressForRace(GameObject& car, const CarVisual& visual, const CarModel& model) {
+    car.AddComponent<CarGaraManager>(visual).LoadCarDataItems(&model, true);
+}
+
 void GarageControler::OnSelectCar(CarModel* carModel) {
     GarageControler* garage = Instance();
     if (!garage || !carModel) return;

@@ -7,7 +7,6 @@
 #include "core/ui/ui_toast.h"
 #include "menus/common/managers.h"
 #include "menus/home/timed_rewards.h"
-#include "meta/shop/ui_shop.h"
 
 namespace nm {
 
@@ -61,8 +60,7 @@ void FreeNitroCard::ShowToastInforNitro() {
 }
 
 void FreeNitroCard::OnShopBuyNitro() {
-    UIManager::GetUI<UIShop>()->PrepareShow(false, nullptr, ShopType::NITRO);
-    UIManager::ShowPopup<UIShop>();
+    UIManager::ShowShop(ShopType::NITRO);
 }
 
 }  // namespace nm

@@ -6,17 +6,8 @@
 #include "core/ui/car_looks.h"
 #include "menus/common/managers.h"
 #include "menus/setup/race_modes.h"
-#include "meta/rewards/pop_unlock.h"
 
 namespace nm {
-namespace {
-
-void ShowUnlock(bool isCar, Sprite car, int modePicture, const std::string& modeName) {
-    UIManager::GetUI<PopUnlock>()->PrepareShow(isCar, std::move(car), modePicture, modeName);
-    UIManager::ShowPopup<PopUnlock>({.hideAll = false});
-}
-
-}  // namespace
 
 void AfterResult::CheckLevelUp(const Action& onLevelUp) {
     if (TheRoute().currentPlayerLevel >= ThePlayer().playerLevel) return CheckNewCar();
@@ -33,13 +24,13 @@ void AfterResult::CheckNewCar() {
         car.Unlock = true;
         TheRoute().OnBuyCar(car);
         TheData().Save();
-        return ShowUnlock(true, CarPicture(car), 0, "");
+        return UIManager::ShowUnlock(true, CarPicture(car), 0, "");
     }
     CheckNewMode();
 }
 
 void AfterResult::CheckNewMode() {
-    if (const ModeUnlock* unlock = FirstUnannouncedMode()) return ShowUnlock(false, {}, unlock->picture, unlock->name);
+    if (const ModeUnlock* unlock = FirstUnannouncedMode()) return UIManager::ShowUnlock(false, {}, unlock->picture, unlock->name);
     StartNextRace();
 }
 

@@ -9,7 +9,6 @@
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/profile/pop_player_profile.h"
-#include "meta/shop/ui_shop.h"
 #include "services/game_services_manager.h"
 
 namespace nm {
@@ -109,8 +108,7 @@ void UITopBar::OnSetting() {
 }
 
 void UITopBar::OnShop() {
-    UIManager::GetUI<UIShop>()->PrepareShow(false, nullptr, ShopType::GOLD);
-    UIManager::ShowPopup<UIShop>({.onShowComplete = [this] { Call(std::exchange(onShop, nullptr)); }});
+    UIManager::ShowShop(ShopType::GOLD, {.onShowComplete = [this] { Call(std::exchange(onShop, nullptr)); }});
 }
 
 }  // namespace nm

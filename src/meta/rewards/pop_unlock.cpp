@@ -4,9 +4,7 @@
 #include "flow/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
-#include "garage/cars/ui_garage.h"
 #include "garage/showroom/garage_controler.h"
-#include "menus/setup/ui_select_level.h"
 #include "meta/common/flourishes.h"
 
 namespace nm {
@@ -98,12 +96,12 @@ Sequence PopUnlock::CountDown() {
 void PopUnlock::OnClaimCar() {
     ContinueInGarage([] {
         GarageControler::OnChangeCam(CustomizeType::None);
-        UIManager::ShowPopup<UIGarage>();
+        UIManager::ShowGarage();
     });
 }
 
 void PopUnlock::OnUnlockMode() {
-    ContinueInGarage([] { UIManager::ShowPopup<UISelectLevel>(); });
+    ContinueInGarage(UIManager::ShowSelectLevel);
 }
 
 void PopUnlock::ContinueInGarage(Action onArrival) {

@@ -10,7 +10,6 @@
 #include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
-#include "menus/home/ui_home.h"
 #include "meta/common/prize.h"
 #include "meta/shop/ui_select_shop.h"
 #include "services/ads/ad_names.h"
@@ -46,7 +45,7 @@ void UIShop::PrepareShow(bool overFailScreen, Action onBackToFailScreen, ShopTyp
 }
 
 void UIShop::OnBack() {
-    if (!forLose) return view.contentAnim->AnimOut(UIHome::Return);
+    if (!forLose) return view.contentAnim->AnimOut(UIManager::ReturnHome);
     view.contentAnim->AnimOut([this] {
         Call(actionForLose);
         Hide();

@@ -5,7 +5,6 @@
 #include "core/data/saturating.h"
 #include "engine/platform/device.h"
 #include "flow/route_controller.h"
-#include "menus/result/ui_complete.h"
 #include "race/camera/camera_controller.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
@@ -166,7 +165,7 @@ void RaceEnding::CompleteEndless() {
 
 void RaceEnding::OnLose_Mission() {
     UIManager::OnPrepareCompleteMission(Figures(), race.data.currentMissionIndex(), true);
-    UIManager::ShowPopup<UIComplete>();
+    UIManager::ShowComplete();
 }
 
 RaceFigures RaceEnding::Figures() const {

@@ -1,4 +1,4 @@
-#include "garage/cars/ui_select_car.h"
+#include "core/ui/ui_select_car.h"
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/enum_names.h"
