@@ -169,7 +169,7 @@ void UILose::GoOn() {
     if (isCrash()) {
         game->OnRevive();
     } else {
-        game->OnBuyTime(TimeBuy());
+        game->OnBuyTime(static_cast<float>(TimeBuy()));
     }
 }
 
