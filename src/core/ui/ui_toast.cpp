@@ -79,7 +79,7 @@ void UIToast::LateUpdate() {
 
 std::optional<UIToast::Screens> UIToast::ScreensAtRest() const {
     Screens up;
-    for (const PopupBase* screen : UIManager::PopupList()) {
+    for (const PopupBase* screen : ScreenStack::PopupList()) {
         if (screen == this || !screen->gameObject().activeInHierarchy()) continue;
         if (screen->animating()) return std::nullopt;
         up.push_back(screen);
