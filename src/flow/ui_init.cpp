@@ -1,9 +1,9 @@
 #include "flow/ui_init.h"
 
 #include "core/data/data_manager.h"
-#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/screens/ui_loading.h"
+#include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 
 namespace nm {

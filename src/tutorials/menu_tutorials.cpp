@@ -55,7 +55,8 @@ void TutorialManager::TutorialUpgrade() {
               {ButtonOf("UIHome", "btnGarage"), "Open your garage", PressOf("UIHome", "btnGarage")},
               {ButtonOf("UIGarage", "btnCustomize"), "Time for a tune-up", PressOf("UIGarage", "btnCustomize")},
               {powerCard, "More power, more speed", [] { customize().UpgradePower(); }},
-              {ButtonOf("UICustomize", "tabColor"), "Now for some fresh paint", [] { customize().OpenPaintTab(ColorID); }},
+              {ButtonOf("UICustomize", "tabColor"), "Now for some fresh paint",
+               [] { customize().OpenPaintTab(ColorID); }},
               {colorCell, "Try this one", [] { customize().PickPaint(ColorID); }},
               {ButtonOf("UICustomize", "btnBuy"), "Make it yours", PressOf("UICustomize", "btnBuy")},
           });

@@ -3,10 +3,10 @@
 #include "core/data/data_manager.h"
 #include "core/data/enum_names.h"
 #include "core/data/rules/experience.h"
-#include "engine/base/format.h"
-#include "engine/base/random.h"
 #include "core/identity/player_helper.h"
 #include "core/identity/utils.h"
+#include "engine/base/format.h"
+#include "engine/base/random.h"
 
 namespace nm {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/ui/popup_base.h"
 
-#include "core/ui/ui_anim_popup.h"
 #include "core/ui/screen_stack.h"
+#include "core/ui/ui_anim_popup.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"

@@ -2,9 +2,9 @@
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/enum_names.h"
+#include "core/ui/car_looks.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
-#include "core/ui/car_looks.h"
 
 namespace nm {
 namespace {

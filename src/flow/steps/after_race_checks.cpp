@@ -2,11 +2,11 @@
 
 #include "core/data/enum_names.h"
 #include "core/data/saturating.h"
+#include "core/data/talks.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
-#include "core/data/talks.h"
-#include "tutorials/tutorial_manager.h"
 #include "services/analytics/firebase_logger.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {

@@ -2,14 +2,14 @@
 
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
-#include "flow/ui_manager.h"
+#include "core/data/talks.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
-#include "core/data/talks.h"
-#include "tutorials/tutorial_manager.h"
 #include "services/ads/ads_controller.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {

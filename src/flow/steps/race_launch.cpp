@@ -3,12 +3,12 @@
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
 #include "core/data/saturating.h"
-#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
+#include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
 

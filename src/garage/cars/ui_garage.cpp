@@ -4,10 +4,10 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
-#include "flow/ui_manager.h"
+#include "core/ui/car_infor.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
-#include "core/ui/car_infor.h"
+#include "flow/ui_manager.h"
 #include "garage/cars/car_manager.h"
 #include "garage/cars/special_feature.h"
 #include "garage/customize/ui_customize.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/ui_component.h"
 #include "core/data/car_statistics.h"
+#include "engine/ui/ui_component.h"
 
 namespace nm {
 

@@ -1,7 +1,6 @@
 #include "garage/showroom/garage_controler.h"
 
 #include "art/cars/plate_number.h"
-#include "flow/ui_manager.h"
 #include "engine/base/dispatch.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -9,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/step_interpolation.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/car_gara_manager.h"
 #include "garage/showroom/cut_scene_manager.h"
 #include "garage/showroom/rotation.h"

@@ -4,9 +4,9 @@
 
 #include "core/data/saturating.h"
 #include "core/ui/kit/kit.h"
-#include "flow/ui_manager.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/top_bar/ui_top_bar.h"
 #include "race/game_controller.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/ui/kit/kit.h"
-#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/home/timed_rewards.h"
 

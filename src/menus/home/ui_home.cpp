@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/audio/music_manager.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
-#include "flow/ui_manager.h"
 #include "core/ui/ui_tool_tip.h"
 #include "engine/tween/tweens.h"
-#include "core/ui/car_looks.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "menus/common/managers.h"
 #include "menus/home/idle_income_panel.h"

@@ -1,9 +1,9 @@
 #include "menus/result/after_result.h"
 
-#include "flow/ui_manager.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/ui_toast.h"
 #include "engine/platform/application.h"
-#include "core/ui/car_looks.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/setup/race_modes.h"
 
@@ -30,7 +30,8 @@ void AfterResult::CheckNewCar() {
 }
 
 void AfterResult::CheckNewMode() {
-    if (const ModeUnlock* unlock = FirstUnannouncedMode()) return UIManager::ShowUnlock(false, {}, unlock->picture, unlock->name);
+    if (const ModeUnlock* unlock = FirstUnannouncedMode())
+        return UIManager::ShowUnlock(false, {}, unlock->picture, unlock->name);
     StartNextRace();
 }
 

@@ -1,8 +1,8 @@
 #include "menus/settings/ui_setting.h"
 
 #include "core/ui/kit/kit.h"
-#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/home/ui_home.h"
 #include "services/consent/ump.h"

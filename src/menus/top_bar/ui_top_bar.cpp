@@ -2,10 +2,10 @@
 
 #include "core/ui/kit/kit.h"
 #include "core/ui/text_extension.h"
-#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/profile/pop_player_profile.h"

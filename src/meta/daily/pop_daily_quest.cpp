@@ -2,8 +2,8 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/helpers.h"
-#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
+#include "flow/ui_manager.h"
 #include "meta/common/flourishes.h"
 #include "meta/common/prize.h"
 #include "meta/daily/quest_texts.h"

@@ -2,9 +2,9 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
-#include "flow/ui_manager.h"
 #include "engine/base/dispatch.h"
 #include "flow/route_controller.h"
+#include "flow/ui_manager.h"
 #include "meta/common/prize.h"
 #include "meta/daily/ui_daily_reward_item.h"
 #include "services/ads/ad_names.h"

@@ -2,9 +2,9 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/helpers.h"
-#include "flow/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
+#include "flow/ui_manager.h"
 #include "meta/events/select_car_event.h"
 #include "meta/events/ui_event_infor.h"
 #include "meta/events/ui_event_item.h"

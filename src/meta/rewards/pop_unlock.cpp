@@ -1,9 +1,9 @@
 #include "meta/rewards/pop_unlock.h"
 
 #include "core/audio/sound_fx.h"
-#include "flow/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "meta/common/flourishes.h"
 

@@ -3,12 +3,12 @@
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
 #include "core/data/saturating.h"
+#include "core/identity/player_helper.h"
 #include "engine/platform/device.h"
 #include "flow/route_controller.h"
 #include "race/camera/camera_controller.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
-#include "core/identity/player_helper.h"
 #include "world/road/road_spawn.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/scene/component.h"
 #include "core/data/race_figures.h"
+#include "engine/scene/component.h"
 
 namespace nm {
 

@@ -4,12 +4,12 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
+#include "core/data/talks.h"
 #include "core/ui/kit/kit.h"
-#include "flow/ui_manager.h"
 #include "engine/base/json.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
-#include "core/data/talks.h"
+#include "flow/ui_manager.h"
 #include "services/consent/ump.h"
 
 namespace nm {

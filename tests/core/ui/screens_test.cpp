@@ -4,10 +4,10 @@
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/quality_manager.h"
+#include "core/ui/screen_stack.h"
 #include "core/ui/text_extension.h"
 #include "core/ui/ui_anim.h"
 #include "core/ui/ui_anim_popup.h"
-#include "core/ui/screen_stack.h"
 #include "core/ui/ui_toast.h"
 #include "core/ui/ui_tool_tip.h"
 #include "engine/base/time.h"
@@ -110,7 +110,8 @@ TEST_F(Screens, OfReplacementsInQuickSuccessionTheLastHolds) {
 
 TEST_F(Screens, AReplacingShowHidesAllButTheStaticAndTheStackLeadsBack) {
     UIToast::Toast("hello", true, ToastType::MuteSound, false, false);
-    for (const auto show : {&ScreenStack::ShowPopup<Home>, &ScreenStack::ShowPopup<Shop>, &ScreenStack::ShowPopup<Shop>}) {
+    for (const auto show :
+         {&ScreenStack::ShowPopup<Home>, &ScreenStack::ShowPopup<Shop>, &ScreenStack::ShowPopup<Shop>}) {
         show({});
         Run(0.5f);
     }
