@@ -9,8 +9,8 @@ namespace nm {
 class Sprite;
 struct CarModel;
 struct PlayerResultStats;
-struct UpgradeItem;
 struct RaceFigures;
+struct UpgradeItem;
 enum class ChallengeType;
 enum class DAILYQUEST_TYPE;
 enum class GachaType;
@@ -41,8 +41,8 @@ public:
                              bool showNameUI = true, Action onShop = nullptr, bool canClickButton = true);
     static void AnimFadeHome(bool isFadeIn, bool doScale = false);
     // The one way into the shop: it brings the garage back to the current car at home first. Over the fail screen,
-    // `onBackForLose` is what leaving it does.
-    static void ShowShop(ShopType showShopType, const ShowOptions& options = {}, Action onBackForLose = nullptr);
+    // `onBackToFailScreen` is what leaving it does.
+    static void ShowShop(ShopType showShopType, const ShowOptions& options = {}, Action onBackToFailScreen = nullptr);
     static void ShowAchievement(bool onInit = false);
     static void ShowSetting(bool isIngame);
     static void ShowFreeGift(Action onHide = nullptr);

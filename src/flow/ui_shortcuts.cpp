@@ -1,4 +1,4 @@
-// UIManager's shortcuts to single screens. They live here because core/ cannot see the screens.
+// UIManager's shortcuts. This is the one file of a feature that sees every screen, so that the others need not.
 
 #include "core/data/data_manager.h"
 #include "flow/screens/ui_language.h"
@@ -88,11 +88,11 @@ void UIManager::AnimFadeHome(bool isFadeIn, bool doScale) {
     The<UIHome>().AnimFadeHome(isFadeIn, doScale);
 }
 
-void UIManager::ShowShop(ShopType showShopType, const ShowOptions& options, Action onBackForLose) {
+void UIManager::ShowShop(ShopType showShopType, const ShowOptions& options, Action onBackToFailScreen) {
     GarageControler::OnSelectCar(&TheData().CurrentCar());
     GarageControler::OnChangeCam(CustomizeType::Home);
-    const bool forLose = onBackForLose != nullptr;
-    The<UIShop>().PrepareShow(forLose, std::move(onBackForLose), showShopType);
+    const bool overFailScreen = onBackToFailScreen != nullptr;
+    The<UIShop>().PrepareShow(overFailScreen, std::move(onBackToFailScreen), showShopType);
     ShowPopup<UIShop>(options);
 }
 
