@@ -1,23 +1,14 @@
 #include "menus/result/after_result.h"
 
 #include "core/data/rules/unlocks.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/ui_toast.h"
 #include "engine/platform/application.h"
-#include "garage/cars/car_looks.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/rules/mode_unlocks.h"
-#include "meta/rewards/pop_unlock.h"
 
 namespace nm {
-namespace {
-
-void ShowUnlock(bool isCar, const Sprite& car, int modePicture, const std::string& modeName) {
-    UIManager::GetUI<PopUnlock>()->PrepareShow(isCar, car, modePicture, modeName);
-    UIManager::ShowPopup<PopUnlock>({.hideAll = false});
-}
-
-}  // namespace
 
 void AfterResult::CheckLevelUp(const Action& onLevelUp) {
     if (!TheRoute().HasLevelUpToAnnounce()) return CheckNewCar();
@@ -34,11 +25,12 @@ void AfterResult::CheckNewCar() {
     car->Unlock = true;
     TheRoute().OnBuyCar(*car);
     TheData().Save();
-    ShowUnlock(true, CarPicture(*car), 0, "");
+    UIManager::ShowUnlock(true, CarPicture(*car), 0, "");
 }
 
 void AfterResult::CheckNewMode() {
-    if (const ModeUnlock* unlock = FirstUnannouncedMode()) return ShowUnlock(false, {}, unlock->picture, unlock->name);
+    if (const ModeUnlock* unlock = FirstUnannouncedMode())
+        return UIManager::ShowUnlock(false, {}, unlock->picture, unlock->name);
     StartNextRace();
 }
 
