@@ -60,7 +60,8 @@ TEST_F(StartUpTest, AFullDiskIsToldToThePlayerAndTheLastSaveIsKept) {
     const std::string path = FileDataHelper::PathOf(DataManager::SAVEFILE);
     const auto lastSave = Files::Read(path);
     for (const int error : {ENOSPC, EDQUOT}) {
-        Files::SetFaultInjector([=](Files::Operation step) { return step == Files::Operation::Write ? error : 0; });
+        Files::SetFaultInjector(
+            [=](Files::Operation step, const std::string&) { return step == Files::Operation::Write ? error : 0; });
         Play("set goldCollected 777\nsave\nwait 0.5\nexpect-text " + toast);
         Files::SetFaultInjector(nullptr);
         EXPECT_EQ(Files::Read(path), lastSave);
