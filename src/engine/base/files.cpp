@@ -39,8 +39,11 @@ bool IsPlainFile(int file) {
     return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Opens without waiting, for a pipe or a device that has taken the file's name, and refuses whatever is not a file.
+// Leaves alone whatever is not a plain file, such as a pipe or a device, which might block or answer anything. What
+// takes the name between the look and the opening is not waited for, and refused too.
 std::error_code OpenPlainFile(Operation operation, const std::string& path, int flags, int& file) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return Refusal::NotAPlainFile;
     const auto openFile = [&] { return file = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644); };
     if (const auto error = Attempt(operation, path, openFile)) return error;
     if (IsPlainFile(file)) return {};
@@ -94,15 +97,6 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::string> Read(const std::string& path, std::error_code& error, std::size_t maxBytes) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        error = {errno, std::generic_category()};
-        return std::nullopt;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error = Refusal::NotAPlainFile;
-        return std::nullopt;
-    }
     int file = -1;
     if ((error = OpenPlainFile(Operation::Read, path, O_RDONLY, file))) return std::nullopt;
     std::string contents;

@@ -44,11 +44,11 @@ void LocalRemoteConfig::Fetch(const Referable& owner, Action onDone) {
     } else if (IsAddress(settings.remoteConfig)) {
         Web::Get(*this, {settings.remoteConfig},
                  [this, caller = Ref<const Referable>{owner}, onDone](const Web::Response& response) {
-                     Receive(response.ok() ? std::optional{response.body} : std::nullopt);
+                     Receive(response.ok() ? std::optional{response.body} : std::nullopt, settings.remoteConfig);
                      if (caller) onDone();
                  });
     } else {
-        Receive(ReadFile());
+        Receive(ReadFile(), FilePath());
         Answer(owner, onDone);
     }
 }
@@ -62,10 +62,14 @@ std::optional<FetchInfo> LocalRemoteConfig::ForcedOutcome() const {
     return std::nullopt;
 }
 
+std::string LocalRemoteConfig::FilePath() const {
+    const std::string& name = settings.remoteConfig;
+    return name.starts_with('/') ? name : Application::DataPath(name);
+}
+
 std::optional<std::string> LocalRemoteConfig::ReadFile() const {
     if (settings.remoteConfig.empty()) return "{}";
-    const std::string& name = settings.remoteConfig;
-    const std::string path = name.starts_with('/') ? name : Application::DataPath(name);
+    const std::string path = FilePath();
     std::error_code error;
     auto text = Files::Read(path, error, Json::MaxOutsideBytes);
     if (!text && error != std::errc::no_such_file_or_directory)
@@ -73,11 +77,11 @@ std::optional<std::string> LocalRemoteConfig::ReadFile() const {
     return text;
 }
 
-void LocalRemoteConfig::Receive(const std::optional<std::string>& text) {
+void LocalRemoteConfig::Receive(const std::optional<std::string>& text, const std::string& source) {
     info = Failed;
     if (!text) return;
     try {
-        const Json document = Json::ParseOutside(*text, settings.remoteConfig);
+        const Json document = Json::ParseOutside(*text, source);
         if (!document.isObject()) document.Fail("expected an object");
         fetched.clear();
         for (const auto& member : document.value().items()) fetched[member.key()] = TextOf(member.value());

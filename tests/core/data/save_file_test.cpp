@@ -285,6 +285,25 @@ TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
     EXPECT_LT(player.currentExp, data().targetExp());
 }
 
+TEST_F(SaveFile, NegativeBalancesAndCountersLoadAsZero) {
+    using Player = PlayerModel;
+    const std::pair<const char*, int Player::*> counters[] = {
+        {"gold", &Player::goldCollected},           {"diamonds", &Player::diamondCollected},
+        {"nitro", &Player::nitroCollected},         {"spins", &Player::freeSpin},
+        {"points", &Player::missionPointCollected}, {"cars", &Player::totalCarCollected},
+        {"gold earned", &Player::totalGoldCollect}, {"idle minutes", &Player::totalMinuteIdleIncome},
+    };
+    PlayerModel edited = OnDisk();
+    for (const auto& [name, field] : counters) edited.*field = -500;
+    edited.totalTimeDrive = -3;
+    edited.levelResultDatas.dualResult.totalWin = -2;
+
+    RestartWithFile(EncodeSave(edited));
+    for (const auto& [name, field] : counters) EXPECT_EQ(data().player.*field, 0) << name;
+    EXPECT_EQ(data().player.totalTimeDrive, 0);
+    EXPECT_EQ(data().levelResultDatas.dualResult.totalWin, 0);
+}
+
 TEST_F(SaveFile, ResetDeletesTheFileAndThePreferences) {
     Preferences::SetInt("GraphicManager", 2);
     data().ResetData();
