@@ -22,6 +22,12 @@ namespace {
 using testing::ElementsAre, testing::HasSubstr;
 using PlatformTest = EngineTest;
 
+std::string Repeat(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 TEST_F(PlatformTest, ATapShorterThanAFrameIsStillSeenGoingDownAndUp) {
     Input::PostKey(Key::A, true);
     Input::PostTouch(0, Touch::Phase::Began, {5, 5});
@@ -82,7 +88,7 @@ TEST_F(PlatformTest, ASettingsFileThatCannotBeUsedGivesTheDefaultsWithOneWarning
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"cut short", write("{\"volume\": 0.")},
         {"not an object", write("[0.25]")},
-        {"nested too deeply", write(std::string(100'000, '[') + std::string(100'000, ']'))},
+        {"nested too deeply", write(Repeat(R"({"a":)", 100'000) + "1" + Repeat("}", 100'000))},
         {"too long", write(fmt::format(R"({{"volume": 0.25, "pad": "{}"}})", std::string(Json::MaxOutsideBytes, ' ')))},
         {"a pipe", [&] { mkfifo(path.c_str(), 0644); }},
         {"a folder", [&] { Files::MakeFolders(path); }},

@@ -110,7 +110,11 @@ TEST_F(StartUpTest, NoSettingsFileCanCrashOrHangTheStart) {
         return [=](const std::string& path) { Files::WriteAtomically(path, contents); };
     };
     const std::pair<const char*, Maker> kinds[] = {
-        {"nested", text(std::string(200'000, '[') + std::string(200'000, ']'))},
+        {"nested", text([] {
+             std::string nested;
+             for (int i = 0; i < 100'000; ++i) nested += R"({"a":)";
+             return nested + "1" + std::string(100'000, '}');
+         }())},
         {"too long", text(fmt::format(R"({{"pad": "{}"}})", std::string(Json::MaxOutsideBytes, ' ')))},
         {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
         {"a folder", [](const std::string& path) { Files::MakeFolders(path); }},
