@@ -161,7 +161,7 @@ bool IsDiskFull(std::error_code error) {
 }
 
 std::string PlainReason(std::error_code error) {
-    if (error == Refusal::NotAPlainFile) return "something other than a file is in its place";
+    if (error == Refusal::NotAPlainFile) return "its file is not a plain file";
     if (error.category() != std::generic_category()) return error.message();
     switch (error.value()) {
         case EACCES:
