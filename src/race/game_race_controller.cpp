@@ -106,8 +106,8 @@ void GameRaceController::LateUpdate() {
     scoring.Advance(delta);
     UpdateAiProgress();
     UpdateSpecUI();
-    // Last, for it may end the race.
-    SetRaceTime(clock_.raceTime + delta);
+    // Last, for it may end the race. Whatever a tutorial takes is not the player's to lose.
+    if (!clock_.hasLimit || !tutor.isTeaching()) SetRaceTime(clock_.raceTime + delta);
 }
 
 void GameRaceController::RecycleRoad() {

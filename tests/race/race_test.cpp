@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
 #include "engine/render/environment.h"
@@ -112,6 +113,33 @@ TEST_F(RaceTest, EveryPickupDoesItsJobAndRunsOut) {
     DriveBy(ItemType::GIFTBOX);
     EXPECT_FALSE(anyBooster());
     EXPECT_TRUE(playtest->WaitUntil(anyBooster, 3));
+}
+
+// A gift box's prize that is drawn after a crash is for the car that drives on: no nitro burns on the wreck.
+TEST_F(RaceTest, AGiftBoxPrizeDrawnAfterACrashWaitsForTheRaceToRunAgain) {
+    data().player.currentLevel = 4;
+    data().player.diamondCollected = 10;
+    data().levelDatas[3].trapDetail.clear();
+    data().levelDatas[3].maxTime = 200;
+    Play("race Mission level=4");
+    const RacePickups& pickups = race().pickups;
+    const auto anyBooster = [&] {
+        return std::ranges::any_of(BoosterTypes, std::bind_front(&RacePickups::isActive, &pickups));
+    };
+
+    DriveBy(ItemType::GIFTBOX);
+    ASSERT_TRUE(FindElement("UIIngame.endlessGiftbox"));
+    // The roulette then stops at nitro.
+    Random::SeedAll(1);
+    GameController::Instance()->OnDead(0);
+    Play("await UILose 5");
+    EXPECT_FALSE(FindElement("UIIngame.endlessGiftbox"));
+    EXPECT_FALSE(anyBooster());
+    EXPECT_FALSE(race().player->vehicleNitro.boostSuccess());
+
+    Play("tap UILose.btnGem\nawait UIIngame 2");
+    EXPECT_TRUE(playtest->WaitUntil([] { return race().player->vehicleNitro.boostSuccess(); }, 1));
+    EXPECT_TRUE(pickups.isActive(ItemType::NITRO));
 }
 
 TEST_F(RaceTest, NearMissesTakedownsPickupsAndNitroAreSeenAndHeardAtOnce) {
@@ -253,6 +281,43 @@ TEST_F(RaceTest, LeavingInSlowMotionRestoresTime) {
         route().PrepareGarage();
         Play("await UIHome\nexpect time.scale == 1\nexpect time.step == 0.02\nsettle");
     }
+}
+
+// The nitro lesson waits for a quarter of the clock, and its talk and its step spend none of it. A race that cuts the
+// lesson short brings it again in the next, with its step alone.
+TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnce) {
+    data().player.currentLevel = 4;
+    data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::UseNitro));
+    data().UpdateBoolSaveListFromSaveData();
+    data().levelDatas[3].trapDetail.clear();
+    data().levelDatas[3].maxTime = 200;
+    data().levelDatas[3].length = 5000;
+    const auto talking = [] { return std::ranges::count(ShownScreens(), "PopIntroGame") > 0; };
+    const auto teaching = [&] { return talking() || race().hud.isUseTutorial(); };
+
+    Play("race Mission level=4");
+    ASSERT_TRUE(DriveUntil([] { return race().distance() > 450; }, 60));
+    race().SetRaceTime(race().clock().maxTime * 0.8f);
+    EXPECT_FALSE(DriveUntil(teaching, 5));
+    EXPECT_GT(race().distance(), 600);
+
+    race().AddTime(race().clock().maxTime);
+    ASSERT_TRUE(DriveUntil(talking, 1));
+    const float raceTime = race().clock().raceTime;
+    Play("wait 2");
+    EXPECT_EQ(race().clock().raceTime, raceTime);
+    GameController::Instance()->OnDead(0);
+    Play("await UILose 5\nsettle");
+
+    Play("race Mission level=4");
+    ASSERT_TRUE(DriveUntil(teaching, 40));
+    EXPECT_FALSE(talking());
+    Play("expect-text FIRE THE NITRO");
+    const float stepTime = race().clock().raceTime;
+    Play("wait 3");
+    EXPECT_EQ(race().clock().raceTime, stepTime);
+    Play("key Shift down\nkey Shift up");
+    EXPECT_TRUE(data().GetTutorialStatus(TutorialID::UseNitro));
 }
 
 TEST_F(RaceTest, TheOffersForAHardLevelStartItAgain) {

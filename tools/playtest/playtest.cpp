@@ -60,6 +60,10 @@ void Playtest::AddValue(std::string name, std::function<std::string()> read) {
     AddValues([name, read](const std::string& asked) { return asked == name ? std::optional{read()} : std::nullopt; });
 }
 
+void Playtest::Watch(std::function<void()> afterEachFrame) {
+    watchers.push_back(std::move(afterEachFrame));
+}
+
 void Playtest::AddValues(ValueSource source) {
     valueSources.push_back(std::move(source));
 }
@@ -112,6 +116,7 @@ void Playtest::Step() {
         engine.Step();
     }
     Web::AwaitAll();
+    for (const auto& watch : watchers) watch();
     if (failsOnErrors && Log::errorCount() > 0) throw PlaytestFailure{"the game logged an error"};
     if (Application::exitCode()) throw PlaytestFailure{"the game quit"};
 }

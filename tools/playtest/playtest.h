@@ -51,6 +51,8 @@ public:
     void AddCommand(const std::string& usage, Command command);
     void AddValue(std::string name, std::function<std::string()> read);
     void AddValues(ValueSource source);
+    // Runs after every frame, for a value that no single moment shows.
+    void Watch(std::function<void()> afterEachFrame);
 
     // Returns false, having said why on standard error, at the first line that does not hold.
     bool RunScript(std::istream& script, const std::string& scriptName);
@@ -81,6 +83,7 @@ private:
 
     std::map<std::string, Entry, std::less<>> commands;
     std::vector<ValueSource> valueSources;
+    std::vector<std::function<void()>> watchers;
 };
 
 }  // namespace nm

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <numeric>
 
+#include "core/data/data_manager.h"
 #include "core/data/enum_names.h"
 #include "engine/base/format.h"
 #include "engine/base/time.h"
@@ -14,6 +16,7 @@
 #include "race/camera/camera_controller.h"
 #include "race/game_controller.h"
 #include "race/game_race_controller.h"
+#include "race/hud/ui_ingame_controller.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
 namespace nm {
@@ -40,10 +43,49 @@ void AddRaceValues(Playtest& playtest) {
     add("speed", [](Race race) { return race.displayedSpeed(); });
     add("points", [](Race race) { return race.points(); });
     add("respawns", [](Race race) { return race.player->vehicleStandardInput.respawnCount(); });
+    add("flames", [](Race race) { return race.player->vehicleNitro.useEffect; });
+    add("itemSlot", [](Race race) {
+        return fmt::format("{}", std::max(race.hud.countDownItemFill(0), race.hud.countDownItemFill(1)));
+    });
     add("view",
         [](Race race) { return race.cameraController.currentState() == CameraState::OutSide ? "OutSide" : "Default"; });
     playtest.AddValue("time.scale", [] { return ToText(Time::scale()); });
     playtest.AddValue("time.step", [] { return ToText(Time::fixedDelta()); });
+}
+
+// The in-race lessons that are not done yet, and the least share of its clock that a race had left as a step of
+// one came up.
+void AddLessonValues(Playtest& playtest) {
+    struct Watch {
+        bool stepUp = false;
+        float leastClockLeft = 1;
+    };
+    auto watch = std::make_shared<Watch>();
+    playtest.Watch([watch] {
+        const GameController* game = GameController::Instance();
+        const GameRaceController* race = game && game->raceController.player ? &game->raceController : nullptr;
+        const bool stepUp = race && race->hud.isUseTutorial();
+        if (stepUp && !std::exchange(watch->stepUp, true) && race->clock().hasLimit) {
+            const RaceClock& clock = race->clock();
+            watch->leastClockLeft = std::min(watch->leastClockLeft, clock.timeRemain() / clock.maxTime);
+        }
+        watch->stepUp = stepUp;
+    });
+    playtest.AddValue("tutorials.leastClockLeft", [watch] { return ToText(watch->leastClockLeft); });
+
+    playtest.AddValue("tutorials.untaught", [] {
+        using enum TutorialID;
+        constexpr std::pair<TutorialID, const char*> Lessons[]{{HoldGas, "HoldGas"},
+                                                               {UseNitro, "UseNitro"},
+                                                               {HighRisk, "HighRisk"},
+                                                               {DestroyBot, "DestroyBot"},
+                                                               {SwitchCam, "SwitchCam"}};
+        std::vector<std::string> untaught;
+        for (const auto& [id, name] : Lessons) {
+            if (!TheData().GetTutorialStatus(id)) untaught.emplace_back(name);
+        }
+        return untaught.empty() ? std::string{"none"} : fmt::format("{}", fmt::join(untaught, ","));
+    });
 }
 
 template <class Work>
@@ -101,6 +143,7 @@ void AddRaceCommands(Playtest& playtest) {
     });
     playtest.AddCommand("bench S", [&](const Arguments& args) { Bench(playtest, args.Number(0)); });
     AddRaceValues(playtest);
+    AddLessonValues(playtest);
 }
 
 }  // namespace nm

@@ -149,6 +149,14 @@ void DataManagerBase::SetTutorialDone(TutorialID tutorialID) {
     Save();
 }
 
+bool DataManagerBase::HasHeardTalk(TutorialID tutorialID) const {
+    return heardTalks.at(static_cast<std::size_t>(tutorialID));
+}
+
+void DataManagerBase::SetTalkHeard(TutorialID tutorialID) {
+    heardTalks.at(static_cast<std::size_t>(tutorialID)) = true;
+}
+
 void DataManagerBase::OnGoldChange(int value) {
     if (value == 0) return;
     AddSaturating(player.goldCollected, value);

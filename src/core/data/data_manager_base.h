@@ -82,6 +82,9 @@ public:
 
     bool GetTutorialStatus(TutorialID tutorialID) const;
     void SetTutorialDone(TutorialID tutorialID);  // saves
+    // In this run: a lesson whose talk has been heard, and that was cut short, comes again without it.
+    bool HasHeardTalk(TutorialID tutorialID) const;
+    void SetTalkHeard(TutorialID tutorialID);
 
     // Pack the tutorial, event and rival-speed flags into the record's masks, and unpack them. Save and load do so.
     void SaveTutorialStatus();
@@ -117,6 +120,7 @@ private:
     void OnSaveError(std::error_code error);
 
     std::vector<bool> tutorialSaveList = std::vector<bool>(TutorialCount);
+    std::vector<bool> heardTalks = std::vector<bool>(TutorialCount);
     CarModel* currentCar_ = nullptr;
     CarModel* currentCarEvent_ = nullptr;
     int percent_ = 0;

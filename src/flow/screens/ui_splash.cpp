@@ -5,6 +5,7 @@
 #include "flow/route_controller.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
+#include "services/consent/ump.h"
 
 namespace nm {
 namespace {
@@ -41,7 +42,7 @@ void UISplash::Update() {
     const float timeLeft = remote().TimeAutoCloseAge - currentTime;
     if (timeLeft >= 0) {
         view.txtAutoClose->SetText(fmt::format("Auto close and show later in {}s", FloorToInt(timeLeft)));
-        if (!isSelected || ForceAutoClose) currentTime += Time::delta();
+        if ((!isSelected || ForceAutoClose) && !UMP::IsAsking()) currentTime += Time::delta();
     } else if (waitClose && !animating()) {
         FirebaseLogger::RegularEvent("On_wait_over_time");
         LoadGame();

@@ -74,6 +74,10 @@ void ItemSlot::SetFill(float share) {
     if (share <= 0) Hide();
 }
 
+float ItemSlot::fill() const {
+    return gameObject().activeInHierarchy() ? ring->fill() : 0;
+}
+
 EndlessGiftbox::EndlessGiftbox() : itemIcon(AddImage(*this, "itemIcon").Fill(28)), progress(AddRing(*this)) {
     progress->SetColor(Theme::Amber);
     AddImage(*this, "box", Sprite::Svg("gift_box_open")).At(Anchor::BottomRight, -18, -14).Sized(68);

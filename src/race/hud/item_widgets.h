@@ -40,6 +40,7 @@ public:
     void Begin(ItemType booster);
     // It leaves at 0.
     void SetFill(float share);
+    float fill() const;
 
 private:
     Image* icon;

@@ -51,6 +51,8 @@ public:
     void UpdateDiamondValue(int total) const;
     void OnCountDownItem(ItemType type, int slot) const;
     void UpdateCountDownItemProcess(float share, int slot) const;
+    // What the slot's ring shows: 0 once it has gone.
+    float countDownItemFill(int slot) const;
     void OpenEndlessGiftBox(std::function<void(ItemType)> onComplete) const;
     void UpdateWord(const std::string& word, int collected, Action onComplete);
     void ShowNotice(const std::string& text);

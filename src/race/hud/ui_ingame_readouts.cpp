@@ -106,6 +106,10 @@ void UIIngameController::UpdateCountDownItemProcess(float share, int slot) const
     view.listCountDownItem.at(slot)->SetFill(share);
 }
 
+float UIIngameController::countDownItemFill(int slot) const {
+    return view.listCountDownItem.at(slot)->fill();
+}
+
 void UIIngameController::OpenEndlessGiftBox(std::function<void(ItemType)> onComplete) const {
     view.endlessGiftbox->OpenEndlessGiftBox(std::move(onComplete));
 }

@@ -1,5 +1,6 @@
 #include "race/rules/boosters.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nm {
@@ -28,11 +29,15 @@ int Boosters::Activate(ItemType type, float seconds) {
 }
 
 void Boosters::Advance(ItemType type, float seconds) {
+    const Booster& booster = boosters.at(BoosterIndex(type));
+    Follow(type, booster.timeLeft - seconds, booster.length);
+}
+
+void Boosters::Follow(ItemType type, float timeLeft, float length) {
     Booster& booster = boosters.at(BoosterIndex(type));
-    booster.timeLeft -= seconds;
-    if (booster.timeLeft > 0) return;
-    booster.timeLeft = 0;
-    booster.active = false;
+    booster.length = length;
+    booster.timeLeft = std::max(timeLeft, 0.f);
+    booster.active = booster.timeLeft > 0;
 }
 
 bool NitroBurn::showsFlames() const {

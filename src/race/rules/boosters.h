@@ -34,6 +34,8 @@ public:
     // Starts it, or starts it over. Answers the slot that shows it.
     int Activate(ItemType type, float seconds);
     void Advance(ItemType type, float seconds);
+    // For one that keeps its own time, as a nitro pickup's burn does: it runs out with that.
+    void Follow(ItemType type, float timeLeft, float length);
 
 private:
     std::array<Booster, BoosterTypes.size()> boosters;
@@ -48,6 +50,7 @@ public:
     bool isBoosting() const { return burning; }
     float share() const { return (length - elapsed) / length; }
     float timeLeft() const { return burning ? length - elapsed : 0; }
+    float duration() const { return length; }
     bool showsFlames() const;
     // A further charge would not be wasted.
     bool takesAnotherCharge() const;

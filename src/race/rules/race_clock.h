@@ -15,6 +15,9 @@ struct Stretch {
     }
 };
 
+// A lesson comes only while this share of the limit is left, so that learning never costs the race.
+constexpr float LeastShareToLearn = 0.25f;
+
 // A race's times, in seconds. In a mode without a limit it only counts up.
 class RaceClock {
 public:
@@ -30,6 +33,7 @@ public:
     float timeRemain() const { return maxTime - raceTime; }
     bool isOver() const { return hasLimit && raceTime >= maxTime; }
     float shownTime() const { return hasLimit ? timeRemain() : raceTime; }
+    bool leavesTimeToLearn() const { return !hasLimit || timeRemain() >= maxTime * LeastShareToLearn; }
     // What a result is paid for: a second, if none was left.
     float timeToSpare() const { return timeRemain() > 0 ? timeRemain() : 1; }
 };

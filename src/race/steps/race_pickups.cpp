@@ -70,7 +70,7 @@ void RacePickups::OnTriggerItem(ItemType type, int value, const Vec3& position) 
             return hud.UpdateDiamondValue(diamonds);
         case ItemType::GIFTBOX:
             SoundFX::collectGiftBoxSnd();
-            return hud.OpenEndlessGiftBox([this](ItemType prize) { Activate(prize); });
+            return hud.OpenEndlessGiftBox([this](ItemType prize) { StartSequence(AwardWhenRacing(prize)); });
         default: return Activate(type);
     }
 }
@@ -82,6 +82,12 @@ void RacePickups::Activate(ItemType booster, float seconds) {
     race.hud.OnCountDownItem(booster, boosters.Activate(booster, seconds));
     ShowEffect(booster);
     if (booster == ItemType::NITRO) Ignite(seconds);
+}
+
+// A prize drawn after a crash is for the car that drives on, not for the one that stands wrecked.
+Sequence RacePickups::AwardWhenRacing(ItemType prize) {
+    while (!race.isRace()) co_await NextFrame();
+    Activate(prize);
 }
 
 void RacePickups::ShowEffect(ItemType booster) const {
@@ -98,7 +104,12 @@ void RacePickups::Step() {
 }
 
 void RacePickups::CountDown(ItemType booster) {
-    boosters.Advance(booster, Time::fixedDelta());
+    // A nitro pickup lasts as long as its flames, which a press can start over. Special burns all race long.
+    if (booster == ItemType::NITRO && race.currentMode != ModeOption::Special) {
+        boosters.Follow(booster, burn.timeLeft(), burn.duration());
+    } else {
+        boosters.Advance(booster, Time::fixedDelta());
+    }
     if (const auto slot = boosters[booster].slot) race.hud.UpdateCountDownItemProcess(boosters[booster].share(), *slot);
     if (!isActive(booster)) ShowEffect(booster);
 }

@@ -37,6 +37,7 @@ public:
 private:
     // For its upgrade's time, unless given another.
     void Activate(ItemType booster, float seconds = 0);
+    Sequence AwardWhenRacing(ItemType prize);
     void CountDown(ItemType booster);
     void ShowEffect(ItemType booster) const;
 

@@ -14,6 +14,10 @@ namespace {
 constexpr float NitroLessonDistance = 500;
 constexpr float HighRiskTalkDelay = 0.5f;
 
+constexpr Lesson HoldGasLesson{TutorialID::HoldGas, Talks::HoldGas, &UIIngameController::ShowTutoriaHoldGas};
+constexpr Lesson UseNitroLesson{TutorialID::UseNitro, Talks::UseNitro, &UIIngameController::ShowTutorialUseNitro};
+constexpr Lesson SwitchCamLesson{TutorialID::SwitchCam, Talks::SwitchCam, &UIIngameController::ShowTutoriaSwitchCam};
+
 }  // namespace
 
 bool RaceTutor::IsDone(TutorialID id) const {
@@ -24,6 +28,14 @@ bool RaceTutor::isFree() const {
     return race.isRace() && !talking && !race.hud.isUseTutorial();
 }
 
+bool RaceTutor::canTeach() const {
+    return isFree() && race.clock().leavesTimeToLearn();
+}
+
+bool RaceTutor::isTeaching() const {
+    return talking || race.hud.isUseTutorial();
+}
+
 void RaceTutor::Talk(int talk, float delay, Action then) {
     StartSequence(TalkWhenFree(talk, delay, std::move(then)));
 }
@@ -31,6 +43,11 @@ void RaceTutor::Talk(int talk, float delay, Action then) {
 Sequence RaceTutor::TalkWhenFree(int talk, float delay, Action then) {
     co_await WaitRealSeconds(delay);
     while (!isFree()) co_await NextFrame();
+    co_await Say(talk);
+    Call(then);
+}
+
+Sequence RaceTutor::Say(int talk) {
     talking = true;
     // The talk belongs to the base scene, and may outlive the race.
     UIManager::ShowIntroGame(true, talk, [self = Ref{*this}] {
@@ -38,20 +55,35 @@ Sequence RaceTutor::TalkWhenFree(int talk, float delay, Action then) {
     });
     // A pause or a crash closes it too.
     while (!isFree()) co_await NextFrame();
-    Call(then);
+}
+
+void RaceTutor::Teach(const Lesson& lesson) {
+    StartSequence(TeachWhenFree(lesson));
+}
+
+// A crash or the clock may cut a lesson short, and the race that follows brings it again: then the player, who has
+// heard why, is only shown how.
+Sequence RaceTutor::TeachWhenFree(Lesson lesson) {
+    if (!race.data.HasHeardTalk(lesson.id)) {
+        while (!canTeach()) co_await NextFrame();
+        race.data.SetTalkHeard(lesson.id);
+        co_await Say(lesson.talk);
+    }
+    while (!canTeach()) co_await NextFrame();
+    (race.hud.*lesson.showStep)();
 }
 
 void RaceTutor::OnMissionStart() {
     if (!IsDone(TutorialID::HoldGas)) {
-        Talk(Talks::HoldGas, 0, [this] { race.hud.ShowTutoriaHoldGas(); });
+        Teach(HoldGasLesson);
     } else if (!IsDone(TutorialID::SwitchCam) && IsDone(TutorialID::DestroyBot) && IsDone(TutorialID::HighRisk)) {
-        Talk(Talks::SwitchCam, 0, [this] { race.hud.ShowTutoriaSwitchCam(); });
+        Teach(SwitchCamLesson);
     }
 }
 
 void RaceTutor::OnMissionDistance(float distance) {
     if (distance < NitroLessonDistance || IsDone(TutorialID::UseNitro) || std::exchange(showTutNitro, true)) return;
-    Talk(Talks::UseNitro, 0, [this] { race.hud.ShowTutorialUseNitro(); });
+    Teach(UseNitroLesson);
 }
 
 void RaceTutor::OnNearMiss() {
@@ -62,7 +94,7 @@ void RaceTutor::OnNearMiss() {
 }
 
 void RaceTutor::CheckShowTutorial(const Transform& target, TutorialID id) {
-    if (IsDone(id) || isTutorialTrigger || !isFree()) return;
+    if (IsDone(id) || isTutorialTrigger || !canTeach()) return;
     tutorialTarget = target;
     if (id != TutorialID::DestroyBot || !IsDone(TutorialID::HighRisk)) return;
 

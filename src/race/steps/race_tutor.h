@@ -6,6 +6,14 @@
 namespace nm {
 
 class GameRaceController;
+class UIIngameController;
+
+// What a race teaches in Mission: a talk, then a step that has the player do it.
+struct Lesson {
+    TutorialID id;
+    int talk;
+    void (UIIngameController::*showStep)() const;
+};
 
 // Decides when a race teaches what. The talks and the overlay do the teaching.
 class RaceTutor : public Component {
@@ -14,6 +22,8 @@ public:
 
     // The driver is ramming a car for the player.
     bool isUseTutorial = false;
+    // A talk or a step is up: the race's clock waits for it.
+    bool isTeaching() const;
 
     void OnMissionStart();
     void OnMissionDistance(float distance);
@@ -32,7 +42,13 @@ public:
 
 private:
     Sequence TalkWhenFree(int talk, float delay, Action then);
+    void Teach(const Lesson& lesson);
+    Sequence TeachWhenFree(Lesson lesson);
+    // Shows the talk, and waits for it to close and the race to run.
+    Sequence Say(int talk);
     bool isFree() const;
+    // Free, with time enough left to learn.
+    bool canTeach() const;
     bool IsDone(TutorialID id) const;
 
     GameRaceController& race;

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
 #include "race/story/talks.h"
+#include "services/consent/ump.h"
 
 namespace nm {
 namespace {
@@ -111,10 +112,16 @@ Sequence PopIntroGame::Speak(bool woman) {
 
     const std::string line = currentLine();
     for (float typed = 0; typed < line.size(); typed += Time::delta() / TypingSpeed) {
+        co_await WhileConsentIsAsked();
         view.txtConversation->SetText(line.substr(0, FloorToInt(typed) + 1));
         co_await NextFrame();
     }
     CompleteLine();
+}
+
+// The talk is for the player, who cannot follow it behind the consent form.
+Sequence PopIntroGame::WhileConsentIsAsked() {
+    while (UMP::IsAsking()) co_await NextFrame();
 }
 
 std::string PopIntroGame::currentLine() const {
@@ -126,10 +133,16 @@ std::string PopIntroGame::currentLine() const {
 void PopIntroGame::CompleteLine() {
     view.txtConversation->SetText(currentLine());
     showFullConversation = true;
-    autoAdvance = After(ReadingTime, [this] {
-        canClick = true;
-        OnSkip();
-    });
+    autoAdvance = StartSequence(AdvanceAfterReading());
+}
+
+Sequence PopIntroGame::AdvanceAfterReading() {
+    for (float read = 0; read < ReadingTime; read += Time::delta()) {
+        co_await WhileConsentIsAsked();
+        co_await NextFrame();
+    }
+    canClick = true;
+    OnSkip();
 }
 
 void PopIntroGame::UnlockClickAfter(float seconds) {

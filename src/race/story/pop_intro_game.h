@@ -43,6 +43,8 @@ private:
     Sequence Open();
     Sequence Speak(bool woman);
     void CompleteLine();
+    Sequence AdvanceAfterReading();
+    Sequence WhileConsentIsAsked();
     void UnlockClickAfter(float seconds);
     std::string currentLine() const;
 

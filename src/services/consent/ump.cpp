@@ -73,6 +73,7 @@ void UMP::OnConsentUpdated(const ConsentSdk::Error& error) {
     } else {
         LogStatus(" --> LOAD AND SHOW ConsentForm If Required");
         FirebaseLogger::RegularEvent("ump_loadshow");
+        asking = true;
         consent.LoadAndShowFormIfRequired(*this, [this](const ConsentSdk::Error& result) { OnFormClosed(result); });
     }
 }
@@ -89,12 +90,15 @@ void UMP::OnFormClosed(const ConsentSdk::Error& error) {
     }
     FirebaseLogger::RegularEvent(error ? "ump_loadshow_error" : "ump_loadshow_success");
     isChecking = false;
+    asking = false;
 }
 
 void UMP::ShowPrivacyOptionsForm(Ref<Button> privacyButton, ConsentSdk::Callback onComplete) {
     Log::Info("{}Showing privacy options form...", logPrefix);
     FirebaseLogger::RegularEvent("ump_option_show");
+    asking = true;
     consent.ShowPrivacyOptionsForm(*this, [this, privacyButton, onComplete](const ConsentSdk::Error& error) {
+        asking = false;
         if (!error) {
             if (privacyButton) privacyButton->SetInteractable(consent.privacyOptionsRequired());
             Log::Info("{}Showing privacy options form - SUCCESS", logPrefix);

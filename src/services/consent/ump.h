@@ -24,6 +24,8 @@ public:
     Signal<bool> OnConsentChanged;
 
     bool CanRequestAds() const { return consent.canRequestAds(); }
+    // The form is on screen. Whatever counts time for the player waits meanwhile, for nobody is watching it.
+    static bool IsAsking() { return Instance() && Instance()->asking; }
 
     // Shows the form if need be, and runs `onCanRequestAd` if ads are allowed. Does nothing during another request.
     Sequence DOGatherConsent(Sequence onCanRequestAd);
@@ -44,6 +46,7 @@ private:
     ConsentDebugSettings debugSettings;
     Sequence OnCanRequestAd;  // empty once somebody has taken it to run
     bool isChecking = false;
+    bool asking = false;
 };
 
 }  // namespace nm
