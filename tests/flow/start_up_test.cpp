@@ -12,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "playtest/screen_driver.h"
+#include "services/analytics/remote_keys.h"
 #include "support/game_test.h"
 
 namespace nm {
@@ -39,6 +40,21 @@ TEST_F(StartUpTest, TheConsentStepWaitsForTheRemoteValuesButNotForLong) {
     Play("await UILanguage");
     EXPECT_EQ(data().remoteConfig.TimeAutoCloseAge, 3);
     EXPECT_EQ(TakeEvents("Finish_loading").size(), 1u);
+}
+
+TEST_F(StartUpTest, NoRemoteValueKeepsANewPlayerFromTheHomeScreen) {
+    for (const char* value : {"3.4e38", "-1", R"("NaN")", R"("-inf")", "[]", "null", R"("soon")", "true"}) {
+        SCOPED_TRACE(value);
+        for (const auto& file : Files::List(folder.path())) Files::Remove(folder.path() + "/" + file);
+        std::string remote;
+        for (const auto& [key, _] : RemoteDefaults(RemoteConfig{})) remote += fmt::format(R"(, "{}": {})", key, value);
+        Files::WriteAtomically(folder.path() + "/remote.json", "{" + remote.substr(1) + "}");
+
+        Launch(R"({"remoteConfig": "remote.json"})");
+        Play("settle");
+        EXPECT_EQ(TakeEvents("Fetch_remote_success").size(), 1u);
+        EXPECT_EQ(RemoteDefaults(data().remoteConfig), RemoteDefaults(RemoteConfig{}));
+    }
 }
 
 TEST_F(StartUpTest, AReturningPlayerIsPastTheLoadingScreenWithinFiveSeconds) {

@@ -29,6 +29,24 @@ TEST_F(Gift, OnlyTheAnsweredActionOfTheNewestShowingRuns) {
     EXPECT_EQ(ran, (Lines{"take", "close"}));
 }
 
+TEST_F(Gift, AShowingAskedForWhileItClosesIsIgnoredAndTheNextOneCloses) {
+    player().removeAds = false;
+    PopGift& gift = *PopGift::Instance();
+    gift.ShowNitroGift(Note("take"), Note("close"));
+    Play("await PopGift\nwait 1");
+    ASSERT_NE(FindElement("MediumRectangle"), nullptr);
+    Play("tap PopGift.btnClose\nwait 0.05");
+    gift.ShowNitroGift(Note("late take"), Note("late close"));
+    Play("wait 1");
+    EXPECT_FALSE(IsUp("PopGift"));
+    EXPECT_EQ(FindElement("MediumRectangle"), nullptr);
+
+    gift.ShowNitroGift(Note("take"), Note("close again"));
+    Play("await PopGift\nkey Escape down\nkey Escape up\nwait 1");
+    EXPECT_FALSE(IsUp("PopGift"));
+    EXPECT_EQ(ran, (Lines{"close", "close again"}));
+}
+
 TEST_F(Gift, AnOfferNeedsItsOwnAdToTheEnd) {
     PopGift::Instance()->ShowItemReward(data().rimData.listRims[2], Note("take"), Note("close"));
     Play("await PopGift\nexpect-text GET RIM\ntap PopGift.BtnClaim\ntap RewardedAdScreen.btnClose");

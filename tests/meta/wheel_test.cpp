@@ -27,13 +27,18 @@ protected:
         }
     }
 
+    // Free or for an ad, and leaves the wheel half a second into its turn.
+    void StartSpin() {
+        Play(data().canSpin() ? "tap PopSpin.btnSpin\nwait 0.5"
+                              : "tap PopSpin.btnSpin\nawait RewardedAdScreen 5\nwait 3.5");
+    }
+
     void SpinAndCheckThePrize() {
-        const bool isFree = data().canSpin();
-        Play(isFree ? "tap PopSpin.btnSpin" : "tap PopSpin.btnSpin\nawait RewardedAdScreen 5\nwait 3.5");
         const std::vector<RewardModel> offers = data().gachaData.listGacha;
         std::map<GachaType, int> before;
         for (const RewardModel& sector : offers) before[sector.type] = Holding(sector.type);
 
+        StartSpin();
         Play("await PopRewardSpin 6");
         const RewardModel& won = offers[SectorUnderPointer().ID - 1];
         if (won.value == 0) {
@@ -77,11 +82,40 @@ TEST_F(Wheel, APartsSectorFitsThePartAndPaysDiamondsWhenNoneIsLeft) {
     for (RewardModel& sector : data().gachaData.listGacha) sector.probability = sector.type == GachaType::RIM;
     for (ItemSaveBase& rim : data().CurrentCar().listRims) rim.Unlock = rim.ID != 4;
     const int diamonds = player().diamondCollected;
-    Play("tap UIHome.btnSpin");
+    Play("tap UIHome.btnSpin\nawait PopSpin");
     SpinAndCheckThePrize();
     EXPECT_EQ(data().CurrentCar().CurrentRimIndex, 4);
     SpinAndCheckThePrize();
     EXPECT_EQ(player().diamondCollected, diamonds + 10);
+}
+
+// Neither a quit nor a kill in the middle of a turn writes anything, so the next launch finds what was saved at its
+// start.
+TEST_F(Wheel, AGameEndedWhileTheWheelTurnsKeepsTheSpinsPrize) {
+    struct Case {
+        int freeSpins;
+        GachaType prize;
+    };
+    for (const auto [freeSpins, prize] :
+         {Case{1, GachaType::GOLD}, Case{0, GachaType::RIM}, Case{0, GachaType::DIAMOND}}) {
+        SCOPED_TRACE(fmt::format("{} free spins, {}", freeSpins, NameOf(prize)));
+        LaunchToHome();
+        for (RewardModel& sector : data().gachaData.listGacha) sector.probability = sector.type == prize;
+        for (ItemSaveBase& rim : data().CurrentCar().listRims) rim.Unlock = rim.ID != 4;
+        Play(fmt::format("set freeSpin {}\nset goldCollected 0\nset diamondCollected 0\nset spinUsed 0", freeSpins));
+        Play("tap UIHome.btnSpin\nawait PopSpin");
+        StartSpin();
+        ASSERT_FALSE(IsUp("PopRewardSpin"));
+
+        LaunchToHome();
+        EXPECT_EQ(player().freeSpin, 0);
+        EXPECT_EQ(player().spinUsed, 1);
+        EXPECT_EQ(player().goldCollected, prize == GachaType::GOLD ? 1000 : 0);
+        EXPECT_EQ(player().diamondCollected, prize == GachaType::DIAMOND ? 10 : 0);
+        if (prize == GachaType::RIM) {
+            EXPECT_EQ(data().CurrentCar().CurrentRimIndex, 4);
+        }
+    }
 }
 
 TEST_F(Wheel, TheLessonsSpinStaysOpenIgnoresOtherAdsAndLeadsToTheUpgradeTalk) {

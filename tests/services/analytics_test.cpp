@@ -147,7 +147,7 @@ TEST_F(RemoteFetch, GoodValuesChangeTheGameAndUnreadableOnesAreSkipped) {
     EXPECT_EQ(RemoteDefaults(data().remoteConfig), RemoteDefaults(expected));
     EXPECT_EQ(RemoteDefaults(data().player.remoteConfig), RemoteDefaults(expected));
     EXPECT_EQ(successes, 1);
-    EXPECT_THAT(log, Contains(HasSubstr("Unreadable")).Times(6));
+    EXPECT_THAT(log, Contains(HasSubstr("Ignored")).Times(6));
 
     ads().InitGoogleAds();
     Run(1);

@@ -50,6 +50,11 @@ TEST_F(FullScreenAds, TheLoadingScreenHearsOfTheStartUpLoadsHoweverTheyEnd) {
         {"{}", [] { data().remoteConfig.UseAdmobInterSplash = false; }, 1, false},
         {"{}", [] { data().sessionVip = true; }, 1, false},
         {R"({"ads": {"useMrecOpen": false}})", [] {}, 0, true},  // a native start-up ad is not counted
+        // A unit with nothing to load fails at once.
+        {R"({"ads": {"interstitials": {"Inter_Open": null}}})", [] {}, 1, false},
+        {R"({"ads": {"interstitials": {"Inter_Open": {"ids": []}}}})", [] {}, 1, false},
+        {R"({"ads": {"rectangles": {"Mrec_Open": null}}})", [] {}, 1, true},
+        {R"({"ads": {"rectangles": {"Mrec_Open": {"ids": []}}}})", [] {}, 1, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);

@@ -1,5 +1,6 @@
 #include "core/ui/popup_base.h"
 
+#include "core/ui/ui_anim_popup.h"
 #include "core/ui/ui_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
@@ -62,6 +63,15 @@ void PopupBase::Hide(Action onCompleted) {
         .SetEase(easeOut)
         .OnStart([this] { HideStart(); })
         .OnComplete([this, onCompleted] { FinishHiding(onCompleted); });
+}
+
+void PopupBase::HideAfter(UIAnimPopup& panel, Action onPanelOut) {
+    if (std::exchange(animating_, true)) return;
+    panel.AnimOut([this, onPanelOut] {
+        animating_ = false;
+        Hide();
+        Call(onPanelOut);
+    });
 }
 
 void PopupBase::FinishHiding(const Action& onCompleted) {

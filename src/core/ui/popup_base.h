@@ -8,6 +8,7 @@ namespace nm {
 
 class CanvasGroup;
 class Sprite;
+class UIAnimPopup;
 
 enum class MoveDirection { ParentPosition, TopScreenEdge, RightScreenEdge, BottomScreenEdge, LeftScreenEdge };
 enum class PopupAnim { None, SlideIn, SlideOut, FadeIn, FadeOut };
@@ -40,6 +41,9 @@ public:
     void Show(Action actionOnShowStart = nullptr, Action actionOnShowCompleted = nullptr,
               Action actionOnHideCompleted = nullptr);
     void Hide(Action onCompleted = nullptr);
+    // Plays the panel out, then runs `onPanelOut` as the hiding starts. The way out is one movement from its first
+    // frame, so that a Show or Hide asked for on it is ignored as during any other, and the popup never sticks.
+    void HideAfter(UIAnimPopup& panel, Action onPanelOut = nullptr);
     void SetShow() { Show(); }
     void SetHide() { Hide(); }
 

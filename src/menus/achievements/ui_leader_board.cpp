@@ -19,7 +19,7 @@ GameObject* AddBoard(Parent parent, std::string name, std::string heading, std::
 UILeaderBoard::UILeaderBoard() {
     UseFade();
     const auto frame = AddPopupFrame(*this, "LEADERBOARD", {1280, 820});
-    frame->btnClose->onClick.Connect(*this, [this, frame] { frame->anim->AnimOut([this] { Hide(); }); });
+    frame->btnClose->onClick.Connect(*this, [this, frame] { HideAfter(*frame->anim); });
     GlobalBoard = AddBoard(frame, "GlobalBoard", "TOP RACERS", "No scores yet");
     FriendBoard = AddBoard(frame, "FriendBoard", "YOUR FRIENDS", "No friend has raced yet");
 

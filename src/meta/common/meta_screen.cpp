@@ -31,11 +31,9 @@ void MetaPopup::UseFrame(PopupFrame& frame) {
 }
 
 void MetaPopup::Close(Action onClosed) {
-    if (std::exchange(closing_, true)) return;
-    contentAnim->AnimOut([this, onClosed] {
-        Hide();
-        Call(onClosed);
-    });
+    if (closing_ || animating()) return;
+    closing_ = true;
+    HideAfter(*contentAnim, std::move(onClosed));
 }
 
 void MetaPopup::OnEnable() {

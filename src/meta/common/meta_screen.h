@@ -31,9 +31,11 @@ protected:
     void UseFrame(PopupFrame& frame);
     void UseContent(UIAnimPopup& anim) { contentAnim = &anim; }
 
-    // Plays the panel out; then the popup hides and the action runs. Only the first call of a showing counts.
+    // Plays the panel out; then the popup hides and the action runs. Only the first call of a showing counts, and none
+    // while it moves.
     void Close(Action onClosed = nullptr);
-    bool closing() const { return closing_; }
+    // On its way out.
+    bool closing() const { return closing_ && animating(); }
 
     void OnEnable() override;
     void ShowStart() override;

@@ -74,6 +74,8 @@ void PopGift::PresentOffer(const std::string& title) {
 }
 
 void PopGift::Open(Action main, Action cancel) {
+    // On its way out it ignores the show, which must leave neither actions nor an ad behind.
+    if (closing()) return;
     onMain = std::move(main);
     onCancel = std::move(cancel);
     view.BtnClaim->SetKind(useAdReward ? ButtonKind::Ad : ButtonKind::Primary);

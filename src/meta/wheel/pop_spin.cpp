@@ -154,17 +154,22 @@ void PopSpin::OnReward(ADTYPE purpose) {
     if (purpose == ADTYPE::Spin && !busy()) TurnWheel();
 }
 
+// The prize is drawn and paid as the wheel starts, and saved with the spin, so that no quit or kill on the way loses
+// either. The turn only shows it.
 void PopSpin::TurnWheel() {
     if (ThePlayer().spinUsed < SpinsPerRound()) ++ThePlayer().spinUsed;
     FillMilestones(0);
 
     const bool isLesson = !TheData().GetTutorialStatus(TutorialID::UseSpin);
+    const int sector = isLesson ? TutorialSector : GetRandomReward();
+    won = Wheel().listGacha[sector];
+    PayAward(won);
     if (isLesson) {
         TheData().SetTutorialDone(TutorialID::UseSpin);
     } else {
         TheData().Save();
     }
-    view.wheel->SpinTo(isLesson ? TutorialSector : GetRandomReward());
+    view.wheel->SpinTo(sector);
     view.txtFreeSpins->SetText(ThePlayer().freeSpin);
     view.btnSpin->SetInteractable(false);
     view.frame->btnClose->SetInteractable(false);
@@ -175,23 +180,20 @@ int PopSpin::GetRandomReward() const {
     return DrawSector(Wheel().listGacha, Random::game());
 }
 
-// What the pointer rests on is what pays.
 Sequence PopSpin::GiveAward() {
-    const RewardModel sector = Wheel().listGacha[view.wheel->sectorAtPointer()];
-    PayAward(sector);
     co_await WaitSeconds(AwardDelay);
-    ShowAward(sector);
-    if (IsPart(sector.type)) FillUI(sector.type);
+    ShowAward(won);
+    if (IsPart(won.type)) FillUI(won.type);
     award = {};
     FillSpinButton();
 }
 
+// Books the prize. The caller's save holds it with the spin.
 void PopSpin::PayAward(const RewardModel& sector) {
     if (!OffersPart(sector)) return Pay({CurrencyOf(PaidKind(sector)), ShownValue(sector)});
     CarModel& car = TheData().CurrentCar();
     if (!FitWonPart(car, sector.type, sector.value)) return;
     TheData().ApplyPartBonuses(car);
-    TheData().Save();
     GarageControler::ReLoadCarDataItem();
 }
 
@@ -200,8 +202,8 @@ void PopSpin::ShowAward(const RewardModel& sector) {
     if (!TheData().GetTutorialStatus(TutorialID::Upgrade)) afterwards = [this] { ActionForTutorial(); };
 
     if (OffersPart(sector)) {
-        const PartLook won = OfferedPart(sector);
-        UIManager::ShowRewardSpin(fmt::format("{} {}", won.kind, sector.value), won.picture, sector.type, afterwards);
+        const PartLook part = OfferedPart(sector);
+        UIManager::ShowRewardSpin(fmt::format("{} {}", part.kind, sector.value), part.picture, sector.type, afterwards);
     } else {
         const std::string amount = std::to_string(ShownValue(sector));
         UIManager::ShowRewardSpin(amount, Sprite::Svg(sector.icon), PaidKind(sector), afterwards);

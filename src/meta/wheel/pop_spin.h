@@ -62,6 +62,7 @@ private:
     bool busy() const;
 
     View view{gameObject()};
+    RewardModel won;  // paid as the wheel starts, shown as it stops
     RunningSequence award;
 };
 

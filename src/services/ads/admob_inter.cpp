@@ -14,6 +14,7 @@ bool AdmobInter::allowed() const {
 
 void AdmobInter::LoadAdmobInter(bool reset) {
     if (!allowed()) return;
+    if (waterfall.empty()) return Execute([this] { manager.LoadInterFail(interName); });
     const auto id = RequestId(reset);
     if (!id) return;
     inter.reset();

@@ -18,6 +18,7 @@ bool AdmobReward::IsReady() const {
 
 void AdmobReward::LoadAdmobReward(bool reset) {
     if (!allowed()) return;
+    if (waterfall.empty()) return Execute([this] { manager.LoadRewardFail(rewardName); });
     const auto id = RequestId(reset);
     if (!id) return;
     rewardedAd.reset();

@@ -77,9 +77,11 @@ bool AdsController::PreloadInterDefault() const {
     return unit && unit->preload;
 }
 
+// A unit that is not there fails its loads as one with no ids does, so that nobody waits for it.
 void AdsController::LoadAdmobInter(InterName name) {
     AdmobInter* unit = Find(InterAds, name);
-    if (unit && !unit->isLoading()) unit->LoadAdmobInter(true);
+    if (!unit) return ExecuteAction([this, name] { LoadInterFail(name); });
+    if (!unit->isLoading()) unit->LoadAdmobInter(true);
 }
 
 void AdsController::ShowReward(ADTYPE adType, Action onSuccess) {
@@ -106,12 +108,15 @@ bool AdsController::IsRewardLoading() const {
 
 void AdsController::LoadAdmobReward(RewardName name) {
     AdmobReward* unit = Find(RewardAds, name);
-    if (unit && !unit->isLoading()) unit->LoadAdmobReward(true);
+    if (!unit) return ExecuteAction([this, name] { LoadRewardFail(name); });
+    if (!unit->isLoading()) unit->LoadAdmobReward(true);
 }
 
 void AdsController::LoadMrec(MrecName name) {
+    if (!AdsAllowed()) return;
     MrecBanner* unit = Find(MrecAds, name);
-    if (unit && !unit->isLoading() && AdsAllowed()) unit->LoadMrecBanner(true);
+    if (!unit) return ExecuteAction([this, name] { LoadMrecFail(name); });
+    if (!unit->isLoading()) unit->LoadMrecBanner(true);
 }
 
 void AdsController::ShowMrec(MrecName name, bool reload) {

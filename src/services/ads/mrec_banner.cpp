@@ -15,6 +15,7 @@ bool MrecBanner::isFresh() const {
 
 void MrecBanner::LoadMrecBanner(bool reset) {
     if (isFresh() && !settings.ForceLoadOnCall) return;
+    if (waterfall.empty()) return Execute([this] { manager.LoadMrecFail(mrecName); });
     const auto id = RequestId(reset);
     if (!id) return;
     isAvailable = false;

@@ -27,6 +27,8 @@ public:
     bool Fail();
 
     bool isLoading() const { return isLoading_; }
+    // Such a unit has nothing to load, and fails every load at once.
+    bool empty() const { return settings.ids.empty(); }
     TimeSpan sinceRequest() const;
 
 private:

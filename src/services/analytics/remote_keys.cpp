@@ -1,6 +1,5 @@
 #include "services/analytics/remote_keys.h"
 
-#include <limits>
 #include <span>
 
 #include "engine/base/log.h"
@@ -8,23 +7,33 @@
 namespace nm {
 namespace {
 
+// The values that fit a number's meaning. Anything else, however readable, could leave a player waiting for good.
+struct Range {
+    double least = 0, most = 0;
+};
+
 struct RemoteKey {
     const char* name;
     std::variant<std::string RemoteConfig::*, bool RemoteConfig::*, int RemoteConfig::*, float RemoteConfig::*> field;
+    Range range = {};
 };
 
+constexpr Range Wait{0, 30};       // seconds that a player sits through
+constexpr Range Interval{0, 600};  // seconds between two ads
+constexpr Range Count{0, 50};      // races, no more than there are missions
+
 constexpr RemoteKey ServerKeys[] = {
-    {"BannerSize", &RemoteConfig::BannerSize},
-    {"BannerSizeScale", &RemoteConfig::BannerSizeScale},
-    {"DurationBetweenAds", &RemoteConfig::DurationBetweenAds},
-    {"InterLose", &RemoteConfig::InterLose},
-    {"InterCompletedFromLevel", &RemoteConfig::InterCompletedFromLevel},
-    {"TimeAutoCloseAge", &RemoteConfig::TimeAutoCloseAge},
-    {"TimeFirstInter", &RemoteConfig::TimeFirstInter},
-    {"TimeLoadInter", &RemoteConfig::TimeLoadInter},
-    {"TimeLoadNative", &RemoteConfig::TimeLoadNative},
-    {"TimeLoadOpenAds", &RemoteConfig::TimeLoadOpenAds},
-    {"TimeShowCloseAge", &RemoteConfig::TimeShowCloseAge},
+    {"BannerSize", &RemoteConfig::BannerSize, {0, 600}},  // canvas units, less than the screen's height
+    {"BannerSizeScale", &RemoteConfig::BannerSizeScale, {0, 1}},
+    {"DurationBetweenAds", &RemoteConfig::DurationBetweenAds, Interval},
+    {"InterLose", &RemoteConfig::InterLose, Count},
+    {"InterCompletedFromLevel", &RemoteConfig::InterCompletedFromLevel, Count},
+    {"TimeAutoCloseAge", &RemoteConfig::TimeAutoCloseAge, {0, 60}},
+    {"TimeFirstInter", &RemoteConfig::TimeFirstInter, Interval},
+    {"TimeLoadInter", &RemoteConfig::TimeLoadInter, Wait},
+    {"TimeLoadNative", &RemoteConfig::TimeLoadNative, {5, 600}},  // a shorter refresh would reload without pause
+    {"TimeLoadOpenAds", &RemoteConfig::TimeLoadOpenAds, Wait},
+    {"TimeShowCloseAge", &RemoteConfig::TimeShowCloseAge, Wait},
     {"UseAdmobBanner", &RemoteConfig::UseAdmobBanner},
     {"UseAdmobInter", &RemoteConfig::UseAdmobInter},
     {"UseAdmobInterSplash", &RemoteConfig::UseAdmobInterSplash},
@@ -45,30 +54,34 @@ constexpr RemoteKey LocalKeys[] = {
     {"DecreaseNativeBanner", &RemoteConfig::DecreaseNativeBanner},
 };
 
-bool Read(const RemoteConfigSdk& remote, const std::string& key, std::string& field) {
+bool Read(const RemoteConfigSdk& remote, const std::string& key, std::string& field, Range) {
     field = remote.GetText(key);
     return true;
 }
 
-bool Read(const RemoteConfigSdk& remote, const std::string& key, bool& field) {
+bool Read(const RemoteConfigSdk& remote, const std::string& key, bool& field, Range) {
     const auto value = remote.GetBoolean(key);
     if (!value) return false;
     field = *value;
     return true;
 }
 
-bool Read(const RemoteConfigSdk& remote, const std::string& key, int& field) {
-    const auto value = remote.GetInteger(key);
-    if (!value || *value < 0) return false;
-    field = *value;
-    return true;
+template <class Number>
+bool Fits(std::optional<Number> value, Range range) {
+    // Written so that NaN fits nowhere.
+    return value && *value >= range.least && *value <= range.most;
 }
 
-bool Read(const RemoteConfigSdk& remote, const std::string& key, float& field) {
+bool Read(const RemoteConfigSdk& remote, const std::string& key, int& field, Range range) {
+    const auto value = remote.GetInteger(key);
+    if (Fits(value, range)) field = *value;
+    return Fits(value, range);
+}
+
+bool Read(const RemoteConfigSdk& remote, const std::string& key, float& field, Range range) {
     const auto value = remote.GetReal(key);
-    const bool inRange = value && *value >= 0 && *value <= std::numeric_limits<float>::max();
-    if (inRange) field = static_cast<float>(*value);
-    return inRange;
+    if (Fits(value, range)) field = static_cast<float>(*value);
+    return Fits(value, range);
 }
 
 }  // namespace
@@ -85,8 +98,10 @@ std::map<std::string, RemoteConfigSdk::Value> RemoteDefaults(const RemoteConfig&
 
 void ReadRemoteValues(const RemoteConfigSdk& remote, RemoteConfig& config) {
     for (const RemoteKey& key : ServerKeys) {
-        const bool read = std::visit([&](auto field) { return Read(remote, key.name, config.*field); }, key.field);
-        if (!read) Log::Warning("[Firebase Remote] Unreadable value of {}: {:.40}", key.name, remote.GetText(key.name));
+        const auto read = [&](auto field) { return Read(remote, key.name, config.*field, key.range); };
+        if (std::visit(read, key.field)) continue;
+        Log::Warning("[Firebase Remote] Ignored {}: {:.40} is unreadable or out of range", key.name,
+                     remote.GetText(key.name));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/ui/quality_manager.h"
 #include "core/ui/text_extension.h"
 #include "core/ui/ui_anim.h"
+#include "core/ui/ui_anim_popup.h"
 #include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "core/ui/ui_tool_tip.h"
@@ -73,6 +74,23 @@ TEST_F(Screens, AMovingScreenIgnoresRequestsAndTaps) {
     Tap(*button);
     Run(1);
     EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(Screens, AShowWhileThePanelGoesOutIsIgnoredAndTheScreenEndsHidden) {
+    UIAnimPopup& panel = AddGroup(home, "panel").Sized(400).Add<UIAnimPopup>();
+    panel.playonEnable = true;
+    home.Show();
+    Run(1);
+    home.HideAfter(panel, Note("panel out"));
+    Run(0.05f);
+    home.Show(Note("shown"));
+    home.HideAfter(panel, Note("second close"));
+    Run(1);
+    EXPECT_FALSE(IsUp(home));
+    home.Show(Note("shown"));
+    Run(1);
+    EXPECT_TRUE(IsUp(home));
+    EXPECT_THAT(notes, ElementsAre("panel out", "shown"));
 }
 
 TEST_F(Screens, OfReplacementsInQuickSuccessionTheLastHolds) {
