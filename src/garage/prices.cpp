@@ -38,13 +38,17 @@ std::string CarPriceLabel(const CarModel& car) {
     }
 }
 
+bool IsCarLockedByLevel(const CarModel& car, const PlayerModel& player) {
+    return CarPrice(car) && player.playerLevel < car.levelRequire;
+}
+
 CarVerdict JudgeCarPurchase(const CarModel& car, const PlayerModel& player) {
     using enum CarVerdict::Kind;
     if (car.Unlock) return {Nothing};
     switch (car.UnlockType) {
         case PRICE_TYPE::GOLD:
         case PRICE_TYPE::GEM:
-            if (player.playerLevel < car.levelRequire) return {Refuse, "Your level is not enough for Unlock this car!"};
+            if (IsCarLockedByLevel(car, player)) return {Refuse, "Your level is not enough for Unlock this car!"};
             return {CanAfford(player, *CarPrice(car)) ? Buy : ShortOfMoney};
         case PRICE_TYPE::LEVEL:
             if (player.playerLevel > car.Price) return {Buy};

@@ -38,5 +38,8 @@ struct CarVerdict {
 };
 
 CarVerdict JudgeCarPurchase(const CarModel& car, const PlayerModel& player);
+// Whether its buy button wears the lock: a car for money whose level the player has not reached. Cars that are earned
+// keep the normal look, with the words of their price.
+bool IsCarLockedByLevel(const CarModel& car, const PlayerModel& player);
 
 }  // namespace nm

@@ -34,7 +34,8 @@ protected:
     Color SeenAt(Vec3 point) {
         const Bitmap picture = engine->Screenshot();
         const Vec3 place = camera.WorldToViewport(point);
-        return picture.at(place.x * picture.size.x, (1 - place.y) * picture.size.y).ToColor();
+        return picture.at(static_cast<int>(place.x * picture.size.x), static_cast<int>((1 - place.y) * picture.size.y))
+            .ToColor();
     }
 
     Camera& camera = Spawn<Camera>();

@@ -64,7 +64,10 @@ protected:
         const std::vector<Vec2> car = CarOnCanvas();
         for (const char* name : panels) {
             const RectTransform* panel = FindElement(screen + "." + name);
-            if (!panel) continue;
+            if (!panel) {
+                ADD_FAILURE() << name << " is not on " << screen;
+                continue;
+            }
             const auto covered = [bounds = panel->canvasBounds()](Vec2 point) { return bounds.Contains(point); };
             EXPECT_EQ(std::ranges::count_if(car, covered), 0) << name << " covers the car";
         }
@@ -83,12 +86,37 @@ TEST_F(GarageScreensTest, NoPanelCoversTheLargestCarsOnAnyTabOrScreen) {
             Play("tap UIGarage.btnCustomize\nawait UICustomize");
             for (const std::string tab : {"Color", "Rim", "Tire", "Spoiler", "Plate"}) {
                 SCOPED_TRACE(tab);
-                if (!FindElement("UICustomize.tab" + tab)) continue;
+                if (tab == "Spoiler" && !data().CurrentCar().canUseSpoiler) continue;
                 Play(fmt::format("tap UICustomize.tab{}\nwait 1.1", tab));
                 ExpectCarClearOf("UICustomize", {"facts", "tabs", "groupButtonCustomize"});
             }
             Play("tap UITopBar.btnBack\nawait UIGarage\nwait 1");
         }
+    }
+}
+
+TEST_F(GarageScreensTest, OnlyACarForMoneyAboveThePlayersLevelWearsTheLock) {
+    OpenGarage();
+    Play("set playerLevel 12\ntap UIGarage.tabAllCar\nwait 0.6");
+    struct Case {
+        int id;
+        bool locked;
+        const char* words;
+    };
+    for (const auto [id, locked, words] : std::initializer_list<Case>{
+             {2, false, "UNLOCK AT DAY 1"},   // day
+             {3, false, "16000"},             // gold, level reached
+             {6, false, "LEVEL UNLOCK 11"},   // level, reached
+             {7, false, "90"},                // diamonds, level reached
+             {8, true, "75000"},              // gold, level 15
+             {11, false, "LEVEL UNLOCK 20"},  // level, not reached
+             {12, true, "220"},               // diamonds, level 14
+             {22, false, "CLAIM IN EVENT"},   // event
+         }) {
+        SCOPED_TRACE(fmt::format("car {}", id));
+        Play(fmt::format("tap UIGarage.cell{}\nwait 0.5\nexpect-text {}", id, words));
+        EXPECT_EQ(FindElement("UIGarage.lockBtnBuy") != nullptr, locked);
+        EXPECT_EQ(IsTextVisible("REQUIRE LEVEL"), locked);
     }
 }
 

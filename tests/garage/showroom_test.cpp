@@ -166,6 +166,30 @@ TEST_F(ShowroomTest, CameraMovesNeverJumpAndDraggingGoesOnFromWhereTheyEnd) {
     EXPECT_LT(glm::distance(turned, eye()), 0.01f);
 }
 
+TEST_F(ShowroomTest, GoingBackHomeKeepingTheViewTurnsTheCameraAtOnceAndEasesOnlyTheLens) {
+    Transform& camera = Camera::main()->transform();
+    const Quat straight = camera.localRotation();
+    const auto fieldOfView = [] { return Camera::main()->lens.fieldOfView; };
+    MoveTo(CustomizeType::None);
+    // Cut short half way, the camera looks askew from its holder.
+    GarageControler::OnChangeCam(CustomizeType::Spoiler);
+    Run(0.4f);
+    ASSERT_GT(glm::degrees(glm::angle(camera.localRotation() * glm::inverse(straight))), 5);
+
+    GarageControler::OnChangeCam(CustomizeType::Home, true, 1, true);
+    const float from = fieldOfView();
+    for (int frame = 0; frame < 66; ++frame) {
+        Step();
+        ASSERT_LT(glm::degrees(glm::angle(camera.localRotation() * glm::inverse(straight))), 0.1f) << "frame " << frame;
+        if (frame == 30) {
+            EXPECT_LT(fieldOfView(), from - 0.5f);
+        }
+    }
+    const float kept = fieldOfView();
+    MoveTo(CustomizeType::Home);
+    EXPECT_NEAR(kept, fieldOfView(), 0.01f);
+}
+
 TEST_F(ShowroomTest, OrbitAndZoomStayWithinTheirLimits) {
     const Rotation& orbit = *Rotation::Instance();
     const auto distance = [&] { return glm::distance(eye(), orbit.rotateObject.position()); };

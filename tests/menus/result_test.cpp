@@ -61,7 +61,7 @@ protected:
         const CarModel& car = data().CurrentCar();
         int owned = 0;
         for (const auto* parts : {&car.listTires, &car.listRims, &car.listPlates, &car.listSpoilers}) {
-            owned += std::ranges::count(*parts, true, &ItemSaveBase::Unlock);
+            owned += static_cast<int>(std::ranges::count(*parts, true, &ItemSaveBase::Unlock));
         }
         return owned;
     }

@@ -193,7 +193,9 @@ Bitmap ShowroomSheet(Engine& engine) {
 void AddCarSheets(std::vector<Sheet>& sheets) {
     const std::vector<std::string> models = ModelsIn("cars/models");
     for (size_t first = 0; first < models.size(); first += CarsPerSheet) {
-        const std::vector some(models.begin() + first, models.begin() + std::min(first + CarsPerSheet, models.size()));
+        const auto end = std::min(first + CarsPerSheet, models.size());
+        const std::vector some(models.begin() + static_cast<std::ptrdiff_t>(first),
+                               models.begin() + static_cast<std::ptrdiff_t>(end));
         sheets.push_back({fmt::format("cars_{}", first / CarsPerSheet + 1), [=](Engine&) { return CarSheet(some); }});
     }
     sheets.push_back({"car_close_up", CloseUpSheet});

@@ -52,7 +52,8 @@ float Terrain::LandAt(float x, float z) const {
 
 float Terrain::HeightAt(float x, float z) const {
     const float side = Sign(x), out = std::abs(x);
-    const auto column = std::clamp<int>(std::ranges::upper_bound(Columns, out) - Columns, 1, ColumnCount - 1);
+    const auto column =
+        std::clamp(static_cast<int>(std::ranges::upper_bound(Columns, out) - Columns), 1, ColumnCount - 1);
     const float across = InverseLerp(Columns[column - 1], Columns[column], out);
     const float near = std::floor(z / RowLength) * RowLength;
     const auto along = [&](float rowZ) {

@@ -4,6 +4,8 @@
 #include "core/ui/kit/elements.h"
 #include "core/ui/ui_manager.h"
 #include "engine/platform/device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspection.h"
 
 namespace nm {
 namespace {
@@ -11,6 +13,19 @@ namespace {
 constexpr Color ColorPositive = Color::Hex(0x1F8FE8);
 constexpr Color ColorNegative = Theme::Red;
 constexpr float VibrationSeconds = 0.2f;
+// Canvas units kept between the strip and what it must not cover, and between the places that it tries.
+constexpr float Clearance = 8;
+constexpr float PlaceStep = Theme::Gap;
+
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+int CountCovered(const std::vector<UiInspection::InPlay>& inPlay, const Rect& strip) {
+    const Rect kept{strip.min - Clearance, strip.max + Clearance};
+    return static_cast<int>(
+        std::ranges::count_if(inPlay, [&](const auto& thing) { return !thing.area.Intersection(kept).empty(); }));
+}
 
 void GiveFeedback(ToastType type) {
     if (type == ToastType::MuteSound) return;
@@ -31,6 +46,7 @@ UIToast::UIToast() {
     const auto strip =
         AddPanel(*this, "backGround", Looks::Tintable).At(Anchor::Top, 0, Theme::ToastTop).Height(Theme::ToastHeight);
     backGround = strip.AsRow(Theme::Gap).Padding(40, 0, 48, 0);
+    backGround->rectTransform().isNotice = true;
     iconImage = AddImage(strip, "icon", Sprite::Icon("information")).Sized(52);
     messageText = AddText(strip, "message", "", Type::Label).FontSize(40);
 }
@@ -48,10 +64,47 @@ void UIToast::Toast(const std::string& message, bool positive, ToastType type, b
     toast->messageText->SetText(message);
     toast->touchBlocker->SetActive(disableTouch);
     toast->backGround->SetColor(positive ? ColorPositive : ColorNegative);
+    // Screens still on their way are looked at again once they rest.
+    toast->Place(toast->ScreensAtRest().value_or(Screens{}));
     toast->Show(nullptr, [type] { GiveFeedback(type); });
 
     // The manager runs the wait, which must outlast the strip's being switched off.
     if (autoHide) toast->pendingHide = UIManager::Instance()->After(durationAutoHide, [toast] { toast->Hide(); });
+}
+
+void UIToast::LateUpdate() {
+    // A screen that came or went under the strip may have put a title or a button where it lies.
+    if (std::optional<Screens> under = ScreensAtRest(); under && *under != placedOver) Place(std::move(*under));
+}
+
+std::optional<UIToast::Screens> UIToast::ScreensAtRest() const {
+    Screens up;
+    for (const PopupBase* screen : UIManager::PopupList()) {
+        if (screen == this || !screen->gameObject().activeInHierarchy()) continue;
+        if (screen->animating()) return std::nullopt;
+        up.push_back(screen);
+    }
+    return up;
+}
+
+void UIToast::Place(Screens under) {
+    placedOver = std::move(under);
+    const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    if (!canvas) return;
+    const std::vector<UiInspection::InPlay> inPlay = UiInspection::InPlayOn(*canvas);
+    RectTransform& strip = backGround->rectTransform();
+    // Where the strip would be at its highest place once the toast has come to rest, wherever it is on its way.
+    strip.SetAnchoredPosition({strip.anchoredPosition().x, -Theme::ToastTop});
+    const Rect highest = Moved(strip.canvasBounds(), -rectTransform().canvasPosition());
+
+    float bestDrop = 0;
+    int fewest = CountCovered(inPlay, highest);
+    const float lowest = canvas->size().y - Theme::ToastTop - Theme::ToastHeight - Theme::Margin;
+    for (float drop = PlaceStep; fewest > 0 && drop <= lowest; drop += PlaceStep) {
+        const int covered = CountCovered(inPlay, Moved(highest, {0, -drop}));
+        if (covered < fewest) std::tie(fewest, bestDrop) = std::pair{covered, drop};
+    }
+    strip.SetAnchoredPosition({strip.anchoredPosition().x, -Theme::ToastTop - bestDrop});
 }
 
 }  // namespace nm

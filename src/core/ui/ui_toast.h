@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ui/popup_base.h"
 #include "engine/ui/sprite.h"
@@ -27,11 +29,20 @@ public:
                       const Sprite& icon = {});
 
 private:
+    using Screens = std::vector<const PopupBase*>;
+
+    void LateUpdate() override;
+    // The other screens that are up, or nothing while one of them moves.
+    std::optional<Screens> ScreensAtRest() const;
+    // Puts the strip at the highest place where it covers no text or control of the screens under it.
+    void Place(Screens under);
+
     GameObject* touchBlocker;
     Panel* backGround;
     Image* iconImage;
     Text* messageText;
     RunningSequence pendingHide;
+    Screens placedOver;
 };
 
 }  // namespace nm

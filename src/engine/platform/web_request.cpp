@@ -80,9 +80,11 @@ void Get(const Referable& owner, Request request, std::function<void(const Respo
 
 std::string Escape(std::string_view text) {
     std::string escaped;
-    for (const unsigned char c : text) {
-        const bool plain = (c < 0x80 && std::isalnum(c)) || std::string_view{"-._~"}.find(c) != std::string_view::npos;
-        escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain =
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view{"-._~"}.find(c) != std::string_view::npos;
+        escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", byte);
     }
     return escaped;
 }

@@ -194,7 +194,8 @@ void ScenePainter::Submit(const DrawItem& item) const {
     const int copies = item.instances ? static_cast<int>(item.instances->size()) : 1;
     if (item.instances) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, copies * sizeof(Mat4), item.instances->data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies * sizeof(Mat4)), item.instances->data(),
+                     GL_STREAM_DRAW);
         for (int column = 0; column < 4; ++column) {
             const int location = FirstInstanceAttribute + column;
             glEnableVertexAttribArray(location);

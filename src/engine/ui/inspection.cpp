@@ -1,5 +1,6 @@
 #include "engine/ui/inspection.h"
 
+#include <ranges>
 #include <span>
 
 #include <fmt/core.h>
@@ -32,12 +33,17 @@ bool IsOpaque(const ShownElement& shown) {
     return shown.alpha * panel->alpha() * std::min(panel->style.top.a, panel->style.bottom.a) >= OpaqueAlpha;
 }
 
+// Where its letters are on the canvas, as far as they are not clipped.
+Rect InkArea(const Text& text, const ShownElement& shown) {
+    return shown.toCanvas.BoundsOf(text.InkIn(shown.size)).Intersection(shown.clip);
+}
+
 // The text of the first element, if it can be seen through the rest.
 const Text* ReadableText(Elements elements) {
     const ShownElement& shown = elements.front();
     const auto* text = dynamic_cast<const Text*>(shown.graphic);
     if (!text || text->text().empty() || shown.alpha * text->alpha() < FaintestAlpha) return nullptr;
-    const Rect ink = shown.toCanvas.BoundsOf(text->InkIn(shown.size)).Intersection(shown.clip);
+    const Rect ink = InkArea(*text, shown);
     const auto hides = [&](const ShownElement& above) { return IsOpaque(above) && Covers(above, ink.center()); };
     return ink.empty() || std::ranges::any_of(elements.subspan(1), hides) ? nullptr : text;
 }
@@ -87,7 +93,56 @@ void CheckControl(Elements elements, Vec2 canvasSize, std::vector<std::string>& 
     }
 }
 
+bool IsInNotice(const RectTransform& element) {
+    for (const RectTransform* at = &element; at; at = at->parent()) {
+        if (at->isNotice) return true;
+    }
+    return false;
+}
+
+// Whether a sheet drawn after the first element, such as a popup's backdrop, catches every press on that area of it.
+bool IsOutOfPlay(Elements elements, const Rect& area, Vec2 canvasSize) {
+    const GameObject& object = elements.front().element->gameObject();
+    return std::ranges::any_of(elements.subspan(1), [&](const ShownElement& above) {
+        return above.element->blocksPointer && above.takesPointer && !above.element->gameObject().IsWithin(object) &&
+               !IsControl(above, canvasSize) && Within(area, above.bounds().Intersection(above.clip));
+    });
+}
+
+void CheckNotices(const Canvas& canvas, Elements all, std::vector<std::string>& faults) {
+    const auto isNotice = [](const ShownElement& shown) {
+        return shown.element->isNotice && shown.alpha >= FaintestAlpha;
+    };
+    if (std::ranges::none_of(all, isNotice)) return;
+    const std::vector<InPlay> inPlay = InPlayOn(canvas);
+    for (const ShownElement& notice : all | std::views::filter(isNotice)) {
+        const Rect area = notice.bounds().Intersection(notice.clip);
+        for (const auto& [element, covered] : inPlay) {
+            const Rect overlap = area.Intersection(covered);
+            if (overlap.size().x <= Tolerance || overlap.size().y <= Tolerance) continue;
+            faults.push_back(PathOf(notice.element->gameObject()) + " covers " + PathOf(element->gameObject()));
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<InPlay> InPlayOn(const Canvas& canvas) {
+    std::vector<ShownElement> all = canvas.Flatten();
+    std::erase_if(all, [](const ShownElement& shown) { return IsInNotice(*shown.element); });
+    std::vector<InPlay> found;
+    for (Elements rest = all; !rest.empty(); rest = rest.subspan(1)) {
+        const ShownElement& shown = rest.front();
+        std::optional<Rect> area;
+        if (const Text* text = ReadableText(rest)) {
+            area = InkArea(*text, shown);
+        } else if (IsControl(shown, canvas.size())) {
+            area = shown.bounds().Intersection(shown.clip);
+        }
+        if (area && !area->empty() && !IsOutOfPlay(rest, *area, canvas.size())) found.push_back({shown.element, *area});
+    }
+    return found;
+}
 
 std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts;
@@ -113,6 +168,7 @@ std::vector<std::string> LayoutFaults() {
             }
             if (IsControl(rest.front(), canvas->size())) CheckControl(rest, canvas->size(), faults);
         }
+        CheckNotices(*canvas, all, faults);
     }
     return faults;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/ui/canvas.h"
 
-// What a player could read and press now, for tests and playtests.
+// What a player could read and press now, for tests and playtests, and for a notice that must leave it all in view.
 namespace nm::UiInspection {
 
 struct VisibleText {
@@ -16,7 +16,18 @@ struct VisibleText {
 // Bottom first. Left out: what is faded away, clipped, off screen or behind an opaque panel.
 std::vector<VisibleText> VisibleTexts();
 
-// One line for each visible text that overflows its box, and each control that is off screen or on top of another.
+// A text that can be read or a control that a press would reach, and the part of the canvas that it takes.
+struct InPlay {
+    const RectTransform* element;
+    Rect area;
+};
+
+// What notices must not cover: every readable text and every control that no popup's backdrop has put out of play,
+// leaving out the notices themselves.
+std::vector<InPlay> InPlayOn(const Canvas& canvas);
+
+// One line for each visible text that overflows its box, each control that is off screen or on top of another, and
+// each notice that covers a text or a control.
 std::vector<std::string> LayoutFaults();
 
 // The middle of an element, in pixels from the bottom left of the screen.

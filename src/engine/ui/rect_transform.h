@@ -36,6 +36,8 @@ public:
     bool clipsChildren = false;
     // Presses end here, and do not reach what is drawn under it.
     bool blocksPointer = false;
+    // A message over the screens, which must hide none of their texts or controls (see UiInspection).
+    bool isNotice = false;
 
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }

@@ -1,5 +1,7 @@
 #include "flow/screens/ui_splash.h"
 
+#include <fmt/core.h>
+
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
 #include "flow/route_controller.h"

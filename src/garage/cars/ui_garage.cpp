@@ -124,10 +124,10 @@ void UIGarage::ShowSpecialFeature(const CarModel& car) {
 }
 
 void UIGarage::ShowOffer(const CarModel& car) {
-    const bool locked = JudgeCarPurchase(car, ThePlayer()).kind == CarVerdict::Kind::Refuse;
+    const bool locked = IsCarLockedByLevel(car, ThePlayer());
     const std::optional<Price> price = CarPrice(car);
     view.lockBtnBuy->SetActive(locked);
-    view.txtRequireLevel->SetActive(locked && price);
+    view.txtRequireLevel->SetActive(locked);
     view.txtRequireLevel->label.SetText(fmt::format("REQUIRE LEVEL {}", car.levelRequire));
 
     LabelButton& button = *view.btnBuy;

@@ -146,10 +146,11 @@ void GarageControler::MoveCamera(const CameraCustomConfig& config, bool keepRota
     parts.garageCamera.canDrag = false;
 
     // A move that was cut short leaves the camera off its orbit: it glides back there even when it keeps its view.
+    // Its rotation is kept as it is then, or turned at once by the caller, and never eased.
     const Transform& target = keepRotation ? parts.garageCamera.cameraObject : *config.target;
     const auto move = [=, this, &camera, &target, from = framing, to = config.framing](float progress) {
         camera.SetPosition(Lerp(fromPosition, target.position(), progress));
-        camera.SetRotation(Slerp(fromRotation, target.rotation(), progress));
+        if (!keepRotation) camera.SetRotation(Slerp(fromRotation, target.rotation(), progress));
         framing = {Lerp(from.fieldOfView, to.fieldOfView, progress), Lerp(from.shift, to.shift, progress)};
     };
     camAnimTween = Tweens::Progress(*this, time, move).OnComplete([this, canDrag = config.canDrag] {

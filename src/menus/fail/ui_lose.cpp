@@ -172,7 +172,7 @@ void UILose::GoOn() {
     if (isCrash()) {
         game->OnRevive();
     } else {
-        game->OnBuyTime(TimeBuy());
+        game->OnBuyTime(static_cast<float>(TimeBuy()));
     }
 }
 

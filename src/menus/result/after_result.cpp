@@ -11,8 +11,8 @@
 namespace nm {
 namespace {
 
-void ShowUnlock(bool isCar, Sprite car, int modePicture, const std::string& modeName) {
-    UIManager::GetUI<PopUnlock>()->PrepareShow(isCar, std::move(car), modePicture, modeName);
+void ShowUnlock(bool isCar, const Sprite& car, int modePicture, const std::string& modeName) {
+    UIManager::GetUI<PopUnlock>()->PrepareShow(isCar, car, modePicture, modeName);
     UIManager::ShowPopup<PopUnlock>({.hideAll = false});
 }
 

@@ -19,7 +19,8 @@ constexpr float NoticeSeconds = 1;
 
 PopupSelectMode::PopupSelectMode(UISelectLevel& uiSelectLevel) : SetupPanel(uiSelectLevel) {
     using enum ModeOption;
-    const auto row = AddRow(AddContentArea(*this), "modes", 20).Sized(1840, 790);
+    // Low enough to leave the toasts their place under the top bar.
+    const auto row = AddRow(AddContentArea(*this), "modes", 20).Sized(1840, 720).Bottom();
     for (const ModeOption mode : {Mission, Endless, Dual, PoliceChase, Challenge}) {
         ButtonSelectMode* button = AddWidget<ButtonSelectMode>(row, "Btn" + std::string{NameOf(mode)}, mode);
         button->onClick.Connect(*this, [this, button] { OnSelectMode(*button); });

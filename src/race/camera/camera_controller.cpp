@@ -1,5 +1,7 @@
 #include "race/camera/camera_controller.h"
 
+#include <fmt/core.h>
+
 #include "art/effects/speed_lines.h"
 #include "core/ui/kit/widget.h"
 #include "engine/base/json.h"

@@ -1,5 +1,7 @@
 #include "race/hud/ui_ingame_controller.h"
 
+#include <fmt/core.h>
+
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"

@@ -1,5 +1,7 @@
 #include "race/steps/race_start.h"
 
+#include <fmt/core.h>
+
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"

@@ -1,5 +1,7 @@
 #include "race/story/pop_intro_game.h"
 
+#include <fmt/core.h>
+
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"

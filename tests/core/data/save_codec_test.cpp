@@ -42,7 +42,7 @@ void ExpectHolds(const Type& actual, const nlohmann::json& expected, const std::
             ExpectHolds(field, expected.at(name), fmt::format("{}.{}", path, name));
         });
     } else if constexpr (std::is_same_v<Type, DateTime>) {
-        EXPECT_EQ(DateText(actual), expected) << path;
+        EXPECT_EQ(DateText(actual), expected.get<std::string>()) << path;
     } else {
         EXPECT_EQ(actual, expected.is_null() ? Type{} : expected.get<Type>()) << path;
     }

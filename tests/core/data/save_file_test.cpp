@@ -43,6 +43,15 @@ protected:
             [=](Files::Operation operation, const std::string&) { return operation == failing ? error : 0; });
     }
 
+    // Saves a record whose plate's length follows its gold, over and over: the child of a kill test.
+    [[noreturn]] void SaveUntilKilled() {
+        for (;;) {
+            const int gold = data().player.goldCollected + 1;
+            data().player.plateNumberString.assign(gold % 2 * 5000, 'x');
+            data().OnGoldChange(1);
+        }
+    }
+
     void RestartWithFile(const std::string& bytes) {
         Restart();
         ASSERT_FALSE(Files::WriteAtomically(path(), bytes));
@@ -157,11 +166,7 @@ TEST_F(SaveFile, AKilledProcessLeavesAWholeRecord) {
         const int goldBefore = data().player.goldCollected = OnDisk().goldCollected;
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) {
-            const int gold = data().player.goldCollected + 1;
-            data().player.plateNumberString.assign(gold % 2 * 5000, 'x');
-            data().OnGoldChange(1);
-        }
+        if (saver == 0) SaveUntilKilled();
         usleep(random.Range(0, 15'000));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

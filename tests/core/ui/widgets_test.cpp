@@ -202,6 +202,22 @@ TEST_F(Widgets, TheLayoutCheckFindsStrayControlsButNotThoseUnderAPopup) {
     EXPECT_THAT(VisibleTexts(), ElementsAre("GO", "TITLE", "GO"));  // the panel hides the first
 }
 
+TEST_F(Widgets, TheLayoutCheckFindsANoticeOverWhatCanBeReadOrPressedButNotOverAPopupsBackdrop) {
+    AddText(root, "title", "TITLE", Type::Title).Top(100);
+    AddCountingButton(root, "button").CenterX(-700);
+    const auto notice = AddPanel(root, "notice").Sized(600, 84);
+    notice.rectTransform().isNotice = true;
+    EXPECT_THAT(UiInspection::LayoutFaults(), IsEmpty());
+    notice.At(Anchor::Top, 0, 90);
+    EXPECT_THAT(UiInspection::LayoutFaults(), ElementsAre("notice covers title"));
+    notice.At(Anchor::Center, -700, 0);
+    EXPECT_THAT(UiInspection::LayoutFaults(), ElementsAre("notice covers button", "notice covers button.label"));
+
+    AddPopupFrame(root, "POPUP", {800, 600});
+    Run(0.5f);
+    EXPECT_THAT(UiInspection::LayoutFaults(), IsEmpty());
+}
+
 TEST_F(Widgets, ACopyLooksTheSameAndAScreenIsAFewDrawCalls) {
     const auto row = AddRow(root, "row");
     for (int i = 0; i < 5; ++i) AddButton(row, "button", ButtonKind::Primary, "BUY", Sprite::Svg("coin"));

@@ -96,7 +96,7 @@ private:
     void WriteRecord(std::int32_t id, const void* record) {
         Begin<Record>(id);
         ForEachSavedField(*static_cast<const Record*>(record),
-                          [this](std::string_view, const auto& field) { WriteValue(field); });
+                          [this](std::string_view, const auto& field) { this->WriteValue(field); });
     }
 
     template <class List>
