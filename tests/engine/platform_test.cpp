@@ -117,9 +117,11 @@ TEST_F(PlatformTest, PreferencesAreWrittenWholeAsSoonAsTheyChange) {
         const int before = nlohmann::json::parse(Files::Read(path).value())["gift_box_process"];
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int value = before + 1; writer == 0; ++value) {
-            Preferences::SetInt("gift_box_process", value);
-            Preferences::SetString("padding", std::string(value % 2 * 5000, 'x'));
+        if (writer == 0) {
+            for (int value = before + 1;; ++value) {
+                Preferences::SetInt("gift_box_process", value);
+                Preferences::SetString("padding", std::string(value % 2 * 5000, 'x'));
+            }
         }
         usleep(random.Range(0, 10'000));
         kill(writer, SIGKILL);
