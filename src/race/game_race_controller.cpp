@@ -52,7 +52,7 @@ void GameRaceController::GameStartConfig() {
 }
 
 float GameRaceController::highSpeedConfig() const {
-    return tuning.highSpeed / SpeedDataScale;
+    return tuning.highSpeed.metresPerSecond();
 }
 
 bool GameRaceController::isHighSpeed() const {
@@ -64,7 +64,7 @@ bool GameRaceController::isOpposite() const {
 }
 
 int GameRaceController::displayedSpeed() const {
-    return RoundToInt(std::abs(player->vehicleController.speed()) * SpeedDataScale);
+    return RoundToInt(DialSpeed::FromMetresPerSecond(std::abs(player->vehicleController.speed())).value);
 }
 
 float GameRaceController::DistanceOf(const VehiclePropManager& car) const {

@@ -32,7 +32,7 @@ RaceTuning RaceTuning::Load() {
     const Json json = Json::Load("race/race.json");
     RaceTuning tuning;
     tuning.distanceFromStartPoint = json["startLine"].As<float>();
-    tuning.highSpeed = json["highSpeed"].As<float>();
+    tuning.highSpeed = DialSpeed{json["highSpeed"].As<float>()};
     tuning.nitroScaleSpeed = json["nitro"]["speedFactor"].As<float>();
     tuning.nitroScaleSpeedDual = json["nitro"]["speedFactorInDual"].As<float>();
     tuning.aispeedMinDual = json["rival"]["slowest"].As<float>();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/dial_speed.h"
 #include "core/data/levels/level_rows.h"
 
 // The rules by which a race is set up.
@@ -15,7 +16,7 @@ struct CarModel;
 // What a designer tunes in assets/race/race.json. Lengths are metres.
 struct RaceTuning {
     float distanceFromStartPoint = 50;  // the route distance of the start line
-    float highSpeed = 120;              // as the dial shows it
+    DialSpeed highSpeed{120};
     float nitroScaleSpeed = 1.2f;
     float nitroScaleSpeedDual = 1.3f;
     float aispeedMinDual = 0.5f;

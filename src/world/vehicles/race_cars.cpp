@@ -172,7 +172,7 @@ VehiclePropManager& SpawnPlayerCar(GameObject& parent, const RaceCarOrder& order
     });
     VehiclePropManager& car = Ready(object, order);
     VehicleController& vehicle = car.vehicleController;
-    const float topSpeed = std::max(model.maxSpeed() / SpeedDataScale, minTopSpeed);
+    const float topSpeed = std::max(model.maxSpeed().metresPerSecond(), minTopSpeed);
     SetDrive(vehicle, model, topSpeed, model.acceleration, order.dataManager.gameConfig);
     vehicle.maxSteerAngle = model.steering() / SteeringPerDegree;
     vehicle.maxBrakeForce = model.braking() * BrakeForcePerBraking;
@@ -191,7 +191,7 @@ VehiclePropManager& SpawnRivalCar(GameObject& parent, const RaceCarOrder& order,
         assembly.AimSensors(driver.sensors);
     });
     VehiclePropManager& car = Ready(object, order);
-    const float topSpeed = speedFactor * playerModel.maxSpeed() / SpeedDataScale;
+    const float topSpeed = (speedFactor * playerModel.maxSpeed()).metresPerSecond();
     SetDrive(car.vehicleController, playerModel, topSpeed, speedFactor * playerModel.acceleration,
              order.dataManager.gameConfig);
     car.vehicleStandardInput.maxSpeedBase = topSpeed;
