@@ -56,7 +56,8 @@ protected:
         BuildStraightRoad();
         const VehiclePropManager& car = StartPlayer(SlowestCar);
         Input::PostKey(Key::Up, true);
-        return SecondsUntil([&] { return DialSpeed::FromMetresPerSecond(car.vehicleController.speed()).value >= dial; });
+        return SecondsUntil(
+            [&] { return DialSpeed::FromMetresPerSecond(car.vehicleController.speed()).value >= dial; });
     }
 };
 

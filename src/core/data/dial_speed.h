@@ -13,9 +13,7 @@ constexpr float SpeedDataScale = 4;
 struct DialSpeed {
     float value = 0;  // in dial units
 
-    static constexpr DialSpeed FromMetresPerSecond(float metresPerSecond) {
-        return {metresPerSecond * SpeedDataScale};
-    }
+    static constexpr DialSpeed FromMetresPerSecond(float metresPerSecond) { return {metresPerSecond * SpeedDataScale}; }
     constexpr float metresPerSecond() const { return value / SpeedDataScale; }
 
     friend constexpr DialSpeed operator*(float factor, DialSpeed speed) { return {factor * speed.value}; }

@@ -16,8 +16,8 @@ namespace {
 const Vec3 RouteStart{0, 0, -100};
 constexpr int RingPaths = 3;
 constexpr int MissionRingPaths = 2;
-constexpr float SettleTime = 0.25f;
-constexpr float SurfaceReach = 10;
+constexpr float SettleTime = 0.25f;  // seconds
+constexpr float SurfaceReach = 10;   // metres
 constexpr float MetresPerKilometre = 1000;
 
 void Place(Transform& object, const Transform& target) {

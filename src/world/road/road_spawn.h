@@ -52,7 +52,7 @@ struct StageStatus {
 class RoadSpawn : public Component {
 public:
     // How far ahead markers are placed, and how far behind the player the road stays.
-    static constexpr float saveDistance = 300;
+    static constexpr float saveDistance = 300;  // metres
 
     // These fill an object that stands on the centre line, facing along the road.
     Templates::Builder finishPrefab;

@@ -19,15 +19,15 @@ namespace nm {
 namespace {
 
 // From a car's statistics to its physics.
-constexpr float DriveForcePerPower = 800;
-constexpr float BrakeForcePerBraking = 200;
-constexpr float SteeringPerDegree = 10;
-constexpr float IdleSpeedShare = 0.4f;
-constexpr float RivalEngineVolume = 0.6f;
+constexpr float DriveForcePerPower = 800;    // newtons per point of power
+constexpr float BrakeForcePerBraking = 200;  // newtons per point of braking
+constexpr float SteeringPerDegree = 10;      // points of steering per degree of wheel angle
+constexpr float IdleSpeedShare = 0.4f;       // of the top speed
+constexpr float RivalEngineVolume = 0.6f;    // of the sound-effect volume
 
 // A hovering craft has no wheels to show, and rests on as wide a stance as a car's.
 Vec3 HoverSupport(const Vec3& hub) {
-    constexpr float HalfTrack = 0.85f;
+    constexpr float HalfTrack = 0.85f;  // metres
     return {Sign(hub.x) * HalfTrack, hub.y, hub.z};
 }
 

@@ -75,7 +75,7 @@ struct CarModel : CarModelBase {
     float acceleration = 0;
     bool canChangeMaxSpeed = false;  // the top speed follows the power; otherwise it is maxSpeedConfig
     float maxSpeedConfig = 0;        // in dial units, see DialSpeed
-    float Speedscale = 0;  // percentages of the catalogue's bases, for CarData::ForceData
+    float Speedscale = 0;            // percentages of the catalogue's bases, for CarData::ForceData
     float Accelscale = 0;
     std::vector<UpgradeItem> listUpgrades;
 
