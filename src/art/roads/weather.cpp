@@ -12,7 +12,7 @@
 namespace nm {
 namespace {
 
-// The drops fill a box of this size ahead of the camera, and wrap round inside it.
+// The drops fill a box of this size, in metres, ahead of the camera, and wrap round inside it.
 const PreciseVec3 DropSpace{26, 13, 34};
 // Anything faster is a cut, not a move.
 constexpr float FastestCamera = 200;

@@ -18,7 +18,7 @@ namespace nm {
 namespace {
 
 constexpr int ColorID = 8;
-constexpr float SpoilerShowTime = 2;
+constexpr float SpoilerShowTime = 2;  // seconds
 
 template <class Screen>
 Screen& The() {

@@ -13,7 +13,7 @@
 namespace nm {
 namespace {
 
-const Vec3 RouteStart{0, 0, -100};
+const Vec3 RouteStart{0, 0, -100};  // metres
 constexpr int RingPaths = 3;
 constexpr int MissionRingPaths = 2;
 constexpr float SettleTime = 0.25f;  // seconds
