@@ -26,7 +26,7 @@ private:
     const Vec3 originTransposer;
     const float originFOV;
     bool isUse = false;
-    float timeDelayCollision = 0;
+    float timeDelayCollision = 0;  // seconds
 };
 
 // Lets one shake run at a time.
