@@ -3,11 +3,11 @@
 namespace nm {
 namespace {
 
-constexpr float RoofCamber = 0.055f;
+constexpr float RoofCamber = 0.055f;  // metres
 // The roof rounds into the side beyond this share of its width.
 constexpr float FlatRoof = 0.87f;
 // The sides reach this far into the body, so that no gap opens between the two.
-constexpr float Sunk = 0.03f;
+constexpr float Sunk = 0.03f;  // metres
 
 Vec2 FromSide(const Vec3& point) {
     return {point.z, point.y};
@@ -81,7 +81,7 @@ std::vector<MeshBuilder::Ring> CabinShape::Rings() const {
 }
 
 std::vector<float> CabinShape::Between(float from, float to) const {
-    constexpr float Clearance = 0.012f;
+    constexpr float Clearance = 0.012f;  // metres
     std::vector<float> places{from};
     for (const float t : stations) {
         if (t > from + Clearance && t < to - Clearance) places.push_back(t);

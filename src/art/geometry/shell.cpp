@@ -8,7 +8,7 @@ namespace nm {
 namespace {
 
 // Points nearer than this to a cut count as lying on it.
-constexpr float Tolerance = 2e-4f;
+constexpr float Tolerance = 2e-4f;  // metres
 
 Rect Extent(const auto& points) {
     Rect extent{Vec2{1e9f}, Vec2{-1e9f}};

@@ -10,12 +10,12 @@
 namespace nm {
 namespace {
 
-constexpr float Edge = RoadLayout::Width / 2;
-constexpr float LegX = Edge + 0.9f;
+constexpr float Edge = RoadLayout::Width / 2;  // metres
+constexpr float LegX = Edge + 0.9f;            // metres
 // Low enough to stand in a tunnel.
-constexpr float BannerBottom = 5.3f;
-constexpr float BannerTop = 7.7f;
-constexpr float OnRoad = 0.03f;
+constexpr float BannerBottom = 5.3f;  // metres
+constexpr float BannerTop = 7.7f;     // metres
+constexpr float OnRoad = 0.03f;       // metres
 constexpr Size BannerSize{1024, 128};
 constexpr Color Ink = Color::Hex(0x0B1020);
 constexpr Color Cyan = Color::Hex(0x22D3FF);
@@ -24,7 +24,7 @@ constexpr Color Amber = Color::Hex(0xFFC41E);
 // `patternAt` colours the two ends of the banner, by the distance from the nearer end and from the top.
 TexturePtr Banner(std::string text, Color ground, std::function<Color(int, int)> patternAt) {
     return std::make_shared<Texture>(BannerSize, [=] {
-        constexpr int PatternWidth = 192;
+        constexpr int PatternWidth = 192;  // texels
         Bitmap banner{BannerSize};
         for (int y = 0; y < BannerSize.y; ++y) {
             for (int x = 0; x < BannerSize.x; ++x) {

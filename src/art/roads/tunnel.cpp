@@ -7,14 +7,14 @@ namespace nm::Tunnel {
 namespace {
 
 constexpr int Bays = 8;
-constexpr float BayLength = (To - From) / Bays;
+constexpr float BayLength = (To - From) / Bays;  // metres
 constexpr float Middle = (From + To) / 2;
-constexpr float PortalTop = Height + 2.2f;
-constexpr float PortalHalfWidth = HalfWidth + 3;
+constexpr float PortalTop = Height + 2.2f;        // metres
+constexpr float PortalHalfWidth = HalfWidth + 3;  // metres
 // How far the hill's flanks reach out in front of a portal.
-constexpr float Apron = 14;
+constexpr float Apron = 14;  // metres
 // The walls that hold them back.
-constexpr float WingX = PortalHalfWidth + 0.6f;
+constexpr float WingX = PortalHalfWidth + 0.6f;  // metres
 
 // The right half, from the foot of the wall to the crown.
 const std::vector<Vec2> Section{{HalfWidth, -0.3f}, {HalfWidth, 1.5f}, {HalfWidth, 2.1f}, {HalfWidth, 4.4f},
@@ -66,7 +66,7 @@ void AddFittings(MeshBuilder& mesh, const RoadStyle& style, bool fine) {
 }  // namespace
 
 bool Contains(const Vec3& point) {
-    constexpr float Slack = 0.005f;
+    constexpr float Slack = 0.005f;  // metres
     return point.z > From - Slack && point.z < To + Slack && std::abs(point.x) < HalfWidth + 1 &&
            point.y < Height + Slack;
 }
