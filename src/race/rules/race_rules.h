@@ -17,13 +17,13 @@ struct CarModel;
 struct RaceTuning {
     float distanceFromStartPoint = 50;  // the route distance of the start line
     DialSpeed highSpeed{120};
-    float nitroScaleSpeed = 1.2f;
+    float nitroScaleSpeed = 1.2f;  // times the top speed, as the next three
     float nitroScaleSpeedDual = 1.3f;
     float aispeedMinDual = 0.5f;
     float aiSpeedMaxDual = 1.2f;
     float magnetDistance = 20;
-    float magnetMoveSpeed = 6;
-    float nearMissGap = 1;  // between the two cars' sides
+    float magnetMoveSpeed = 6;  // m/s
+    float nearMissGap = 1;      // between the two cars' sides
     std::vector<WaypointCustomOrder> waypointMissionOrders;
 
     static RaceTuning Load();
