@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "engine/engine.h"
 #include "engine/platform/temporary_folder.h"
+#include "flow/ui_manager.h"
 
 namespace nm {
 namespace {

@@ -8,21 +8,22 @@
 #include "core/ui/input_receive_manager.h"
 #include "core/ui/kit/widget.h"
 #include "core/ui/quality_manager.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/flow_screens.h"
 #include "flow/route_controller.h"
 #include "flow/scene_helper.h"
 #include "flow/ui_init.h"
+#include "flow/ui_manager.h"
 #include "garage/garage_screens.h"
 #include "menus/menu_screens.h"
 #include "meta/meta_screens.h"
 #include "race/race_screens.h"
-#include "race/tutorials/tutorial_manager.h"
 #include "services/ads/admob_native_ui.h"
 #include "services/services.h"
 #include "tools/debug/debug_manager.h"
 #include "tools/debug/hide_ui.h"
+#include "tutorials/tutorial_manager.h"
+#include "tutorials/tutorial_screens.h"
 
 namespace nm {
 namespace {
@@ -33,6 +34,7 @@ void AddScreens(UIManager& ui) {
     ui.AddScreen<UIToast>(UiLayer::Toast);
     AddFlowScreens(ui);
     AddRaceScreens(ui);
+    AddTutorialScreens(ui);
     AddGarageScreens(ui);
     AddMenuScreens(ui);
     AddMetaScreens(ui);

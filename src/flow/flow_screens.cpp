@@ -1,9 +1,9 @@
 #include "flow/flow_screens.h"
 
-#include "core/ui/ui_manager.h"
 #include "flow/screens/ui_language.h"
 #include "flow/screens/ui_loading.h"
 #include "flow/screens/ui_select_age.h"
+#include "flow/ui_manager.h"
 
 namespace nm {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/data/race_figures.h"
+#include "core/data/race_setup.h"
 #include "engine/base/date_time.h"
 #include "engine/base/signal.h"
 #include "engine/scene/singleton.h"
-#include "flow/race_figures.h"
-#include "flow/race_setup.h"
 
 namespace nm {
 

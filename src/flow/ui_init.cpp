@@ -1,10 +1,9 @@
 #include "flow/ui_init.h"
 
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/screens/ui_loading.h"
-#include "menus/top_bar/ui_top_bar.h"
+#include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 
 namespace nm {
@@ -16,7 +15,7 @@ void UIInit::Start() {
     TheData().DiskFullAction.Connect(
         *this, [] { UIToast::Toast("Disk full. Clean your device storage or game data will be lost"); });
 
-    UIManager::HidePopup<UITopBar>();
+    UIManager::HideTopBar();
     UIManager::ShowPopup<UILoading>();
 }
 

@@ -1,27 +1,37 @@
-// UIManager's shortcuts to single screens. They live here because core/ cannot see the screens.
+// UIManager's shortcuts. This is the one file of a feature that sees every screen, so that the others need not.
 
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
 #include "flow/screens/ui_language.h"
 #include "flow/screens/ui_loading.h"
 #include "flow/screens/ui_select_age.h"
+#include "flow/ui_manager.h"
+#include "garage/boosters/ui_booster.h"
+#include "garage/cars/ui_garage.h"
 #include "garage/showroom/garage_controler.h"
 #include "menus/achievements/ui_achievement.h"
 #include "menus/fail/ui_lose.h"
 #include "menus/home/ui_home.h"
 #include "menus/result/ui_complete.h"
 #include "menus/settings/ui_setting.h"
+#include "menus/setup/ui_select_level.h"
 #include "menus/top_bar/ui_top_bar.h"
 #include "meta/daily/pop_daily_quest.h"
 #include "meta/daily/pop_daily_reward.h"
 #include "meta/daily/pop_free_gift.h"
+#include "meta/events/ui_event.h"
 #include "meta/events/ui_event_result.h"
+#include "meta/notices/pop_no_internet.h"
+#include "meta/notices/pop_rate_app.h"
+#include "meta/rewards/pop_gift.h"
 #include "meta/rewards/pop_level_up.h"
 #include "meta/rewards/pop_reward.h"
+#include "meta/rewards/pop_unlock.h"
 #include "meta/shop/ui_shop.h"
 #include "meta/wheel/pop_reward_spin.h"
 #include "meta/wheel/pop_spin.h"
-#include "race/story/pop_intro_game.h"
+#include "race/hud/ui_ingame.h"
+#include "race/hud/ui_ingame_controller.h"
+#include "tutorials/story/pop_intro_game.h"
 
 namespace nm {
 namespace {
@@ -78,11 +88,12 @@ void UIManager::AnimFadeHome(bool isFadeIn, bool doScale) {
     The<UIHome>().AnimFadeHome(isFadeIn, doScale);
 }
 
-void UIManager::ShowShop(ShopType showShopType) {
+void UIManager::ShowShop(ShopType showShopType, const ShowOptions& options, Action onBackToFailScreen) {
     GarageControler::OnSelectCar(&TheData().CurrentCar());
     GarageControler::OnChangeCam(CustomizeType::Home);
-    The<UIShop>().PrepareShow(false, nullptr, showShopType);
-    ShowPopup<UIShop>();
+    const bool overFailScreen = onBackToFailScreen != nullptr;
+    The<UIShop>().PrepareShow(overFailScreen, std::move(onBackToFailScreen), showShopType);
+    ShowPopup<UIShop>(options);
 }
 
 void UIManager::ShowAchievement(bool onInit) {
@@ -154,6 +165,93 @@ void UIManager::OnPrepareCompleteEndless(const RaceFigures& race) {
 void UIManager::OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
                                        int level) {
     The<UIEventResult>().PrepareDataEvent(canWin, player, aiPlayer, level);
+}
+
+void UIManager::ShowHome(const ShowOptions& options) {
+    ShowPopup<UIHome>(options);
+}
+
+void UIManager::ReturnHome() {
+    UIHome::Return();
+}
+
+void UIManager::RefreshHomeCalendar() {
+    The<UIHome>().RefreshCalendarButton();
+}
+
+void UIManager::ShowGarage(const ShowOptions& options) {
+    ShowPopup<UIGarage>(options);
+}
+
+void UIManager::ShowBooster() {
+    ShowPopup<UIBooster>();
+}
+
+void UIManager::ShowEvent() {
+    ShowPopup<UIEvent>();
+}
+
+void UIManager::ShowSelectLevel() {
+    ShowPopup<UISelectLevel>();
+}
+
+void UIManager::ShowIngame() {
+    ShowPopup<UIIngame>();
+}
+
+void UIManager::ResumeRace() {
+    ShowIngame();
+    if (UIIngameController* hud = UIIngameController::Instance()) hud->OnResumeGame();
+}
+
+void UIManager::ShowComplete() {
+    ShowPopup<UIComplete>();
+}
+
+void UIManager::ShowEventResult() {
+    ShowPopup<UIEventResult>();
+}
+
+void UIManager::ShowNoInternet(Action onHide) {
+    ShowOver<PopNoInternet>(std::move(onHide));
+}
+
+void UIManager::ShowRateApp() {
+    ShowOver<PopRateApp>();
+}
+
+void UIManager::HideTopBar() {
+    HidePopup<UITopBar>();
+}
+
+void UIManager::SetTopBarClickable(bool canClick) {
+    The<UITopBar>().canClickButton = canClick;
+}
+
+bool UIManager::isLoadingAnimating() {
+    return The<UILoading>().animating();
+}
+
+void UIManager::HideLoading() {
+    HidePopup<UILoading>();
+}
+
+void UIManager::ShowUnlock(bool isCar, const Sprite& car, int modePicture, const std::string& modeName) {
+    The<PopUnlock>().PrepareShow(isCar, car, modePicture, modeName);
+    ShowOver<PopUnlock>();
+}
+
+void UIManager::ShowCarGift(const CarModel& car, Action onMain, Action onCancel) {
+    The<PopGift>().ShowCarGift(car, std::move(onMain), std::move(onCancel));
+}
+
+void UIManager::ShowNitroGift(Action onMain, Action onCancel) {
+    The<PopGift>().ShowNitroGift(std::move(onMain), std::move(onCancel));
+}
+
+void UIManager::ShowUpgradeItemReward(const UpgradeItem& item, const Sprite& upgradeIcon, Action onMain,
+                                      Action onCancel) {
+    The<PopGift>().ShowUpgradeItemReward(item, upgradeIcon, std::move(onMain), std::move(onCancel));
 }
 
 }  // namespace nm

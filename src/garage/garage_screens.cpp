@@ -1,6 +1,6 @@
 #include "garage/garage_screens.h"
 
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "garage/boosters/ui_booster.h"
 #include "garage/cars/ui_garage.h"
 #include "garage/customize/ui_customize.h"

@@ -4,9 +4,9 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/popup_frame.h"
-#include "core/ui/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "flow/ui_manager.h"
 
 namespace nm {
 namespace {

@@ -1,6 +1,6 @@
 #include "menus/menu_screens.h"
 
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "menus/achievements/ui_achievement.h"
 #include "menus/achievements/ui_leader_board.h"
 #include "menus/fail/ui_lose.h"

@@ -1,6 +1,6 @@
 #include "meta/meta_screens.h"
 
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "meta/daily/pop_daily_quest.h"
 #include "meta/daily/pop_daily_reward.h"
 #include "meta/daily/pop_free_gift.h"

@@ -1,6 +1,6 @@
 #include "services/services.h"
 
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 #include "engine/base/json.h"
 #include "sdk/sdk.h"
 #include "services/ads/ads_controller.h"
@@ -37,7 +37,7 @@ void AddServices(GameObject& root) {
     object.AddComponent<GameServicesManager>(sdk.gameServices);
 }
 
-void AddServiceScreens(UIManager& ui) {
+void AddServiceScreens(ScreenStack& ui) {
     ui.AddScreen<UILoadingAds>(UiLayer::Popups);
     ui.AddScreen<UIMoreGame>(UiLayer::Popups, UIMoreGame::PromotedGames());
 }

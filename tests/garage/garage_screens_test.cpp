@@ -2,11 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "art/cars/plate_number.h"
-#include "core/ui/ui_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
+#include "flow/ui_manager.h"
 #include "garage/customize/ui_customize.h"
 #include "garage/customize/ui_upgrade.h"
 #include "garage/customize/upgrade_manager.h"

@@ -1,5 +1,5 @@
-#include "core/ui/ui_manager.h"
 #include "engine/platform/preferences.h"
+#include "flow/ui_manager.h"
 #include "menus/top_bar/ui_top_bar.h"
 #include "playtest/screen_driver.h"
 #include "playtest/way_home.h"

@@ -4,8 +4,8 @@
 
 #include "core/data/content/content_loader.h"
 #include "core/data/player_model.h"
+#include "core/data/race_figures.h"
 #include "engine/base/random.h"
-#include "flow/race_figures.h"
 #include "menus/home/timed_rewards.h"
 #include "menus/result/gift_draw.h"
 #include "menus/result/result_sheet.h"

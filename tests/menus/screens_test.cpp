@@ -1,5 +1,5 @@
 #include "core/ui/quality_manager.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "menus/achievements/ui_leader_board.h"
 #include "menus/home/ui_home.h"
 #include "menus/setup/ui_select_level.h"

@@ -1,5 +1,5 @@
+#include "core/ui/car_looks.h"
 #include "engine/platform/screen.h"
-#include "garage/cars/car_looks.h"
 #include "meta/daily/pop_daily_quest.h"
 #include "meta/events/ui_event_result.h"
 #include "meta/meta_test.h"

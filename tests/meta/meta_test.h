@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "playtest/screen_driver.h"
 #include "services/ads/ads_controller.h"
 #include "support/game_test.h"

@@ -13,7 +13,7 @@ using testing::Contains, testing::ElementsAre, testing::IsEmpty;
 class Banners : public ServicesTest, public NativeBannerHost {
 protected:
     static AdmobNativeUI& AddPanel(NativeUIName style) {
-        return AdmobNativeUI::Add(UIManager::Instance()->layer(UiLayer::Banners), "panel", style);
+        return AdmobNativeUI::Add(ScreenStack::Instance()->layer(UiLayer::Banners), "panel", style);
     }
 
     void HostBanners() {

@@ -33,7 +33,7 @@ protected:
     }
 
     Widget<LabelButton> AddTestButton() {
-        return AddButton(UIManager::Instance()->layer(UiLayer::Screens), "btnTest", ButtonKind::Ad, "TEST");
+        return AddButton(ScreenStack::Instance()->layer(UiLayer::Screens), "btnTest", ButtonKind::Ad, "TEST");
     }
 };
 

@@ -115,7 +115,7 @@ TEST_F(Store, APromotedGameOpensItsPageWithTheIdentifierEncoded) {
     CustomData games = UIMoreGame::PromotedGames();
     games.listItems[0].Description = "";
     games.listItems[1].Description = "a.b&c=d #e";
-    UIManager::Instance()->AddScreen<UIMoreGame>(UiLayer::Popups, games).Show();
+    ScreenStack::Instance()->AddScreen<UIMoreGame>(UiLayer::Popups, games).Show();
     Run(1.5f);
     EXPECT_THAT(VisibleTexts(), testing::Not(Contains(games.listItems[0].Name)));
     TapNamed("cell");

@@ -10,7 +10,7 @@ namespace nm {
 void ServicesTest::Launch(const std::string& overrides) {
     RestartAndLoad();
     Files::WriteAtomically(Application::DataPath("services.json"), overrides);
-    AddServiceScreens(Spawn<UIManager>());
+    AddServiceScreens(Spawn<ScreenStack>());
     AddServices(GameObject::Create("first"));
     Step();
 }
@@ -36,7 +36,7 @@ void ServicesTest::ComeBack() {
 }
 
 RectTransform* ServicesTest::Element(std::string_view name) {
-    for (RectTransform* element : UIManager::Instance()->gameObject().GetComponentsInChildren<RectTransform>()) {
+    for (RectTransform* element : ScreenStack::Instance()->gameObject().GetComponentsInChildren<RectTransform>()) {
         if (element->name() == name && element->gameObject().activeInHierarchy()) return element;
     }
     return nullptr;

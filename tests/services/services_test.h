@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 #include "sdk/sdk.h"
 #include "services/ads/ads_controller.h"
 #include "support/data_test.h"

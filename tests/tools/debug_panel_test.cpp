@@ -1,5 +1,5 @@
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
+#include "flow/ui_manager.h"
 #include "support/data_test.h"
 #include "support/ui_test.h"
 #include "tools/debug/debug_manager.h"

@@ -1,7 +1,7 @@
 #include "playtest/screen_driver.h"
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "support/engine_test.h"
 
 namespace nm {

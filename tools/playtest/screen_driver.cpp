@@ -4,12 +4,12 @@
 
 #include <fmt/core.h>
 
-#include "core/ui/ui_manager.h"
 #include "engine/base/format.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "flow/ui_manager.h"
 
 namespace nm {
 namespace {

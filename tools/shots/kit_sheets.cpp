@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/platform/screen.h"
+#include "flow/ui_manager.h"
 #include "shots/sheets.h"
 
 namespace nm {

@@ -1,6 +1,6 @@
 #include "core/ui/kit/elements.h"
-#include "core/ui/ui_manager.h"
 #include "engine/platform/screen.h"
+#include "flow/ui_manager.h"
 #include "sdk/sdk.h"
 #include "services/ads/admob_native_ui.h"
 #include "services/ads/ads_controller.h"

@@ -3,10 +3,10 @@
 #include "art/sounds/dsp.h"
 #include "art/sounds/sound_bank.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/resources.h"
 #include "engine/platform/screen.h"
+#include "flow/ui_manager.h"
 #include "shots/sheets.h"
 
 namespace nm {

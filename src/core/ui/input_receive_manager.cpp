@@ -2,7 +2,7 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/ui/helpers.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
 
@@ -14,7 +14,7 @@ constexpr float ClickTimeWithoutClip = 0.5f;
 }  // namespace
 
 void InputReceiveManager::Update() {
-    if (Input::touches().empty() || Input::touches()[0].phase != Touch::Phase::Began || UIManager::isRace()) return;
+    if (Input::touches().empty() || Input::touches()[0].phase != Touch::Phase::Began || ScreenStack::isRace()) return;
     isOverUI_ = Helpers::isOverUI();
     if (isOverUI_) Click();
 }

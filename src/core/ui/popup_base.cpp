@@ -1,7 +1,7 @@
 #include "core/ui/popup_base.h"
 
+#include "core/ui/screen_stack.h"
 #include "core/ui/ui_anim_popup.h"
-#include "core/ui/ui_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
@@ -32,12 +32,12 @@ Tween PopupBase::MoveTo(float alpha, Vec2 position, float duration) {
 
 void PopupBase::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action actionOnHideCompleted) {
     if (std::exchange(animating_, true)) return;
-    UIManager::Register(*this);
+    ScreenStack::Register(*this);
     if (CanvasGroup* group = fadeGroup()) group->SetAlpha(0);
     gameObject().SetAsLastSibling();
     SetActive(true);
     Tweens::Complete(rectTransform());
-    rectTransform().SetAnchoredPosition(UIManager::GetPosBy(rectTransform(), positionStart));
+    rectTransform().SetAnchoredPosition(ScreenStack::GetPosBy(rectTransform(), positionStart));
 
     const auto start = [this, actionOnShowStart] {
         isShow_ = true;
@@ -58,7 +58,7 @@ void PopupBase::Show(Action actionOnShowStart, Action actionOnShowCompleted, Act
 void PopupBase::Hide(Action onCompleted) {
     if (std::exchange(animating_, true)) return;
     onHideStart.Emit();
-    MoveTo(0, UIManager::GetPosBy(rectTransform(), positionOut), timeAnimationOut)
+    MoveTo(0, ScreenStack::GetPosBy(rectTransform(), positionOut), timeAnimationOut)
         .SetDelay(timeDelayOut)
         .SetEase(easeOut)
         .OnStart([this] { HideStart(); })

@@ -2,7 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/ui/kit/elements.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 #include "engine/platform/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
@@ -52,7 +52,7 @@ UIToast::UIToast() {
 }
 
 UIToast* UIToast::Instance() {
-    return UIManager::GetUI<UIToast>();
+    return ScreenStack::GetUI<UIToast>();
 }
 
 void UIToast::Toast(const std::string& message, bool positive, ToastType type, bool disableTouch, bool autoHide,
@@ -69,7 +69,7 @@ void UIToast::Toast(const std::string& message, bool positive, ToastType type, b
     toast->Show(nullptr, [type] { GiveFeedback(type); });
 
     // The manager runs the wait, which must outlast the strip's being switched off.
-    if (autoHide) toast->pendingHide = UIManager::Instance()->After(durationAutoHide, [toast] { toast->Hide(); });
+    if (autoHide) toast->pendingHide = ScreenStack::Instance()->After(durationAutoHide, [toast] { toast->Hide(); });
 }
 
 void UIToast::LateUpdate() {
@@ -79,7 +79,7 @@ void UIToast::LateUpdate() {
 
 std::optional<UIToast::Screens> UIToast::ScreensAtRest() const {
     Screens up;
-    for (const PopupBase* screen : UIManager::PopupList()) {
+    for (const PopupBase* screen : ScreenStack::PopupList()) {
         if (screen == this || !screen->gameObject().activeInHierarchy()) continue;
         if (screen->animating()) return std::nullopt;
         up.push_back(screen);

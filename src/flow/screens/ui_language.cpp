@@ -3,8 +3,8 @@
 #include "core/audio/sound_fx.h"
 #include "core/data/content/content_loader.h"
 #include "core/data/data_manager.h"
+#include "core/identity/player_helper.h"
 #include "core/ui/kit/kit.h"
-#include "race/identity/player_helper.h"
 #include "services/analytics/firebase_logger.h"
 
 namespace nm {

@@ -2,13 +2,11 @@
 
 #include "core/data/enum_names.h"
 #include "core/data/saturating.h"
-#include "core/ui/ui_manager.h"
+#include "core/data/talks.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
-#include "meta/notices/pop_rate_app.h"
-#include "meta/rewards/pop_gift.h"
-#include "race/story/talks.h"
-#include "race/tutorials/tutorial_manager.h"
 #include "services/analytics/firebase_logger.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {
@@ -29,7 +27,7 @@ void AfterRaceChecks::CheckAfterRace() {
     if (!ThePlayer().canShowRate || ThePlayer().playerLevel < TheData().gameConfig.levelToShowRate)
         return TutorialFunc();
     route.useSuggestion = ThePlayer().canShowRate = false;
-    UIManager::ShowPopup<PopRateApp>({.hideAll = false});
+    UIManager::ShowRateApp();
 }
 
 void AfterRaceChecks::TutorialFunc() {
@@ -60,7 +58,7 @@ void AfterRaceChecks::GiveFreeNitro() {
 void AfterRaceChecks::OfferRaceWithNitro() {
     const Action pointAtRace = [this] { route.tutorialManager.TutorialRaceFirstOpen(); };
     const Action persuade = [pointAtRace] { UIManager::ShowIntroGame(true, Talks::NitroDeclined, pointAtRace); };
-    PopGift::Instance()->ShowNitroGift([this] { route.OnReset(true); }, persuade);
+    UIManager::ShowNitroGift([this] { route.OnReset(true); }, persuade);
 }
 
 void AfterRaceChecks::CheckCarReward(int level) {
@@ -71,7 +69,7 @@ void AfterRaceChecks::CheckCarReward(int level) {
     OnBuyCar(*car);
     TheData().Save();
     const Action showInGarage = [] { GarageControler::OnSelectCar(&TheData().CurrentCar()); };
-    PopGift::Instance()->ShowCarGift(
+    UIManager::ShowCarGift(
         *car, [this] { route.OnReset(false); }, showInGarage);
 }
 

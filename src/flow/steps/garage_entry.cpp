@@ -2,17 +2,14 @@
 
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
-#include "core/ui/ui_manager.h"
+#include "core/data/talks.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
-#include "menus/home/ui_home.h"
-#include "meta/events/ui_event.h"
-#include "meta/notices/pop_no_internet.h"
-#include "race/story/talks.h"
-#include "race/tutorials/tutorial_manager.h"
 #include "services/ads/ads_controller.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {
@@ -70,7 +67,7 @@ void GarageEntry::StartGarage(Action checkDailyLogin) {
     if (!Application::reachable()) {
         // What the first day or a new day brings (story, calendar, wheel) waits until the notice is closed, so that
         // nothing opens over it.
-        UIManager::ShowPopup<PopNoInternet>({.onHide = std::exchange(checkDailyLogin, nullptr), .hideAll = false});
+        UIManager::ShowNoInternet(std::exchange(checkDailyLogin, nullptr));
     }
     UIManager::ShowTopBar();
     OpenFirstScreen(std::move(checkDailyLogin));
@@ -79,12 +76,12 @@ void GarageEntry::StartGarage(Action checkDailyLogin) {
 
 void GarageEntry::OpenFirstScreen(Action checkDailyLogin) {
     if (route.currentMode == ModeOption::Event) {
-        UIManager::ShowPopup<UIEvent>();
+        UIManager::ShowEvent();
     } else if (onDonePrepare) {
         route.useSuggestion = false;
         Call(onDonePrepare);
     } else {
-        UIManager::ShowPopup<UIHome>({.onShowStart = std::move(checkDailyLogin)});
+        UIManager::ShowHome({.onShowStart = std::move(checkDailyLogin)});
     }
 }
 

@@ -3,15 +3,12 @@
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
 #include "core/data/saturating.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
-#include "menus/top_bar/ui_top_bar.h"
-#include "meta/notices/pop_no_internet.h"
-#include "race/hud/ui_ingame.h"
+#include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
 
@@ -23,7 +20,7 @@ constexpr int MissionsPerSpecialLevel = 5;
 }  // namespace
 
 bool RaceLaunch::MayLeave() const {
-    if (!Application::reachable()) UIManager::ShowPopup<PopNoInternet>({.hideAll = false});
+    if (!Application::reachable()) UIManager::ShowNoInternet();
     return Application::reachable() && !route.coroutineRuning;
 }
 
@@ -35,9 +32,9 @@ bool RaceLaunch::StartLevel() {
 
     PrepareRevives();
     PrepareRival();
-    UIManager::HidePopup<UITopBar>();
+    UIManager::HideTopBar();
     // The race hides the loading screen when it is ready.
-    UIManager::ShowPopup<UILoading>({.onHide = [] { UIManager::ShowPopup<UIIngame>(); }});
+    UIManager::ShowPopup<UILoading>({.onHide = UIManager::ShowIngame});
     StartSequence(StartLevelCoroutine());
     ads.LoadMrec(MrecName::Mrec_End_Level);
     return true;

@@ -3,10 +3,8 @@
 #include "core/data/enum_names.h"
 #include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
-#include "menus/result/ui_complete.h"
-#include "meta/events/ui_event_result.h"
+#include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/loading_inter.h"
 #include "services/analytics/firebase_logger.h"
@@ -20,11 +18,11 @@ constexpr float SpecialLevelReportedTime = 100;
 constexpr TimeSpan EventLock = TimeSpan::FromMinutes(3);
 
 void ShowResult() {
-    UIManager::ShowPopup<UIComplete>();
+    UIManager::ShowComplete();
 }
 
 void ShowEventResult() {
-    UIManager::ShowPopup<UIEventResult>();
+    UIManager::ShowEventResult();
 }
 
 void ChangeStreak(UserPlayResult& result, int change) {

@@ -2,18 +2,18 @@
 
 #include "core/audio/audio_listener_target.h"
 #include "core/data/save/file_data_helper.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_language.h"
 #include "flow/screens/ui_select_age.h"
+#include "flow/ui_manager.h"
 #include "flow/version.h"
-#include "race/tutorials/tutorial_manager.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/consent/ump.h"
 #include "tools/debug/debug_manager.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {

@@ -2,11 +2,9 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/elements.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "garage/boosters/item_booster.h"
 #include "garage/boosters/item_booster_info.h"
-#include "menus/home/ui_home.h"
-#include "meta/shop/ui_shop.h"
 
 namespace nm {
 
@@ -20,7 +18,7 @@ UIBooster::UIBooster() {
 void UIBooster::ShowStart() {
     StoreScreen::ShowStart();
     InitData(UPGRADE_TYPE::NONE);
-    const auto onBack = [this] { Leave([] { UIManager::ShowPopup<UIHome>(); }); };
+    const auto onBack = [this] { Leave([] { UIManager::ShowHome(); }); };
     UIManager::UpdateTopBar(true, onBack, "Booster");
 }
 
@@ -39,8 +37,7 @@ void UIBooster::InitData(UPGRADE_TYPE type) {
 }
 
 void UIBooster::OnShop() {
-    UIManager::GetUI<UIShop>()->PrepareShow(false, nullptr, ShopType::GOLD);
-    UIManager::ShowPopup<UIShop>();
+    UIManager::ShowShop(ShopType::GOLD);
 }
 
 }  // namespace nm

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "garage/cars/ui_select_car.h"
+#include "core/ui/ui_select_car.h"
 #include "garage/widgets/shelf.h"
 
 namespace nm {

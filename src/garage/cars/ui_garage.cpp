@@ -4,16 +4,15 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/car_infor.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
-#include "garage/cars/car_infor.h"
+#include "flow/ui_manager.h"
 #include "garage/cars/car_manager.h"
 #include "garage/cars/special_feature.h"
 #include "garage/customize/ui_customize.h"
 #include "garage/showroom/garage_controler.h"
 #include "garage/widgets/celebration.h"
-#include "menus/home/ui_home.h"
 #include "services/ads/ads_controller.h"
 
 namespace nm {
@@ -75,7 +74,7 @@ void UIGarage::OnBack() {
         ShowCurrentCar();
         GarageControler::OnChangeCam(CustomizeType::Home, true, 1, true);
         UIManager::AnimFadeHome(true, false);
-        UIManager::ShowPopup<UIHome>();
+        UIManager::ShowHome();
     });
 }
 

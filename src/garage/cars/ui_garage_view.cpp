@@ -1,5 +1,5 @@
+#include "core/ui/car_infor.h"
 #include "core/ui/kit/kit.h"
-#include "garage/cars/car_infor.h"
 #include "garage/cars/car_manager.h"
 #include "garage/cars/ui_garage.h"
 #include "garage/widgets/celebration.h"

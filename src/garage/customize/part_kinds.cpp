@@ -1,7 +1,7 @@
 #include "garage/customize/part_kinds.h"
 
 #include "core/data/catalogues/find_by.h"
-#include "garage/pictures.h"
+#include "core/ui/pictures.h"
 #include "garage/showroom/garage_controler.h"
 
 namespace nm {

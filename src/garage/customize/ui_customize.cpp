@@ -6,14 +6,15 @@
 #include "core/data/catalogues/find_by.h"
 #include "core/data/data_manager.h"
 #include "core/data/enum_names.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/car_infor.h"
 #include "engine/base/format.h"
-#include "garage/cars/car_infor.h"
+#include "flow/ui_manager.h"
 #include "garage/cars/ui_garage.h"
 #include "garage/customize/custom_manager.h"
 #include "garage/customize/input_number.h"
 #include "garage/customize/ui_select_customize.h"
 #include "garage/customize/ui_upgrade.h"
+#include "garage/customize/upgrade_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "garage/widgets/celebration.h"
 
@@ -74,6 +75,29 @@ const UICustomize::View::TabButton& UICustomize::tabOf(CustomizeType type) const
 CustomManager* UICustomize::listOf(CustomizeType type) const {
     const auto index = static_cast<size_t>(type);
     return index < view.listCustomizeManager.size() ? view.listCustomizeManager[index] : nullptr;
+}
+
+RectTransform& UICustomize::powerUpgradeButton() const {
+    return contentUpgrade().upgradeManager.GetPowerUpgradeBtn();
+}
+
+void UICustomize::UpgradePower() {
+    contentUpgrade().upgradeManager.UpgradePower();
+}
+
+RectTransform& UICustomize::paintCell(int colorId) const {
+    return listOf(CustomizeType::Color)->GetItem(colorId)->rectTransform();
+}
+
+void UICustomize::PickPaint(int colorId) {
+    CustomManager& paints = *listOf(CustomizeType::Color);
+    paints.OnItemChange(paints.GetItem(colorId));
+}
+
+void UICustomize::OpenPaintTab(int colorId) {
+    OnSelectCustomizeManager(CustomizeType::Color, false);
+    CustomManager& paints = *listOf(CustomizeType::Color);
+    paints.BringIntoView(*paints.GetItem(colorId));
 }
 
 void UICustomize::ResetLastUI() {

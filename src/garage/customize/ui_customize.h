@@ -4,6 +4,7 @@
 
 #include "garage/showroom/customize_type.h"
 #include "garage/store_screen.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 
@@ -15,7 +16,7 @@ class UIUpgrade;
 
 // Where the player dresses and upgrades the car on the stand. It has a tab for each kind of part, and one for the
 // upgrades. The lists decide what a part costs and what buying it does; the screen shows the selected one.
-class UICustomize : public StoreScreen {
+class UICustomize : public StoreScreen, public UpgradeLessonScreen {
 public:
     UICustomize();
 
@@ -29,6 +30,12 @@ public:
     UIUpgrade& contentUpgrade() const { return *view.contentUpgrade; }
     // Null for the upgrade tab.
     CustomManager* listOf(CustomizeType type) const;
+
+    RectTransform& powerUpgradeButton() const override;
+    void UpgradePower() override;
+    RectTransform& paintCell(int colorId) const override;
+    void PickPaint(int colorId) override;
+    void OpenPaintTab(int colorId) override;
 
 private:
     struct View {

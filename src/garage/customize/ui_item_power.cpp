@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "core/data/car_statistics.h"
 #include "core/data/catalogues/part_data.h"
 #include "core/data/enum_names.h"
 #include "core/ui/kit/elements.h"
 #include "engine/base/format.h"
-#include "garage/cars/car_statistics.h"
 
 namespace nm {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/data/car_statistics.h"
 #include "core/ui/kit/elements.h"
 #include "engine/base/format.h"
-#include "garage/cars/car_statistics.h"
 #include "garage/widgets/level_pips.h"
 #include "garage/widgets/price_plate.h"
 

@@ -1,7 +1,7 @@
 #include "garage/customize/ui_upgrade.h"
 
 #include "core/audio/sound_fx.h"
-#include "garage/cars/car_infor.h"
+#include "core/ui/car_infor.h"
 #include "garage/customize/upgrade_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "garage/widgets/shelf.h"

@@ -3,12 +3,11 @@
 #include "core/data/catalogues/find_by.h"
 #include "core/data/data_manager.h"
 #include "core/ui/kit/elements.h"
-#include "core/ui/ui_manager.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "garage/customize/ui_select_upgrade.h"
 #include "garage/customize/ui_upgrade.h"
 #include "garage/store_screen.h"
-#include "meta/rewards/pop_gift.h"
 #include "services/analytics/firebase_logger.h"
 
 namespace nm {
@@ -52,7 +51,7 @@ void UpgradeManager::Upgrade(ExtraPowerType type) {
     const Price price{UnlockItemType::Gold, currentCar->itemPricesList.upgradePrice};
     if (!CanAfford(ThePlayer(), price)) {
         const Sprite& icon = card(*pressed).upgradeIcon->sprite();
-        return PopGift::Instance()->ShowUpgradeItemReward(item(*pressed), icon, [this] { OnUpgradeItem(); });
+        return UIManager::ShowUpgradeItemReward(item(*pressed), icon, [this] { OnUpgradeItem(); });
     }
     currentCar->ProcessUpgradeItem(pressed->name);
     StoreScreen::Pay(price);

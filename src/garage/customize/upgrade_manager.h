@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/car_statistics.h"
 #include "engine/ui/ui_component.h"
-#include "garage/cars/car_statistics.h"
 
 namespace nm {
 

@@ -1,7 +1,6 @@
 #include "garage/showroom/garage_controler.h"
 
 #include "art/cars/plate_number.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/dispatch.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -9,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/step_interpolation.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/car_gara_manager.h"
 #include "garage/showroom/cut_scene_manager.h"
 #include "garage/showroom/rotation.h"
@@ -45,6 +45,10 @@ void GarageControler::Start() {
 void GarageControler::Update() {
     if (!isFlyingThrough) parts.camera.lens = framing.LensFor(Screen::aspect());
     if (CarObject) mirroredCar->transform().SetLocalPosition(CarObject->transform().localPosition());
+}
+
+void GarageControler::DressForRace(GameObject& car, const CarVisual& visual, const CarModel& model) {
+    car.AddComponent<CarGaraManager>(visual).LoadCarDataItems(&model, true);
 }
 
 void GarageControler::OnSelectCar(CarModel* carModel) {

@@ -12,6 +12,7 @@
 namespace nm {
 
 class Camera;
+struct CarVisual;
 class CarGaraManager;
 class CutSceneManager;
 class Rigidbody;
@@ -39,6 +40,9 @@ public:
     };
 
     explicit GarageControler(const Parts& parts) : parts(parts) {}
+
+    // Dresses a racing car in its parts. It needs no garage.
+    static void DressForRace(GameObject& car, const CarVisual& visual, const CarModel& model);
 
     // The car is swapped early in the next frame; currentCar changes at once.
     static void OnSelectCar(CarModel* carModel);

@@ -2,12 +2,12 @@
 
 #include "core/ui/helpers.h"
 #include "core/ui/input_receive_manager.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/time.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/hit_test.h"
 #include "flow/route_controller.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 
 namespace nm {

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/setup/ui_select_level.h"
 #include "services/game_services_manager.h"

@@ -4,14 +4,12 @@
 
 #include "core/data/saturating.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/top_bar/ui_top_bar.h"
-#include "meta/shop/ui_shop.h"
 #include "race/game_controller.h"
-#include "race/hud/ui_ingame.h"
 #include "services/ads/loading_inter.h"
 
 namespace nm {
@@ -143,15 +141,14 @@ void UILose::HideBuyFail() {
 
 void UILose::OnShop() {
     const Action onBack = [this] {
-        UIManager::HidePopup<UITopBar>();
+        UIManager::HideTopBar();
         HideBuyFail();
     };
-    UIManager::GetUI<UIShop>()->PrepareShow(true, onBack, ShopType::DIAMOND);
     UIManager::ShowTopBar();
-    const Action lockTopBar = [] { UIManager::GetUI<UITopBar>()->canClickButton = false; };
+    const Action lockTopBar = [] { UIManager::SetTopBarClickable(false); };
     lockTopBar();
     // Again once the shop has set the bar up for itself.
-    UIManager::ShowPopup<UIShop>({.onShowComplete = lockTopBar, .hideAll = false});
+    UIManager::ShowShop(ShopType::DIAMOND, {.onShowComplete = lockTopBar, .hideAll = false}, onBack);
 }
 
 bool UILose::Decide() {
@@ -168,7 +165,7 @@ void UILose::OnReward(ADTYPE reward) {
 void UILose::GoOn() {
     GameController* game = GameController::Instance();
     if (!game) return;
-    UIManager::ShowPopup<UIIngame>();
+    UIManager::ShowIngame();
     if (isCrash()) {
         game->OnRevive();
     } else {

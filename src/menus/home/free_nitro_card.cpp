@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/home/timed_rewards.h"
-#include "meta/shop/ui_shop.h"
 
 namespace nm {
 
@@ -61,8 +60,7 @@ void FreeNitroCard::ShowToastInforNitro() {
 }
 
 void FreeNitroCard::OnShopBuyNitro() {
-    UIManager::GetUI<UIShop>()->PrepareShow(false, nullptr, ShopType::NITRO);
-    UIManager::ShowPopup<UIShop>();
+    UIManager::ShowShop(ShopType::NITRO);
 }
 
 }  // namespace nm

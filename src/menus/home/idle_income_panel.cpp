@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/home/timed_rewards.h"
 

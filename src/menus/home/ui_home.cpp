@@ -3,20 +3,17 @@
 #include <fmt/format.h>
 
 #include "core/audio/music_manager.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_tool_tip.h"
 #include "engine/tween/tweens.h"
-#include "garage/boosters/ui_booster.h"
-#include "garage/cars/car_looks.h"
-#include "garage/cars/ui_garage.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "menus/common/managers.h"
 #include "menus/home/idle_income_panel.h"
 #include "menus/home/slideshow.h"
 #include "menus/home/timed_rewards.h"
 #include "menus/setup/ui_select_level.h"
-#include "meta/events/ui_event.h"
 
 namespace nm {
 namespace {
@@ -137,15 +134,15 @@ void UIHome::OnRace() {
 }
 
 void UIHome::OnGarage() {
-    UIManager::ShowPopup<UIGarage>({.onShowStart = [] { GarageControler::OnChangeCam(CustomizeType::None); }});
+    UIManager::ShowGarage({.onShowStart = [] { GarageControler::OnChangeCam(CustomizeType::None); }});
 }
 
 void UIHome::OnBooster() {
-    UIManager::ShowPopup<UIBooster>();
+    UIManager::ShowBooster();
 }
 
 void UIHome::OnEvent() {
-    UIManager::ShowPopup<UIEvent>();
+    UIManager::ShowEvent();
 }
 
 void UIHome::OnDailyReward() {

@@ -4,7 +4,7 @@
 
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/common/player_summary.h"

@@ -1,22 +1,13 @@
 #include "menus/result/after_result.h"
 
-#include "core/ui/ui_manager.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/ui_toast.h"
 #include "engine/platform/application.h"
-#include "garage/cars/car_looks.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/setup/race_modes.h"
-#include "meta/rewards/pop_unlock.h"
 
 namespace nm {
-namespace {
-
-void ShowUnlock(bool isCar, const Sprite& car, int modePicture, const std::string& modeName) {
-    UIManager::GetUI<PopUnlock>()->PrepareShow(isCar, car, modePicture, modeName);
-    UIManager::ShowPopup<PopUnlock>({.hideAll = false});
-}
-
-}  // namespace
 
 void AfterResult::CheckLevelUp(const Action& onLevelUp) {
     if (TheRoute().currentPlayerLevel >= ThePlayer().playerLevel) return CheckNewCar();
@@ -33,13 +24,14 @@ void AfterResult::CheckNewCar() {
         car.Unlock = true;
         TheRoute().OnBuyCar(car);
         TheData().Save();
-        return ShowUnlock(true, CarPicture(car), 0, "");
+        return UIManager::ShowUnlock(true, CarPicture(car), 0, "");
     }
     CheckNewMode();
 }
 
 void AfterResult::CheckNewMode() {
-    if (const ModeUnlock* unlock = FirstUnannouncedMode()) return ShowUnlock(false, {}, unlock->picture, unlock->name);
+    if (const ModeUnlock* unlock = FirstUnannouncedMode())
+        return UIManager::ShowUnlock(false, {}, unlock->picture, unlock->name);
     StartNextRace();
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/progression_data.h"
+#include "core/data/race_figures.h"
 #include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
 #include "engine/base/math.h"
-#include "flow/race_figures.h"
 
 namespace nm {
 namespace {

@@ -1,9 +1,9 @@
 #include "menus/result/result_sheet.h"
 
 #include "core/data/enum_names.h"
+#include "core/data/race_figures.h"
 #include "core/ui/helpers.h"
 #include "engine/base/format.h"
-#include "flow/race_figures.h"
 
 namespace nm {
 namespace {

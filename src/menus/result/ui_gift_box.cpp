@@ -4,14 +4,14 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/pictures.h"
 #include "core/ui/text_extension.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/random.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/tween/tweens.h"
-#include "garage/pictures.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 
 namespace nm {

@@ -1,12 +1,10 @@
 #include "menus/settings/ui_setting.h"
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/home/ui_home.h"
-#include "race/hud/ui_ingame.h"
-#include "race/hud/ui_ingame_controller.h"
 #include "services/consent/ump.h"
 #include "services/more_games/ui_more_game.h"
 
@@ -59,10 +57,7 @@ void UISetting::ShowRaceButtons(bool isShown) {
 }
 
 void UISetting::OnContinueGame() {
-    view.contentAnim->AnimOut([] {
-        UIManager::ShowPopup<UIIngame>();
-        if (UIIngameController* hud = UIIngameController::Instance()) hud->OnResumeGame();
-    });
+    view.contentAnim->AnimOut(UIManager::ResumeRace);
 }
 
 void UISetting::BackToHome() {

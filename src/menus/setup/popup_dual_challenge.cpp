@@ -1,10 +1,10 @@
 #include "menus/setup/popup_dual_challenge.h"
 
 #include "core/data/saturating.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/random.h"
-#include "garage/cars/car_looks.h"
 #include "menus/common/drop_down.h"
 #include "menus/common/managers.h"
 #include "menus/common/player_summary.h"

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "core/ui/car_infor.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
-#include "garage/cars/car_infor.h"
-#include "garage/cars/car_looks.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "menus/common/managers.h"
 #include "menus/setup/button_select_level.h"

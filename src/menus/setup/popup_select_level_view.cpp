@@ -1,5 +1,5 @@
+#include "core/ui/car_infor.h"
 #include "core/ui/kit/kit.h"
-#include "garage/cars/car_infor.h"
 #include "menus/setup/mission_infor.h"
 #include "menus/setup/popup_select_level.h"
 

@@ -1,9 +1,9 @@
 #include "menus/setup/popup_select_mode.h"
 
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/home/ui_home.h"
 #include "menus/setup/button_select_mode.h"

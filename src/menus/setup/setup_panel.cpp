@@ -1,9 +1,9 @@
 #include "menus/setup/setup_panel.h"
 
+#include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/format.h"
-#include "garage/cars/car_looks.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/common/player_summary.h"
 #include "menus/setup/ui_select_level.h"

@@ -2,14 +2,13 @@
 
 #include "core/ui/kit/kit.h"
 #include "core/ui/text_extension.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/profile/pop_player_profile.h"
-#include "meta/shop/ui_shop.h"
 #include "services/game_services_manager.h"
 
 namespace nm {
@@ -109,8 +108,7 @@ void UITopBar::OnSetting() {
 }
 
 void UITopBar::OnShop() {
-    UIManager::GetUI<UIShop>()->PrepareShow(false, nullptr, ShopType::GOLD);
-    UIManager::ShowPopup<UIShop>({.onShowComplete = [this] { Call(std::exchange(onShop, nullptr)); }});
+    UIManager::ShowShop(ShopType::GOLD, {.onShowComplete = [this] { Call(std::exchange(onShop, nullptr)); }});
 }
 
 }  // namespace nm

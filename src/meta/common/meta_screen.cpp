@@ -2,7 +2,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/popup_frame.h"
-#include "core/ui/ui_manager.h"
+#include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 
 namespace nm {

@@ -1,7 +1,7 @@
 #include "meta/common/part_looks.h"
 
 #include "core/data/catalogues/part_data.h"
-#include "garage/pictures.h"
+#include "core/ui/pictures.h"
 
 namespace nm {
 

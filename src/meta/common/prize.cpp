@@ -6,9 +6,9 @@
 #include "core/data/data_manager.h"
 #include "core/data/saturating.h"
 #include "core/ui/kit/theme.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 
 namespace nm {

@@ -2,9 +2,8 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/helpers.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
-#include "menus/home/ui_home.h"
+#include "flow/ui_manager.h"
 #include "meta/common/flourishes.h"
 #include "meta/common/prize.h"
 #include "meta/daily/quest_texts.h"
@@ -91,7 +90,7 @@ void PopDailyQuest::OnClaimDailyText() {
 }
 
 void PopDailyQuest::OnBack() {
-    view.contentAnim->AnimOut(UIHome::Return);
+    view.contentAnim->AnimOut(UIManager::ReturnHome);
 }
 
 }  // namespace nm

@@ -2,11 +2,9 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/dispatch.h"
 #include "flow/route_controller.h"
-#include "menus/home/ui_home.h"
-#include "menus/top_bar/ui_top_bar.h"
+#include "flow/ui_manager.h"
 #include "meta/common/prize.h"
 #include "meta/daily/ui_daily_reward_item.h"
 #include "services/ads/ad_names.h"
@@ -33,7 +31,7 @@ void PopDailyReward::ShowStart() {
     if (!std::exchange(onInitComplete, true)) InitData();
     const bool isFirstDay = ThePlayer().dayLogin == 1;
     view.frame->btnClose->SetActive(!isFirstDay);
-    if (isFirstDay) UIManager::GetUI<UITopBar>()->canClickButton = false;
+    if (isFirstDay) UIManager::SetTopBarClickable(false);
     FillData();
 }
 
@@ -42,8 +40,8 @@ void PopDailyReward::ShowCompleted() {
 }
 
 void PopDailyReward::HideStart() {
-    if (ThePlayer().dayLogin != 1) UIManager::GetUI<UITopBar>()->canClickButton = true;
-    UIManager::GetUI<UIHome>()->RefreshCalendarButton();
+    if (ThePlayer().dayLogin != 1) UIManager::SetTopBarClickable(true);
+    UIManager::RefreshHomeCalendar();
     MetaPopup::HideStart();
     ShowBanner(true);
 }

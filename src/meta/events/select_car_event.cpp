@@ -1,10 +1,10 @@
 #include "meta/events/select_car_event.h"
 
 #include "core/data/data_manager.h"
+#include "core/ui/car_infor.h"
 #include "core/ui/kit/kit.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "garage/cars/car_infor.h"
 #include "garage/showroom/garage_controler.h"
 
 namespace nm {

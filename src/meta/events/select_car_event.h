@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/ui/popup_base.h"
-#include "garage/cars/ui_select_car.h"
+#include "core/ui/ui_select_car.h"
 
 namespace nm {
 

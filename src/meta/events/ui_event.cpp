@@ -2,10 +2,9 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/helpers.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
-#include "menus/home/ui_home.h"
+#include "flow/ui_manager.h"
 #include "meta/events/select_car_event.h"
 #include "meta/events/ui_event_infor.h"
 #include "meta/events/ui_event_item.h"
@@ -36,7 +35,7 @@ void UIEvent::Init() {
 
 void UIEvent::ShowStart() {
     if (!std::exchange(onInitComplete, true)) Init();
-    UIManager::UpdateTopBar(true, UIHome::Return, "EVENT");
+    UIManager::UpdateTopBar(true, UIManager::ReturnHome, "EVENT");
     ShowLadder();
     FillData();
     view.loseEventListener->_OnEnable();
@@ -83,7 +82,7 @@ void UIEvent::OnRaceClick() {
 }
 
 void UIEvent::OnBack() {
-    if (currentState == UIEventState::Home) return UIHome::Return();
+    if (currentState == UIEventState::Home) return UIManager::ReturnHome();
     ShowLadder();
 }
 

@@ -1,8 +1,8 @@
 #include "meta/events/ui_event_infor.h"
 
 #include "core/data/data_manager.h"
+#include "core/ui/car_looks.h"
 #include "engine/base/format.h"
-#include "garage/cars/car_looks.h"
 #include "meta/common/flourishes.h"
 
 namespace nm {

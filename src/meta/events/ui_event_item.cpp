@@ -2,8 +2,8 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
+#include "flow/ui_manager.h"
 #include "meta/common/flourishes.h"
 #include "meta/common/prize.h"
 

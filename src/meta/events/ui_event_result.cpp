@@ -2,10 +2,10 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/ui_anim.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
+#include "flow/ui_manager.h"
 #include "meta/common/flourishes.h"
 #include "meta/events/ui_lose_event_listener.h"
 #include "meta/events/ui_player_result_item.h"

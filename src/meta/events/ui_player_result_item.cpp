@@ -1,8 +1,8 @@
 #include "meta/events/ui_player_result_item.h"
 
+#include "core/data/race_figures.h"
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
-#include "flow/race_figures.h"
 
 namespace nm {
 namespace {

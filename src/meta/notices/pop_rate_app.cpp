@@ -3,10 +3,10 @@
 #include "core/data/data_manager.h"
 #include "core/data/saturating.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "flow/route_controller.h"
+#include "flow/ui_manager.h"
 #include "sdk/sdk.h"
 
 namespace nm {

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "core/data/data_manager.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/dispatch.h"
 #include "engine/base/format.h"
-#include "garage/cars/car_looks.h"
+#include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 
 namespace nm {

@@ -5,8 +5,8 @@
 #include "core/data/saturating.h"
 #include "core/ui/text_extension.h"
 #include "core/ui/ui_anim.h"
-#include "core/ui/ui_manager.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "meta/common/flourishes.h"
 #include "services/ads/ad_names.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/ui_anim.h"
 #include "engine/base/dispatch.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
-#include "garage/cars/car_looks.h"
 #include "garage/showroom/garage_controler.h"
 #include "meta/common/flourishes.h"
 #include "services/ads/ad_names.h"

@@ -1,12 +1,10 @@
 #include "meta/rewards/pop_unlock.h"
 
 #include "core/audio/sound_fx.h"
-#include "core/ui/ui_manager.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
-#include "garage/cars/ui_garage.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
-#include "menus/setup/ui_select_level.h"
 #include "meta/common/flourishes.h"
 
 namespace nm {
@@ -98,12 +96,12 @@ Sequence PopUnlock::CountDown() {
 void PopUnlock::OnClaimCar() {
     ContinueInGarage([] {
         GarageControler::OnChangeCam(CustomizeType::None);
-        UIManager::ShowPopup<UIGarage>();
+        UIManager::ShowGarage();
     });
 }
 
 void PopUnlock::OnUnlockMode() {
-    ContinueInGarage([] { UIManager::ShowPopup<UISelectLevel>(); });
+    ContinueInGarage(UIManager::ShowSelectLevel);
 }
 
 void PopUnlock::ContinueInGarage(Action onArrival) {

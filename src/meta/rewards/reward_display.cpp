@@ -1,8 +1,8 @@
 #include "meta/rewards/reward_display.h"
 
 #include "core/audio/sound_fx.h"
-#include "core/ui/ui_manager.h"
 #include "engine/tween/tweens.h"
+#include "flow/ui_manager.h"
 #include "meta/common/flourishes.h"
 
 namespace nm {

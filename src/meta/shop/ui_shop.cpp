@@ -7,10 +7,9 @@
 #include "core/data/saturating.h"
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
-#include "menus/home/ui_home.h"
+#include "flow/ui_manager.h"
 #include "meta/common/prize.h"
 #include "meta/shop/ui_select_shop.h"
 #include "services/ads/ad_names.h"
@@ -46,7 +45,7 @@ void UIShop::PrepareShow(bool overFailScreen, Action onBackToFailScreen, ShopTyp
 }
 
 void UIShop::OnBack() {
-    if (!forLose) return view.contentAnim->AnimOut(UIHome::Return);
+    if (!forLose) return view.contentAnim->AnimOut(UIManager::ReturnHome);
     view.contentAnim->AnimOut([this] {
         Call(actionForLose);
         Hide();

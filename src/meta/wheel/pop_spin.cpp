@@ -4,20 +4,20 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
+#include "core/data/talks.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
+#include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "meta/common/part_looks.h"
 #include "meta/common/prize.h"
 #include "meta/wheel/button_claim_total_reward.h"
 #include "meta/wheel/lucky_wheel.h"
-#include "race/story/talks.h"
-#include "race/tutorials/tutorial_manager.h"
 #include "services/ads/ad_names.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {

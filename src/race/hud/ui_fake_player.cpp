@@ -1,8 +1,8 @@
 #include "race/hud/ui_fake_player.h"
 
+#include "core/data/race_setup.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
-#include "flow/race_setup.h"
 #include "race/hud/hud_kit.h"
 
 namespace nm {

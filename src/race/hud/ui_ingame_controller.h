@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/data/game_enums.h"
-#include "core/ui/ui_manager.h"
 #include "engine/tween/tween.h"
+#include "flow/ui_manager.h"
 #include "race/hud/hud_view.h"
 
 namespace nm {

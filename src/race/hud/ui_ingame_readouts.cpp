@@ -1,8 +1,8 @@
 // The HUD's operations that only hand a value to one of its widgets.
 
 #include "core/data/data_manager.h"
+#include "core/data/race_setup.h"
 #include "core/ui/kit/kit.h"
-#include "flow/race_setup.h"
 #include "race/game_race_controller.h"
 #include "race/hud/challenge_infor.h"
 #include "race/hud/gauges.h"

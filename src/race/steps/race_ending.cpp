@@ -3,13 +3,12 @@
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
 #include "core/data/saturating.h"
+#include "core/identity/player_helper.h"
 #include "engine/platform/device.h"
 #include "flow/route_controller.h"
-#include "menus/result/ui_complete.h"
 #include "race/camera/camera_controller.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
-#include "race/identity/player_helper.h"
 #include "world/road/road_spawn.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
@@ -166,7 +165,7 @@ void RaceEnding::CompleteEndless() {
 
 void RaceEnding::OnLose_Mission() {
     UIManager::OnPrepareCompleteMission(Figures(), race.data.currentMissionIndex(), true);
-    UIManager::ShowPopup<UIComplete>();
+    UIManager::ShowComplete();
 }
 
 RaceFigures RaceEnding::Figures() const {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/data/race_figures.h"
 #include "engine/scene/component.h"
-#include "flow/race_figures.h"
 
 namespace nm {
 

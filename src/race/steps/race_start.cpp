@@ -5,12 +5,11 @@
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
-#include "flow/screens/ui_loading.h"
-#include "garage/showroom/car_gara_manager.h"
+#include "flow/ui_manager.h"
+#include "garage/showroom/garage_controler.h"
 #include "race/camera/camera_controller.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
@@ -70,8 +69,8 @@ Sequence RaceStart::StartGame() {
     if (race.hasRival()) UIManager::FakePvp();
     co_await WaitSeconds(race.hasRival() ? VersusHold : LoadingHold);
     // The screen would not hear this while it moves.
-    while (UIManager::GetUI<UILoading>()->animating()) co_await NextFrame();
-    UIManager::HidePopup<UILoading>();
+    while (UIManager::isLoadingAnimating()) co_await NextFrame();
+    UIManager::HideLoading();
     race.cameraController.FadeIn(FadeInTime);
 
     co_await StartForMode();
@@ -105,7 +104,7 @@ RaceCarOrder RaceStart::OrderFor(const CarModel& model) const {
             .model = model,
             .nitroScaleSpeed = isDual ? race.tuning.nitroScaleSpeedDual : race.tuning.nitroScaleSpeed,
             .dress = [&model](GameObject& car, const CarVisual& visual) {
-                car.AddComponent<CarGaraManager>(visual).LoadCarDataItems(&model, true);
+                GarageControler::DressForRace(car, visual, model);
             }};
 }
 

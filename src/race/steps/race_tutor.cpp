@@ -1,11 +1,11 @@
 #include "race/steps/race_tutor.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/talks.h"
 #include "core/ui/ui_toast.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
 #include "race/placement/ai_spawn.h"
-#include "race/story/talks.h"
 #include "world/vehicles/vehicle_prop_manager.h"
 
 namespace nm {

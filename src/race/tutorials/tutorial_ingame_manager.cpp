@@ -1,13 +1,13 @@
 #include "race/tutorials/tutorial_ingame_manager.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/talks.h"
 #include "core/ui/kit/kit.h"
 #include "engine/base/time.h"
 #include "engine/scene/animator.h"
 #include "engine/tween/tweens.h"
 #include "race/game_controller.h"
 #include "race/game_race_controller.h"
-#include "race/story/talks.h"
 
 namespace nm {
 namespace {

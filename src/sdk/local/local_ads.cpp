@@ -1,6 +1,6 @@
 #include "sdk/local/local_ads.h"
 
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
@@ -49,7 +49,7 @@ Sequence LocalAds::StartWhenReachable(Ref<const Referable> owner, Action onDone)
 }
 
 float LocalAds::deviceScale() const {
-    const UIManager* ui = UIManager::Instance();
+    const ScreenStack* ui = ScreenStack::Instance();
     return ui ? ui->GetComponent<Canvas>()->pixelsPerUnit() * CanvasUnitsPerDip : 0;
 }
 

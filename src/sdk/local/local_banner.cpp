@@ -1,7 +1,7 @@
 #include "sdk/local/local_banner.h"
 
 #include "core/ui/kit/elements.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 
 namespace nm {
 namespace {
@@ -28,7 +28,7 @@ void LocalBanner::Load(const AdRequestExtras&) {
 }
 
 void LocalBanner::Draw(const HouseAd& ad) {
-    const UIManager* ui = UIManager::Instance();
+    const ScreenStack* ui = ScreenStack::Instance();
     if (!ui || element) return;
     if (size == BannerSize::MediumRectangle) {
         // The first-run dialogues carry one too, so it lies over those, and just under the toast.

@@ -1,7 +1,7 @@
 #include "services/ads/loading_inter.h"
 
 #include "core/data/data_manager.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/ui_loading_ads.h"
 
@@ -27,7 +27,7 @@ void LoadingInter::ShowInter(std::string placement, Action onSuccess, bool isSho
     if (ads->PreloadInterDefault() || ads->IsInterReady()) return ads->ShowInter(placement, std::move(onSuccess));
 
     waiting = Request{std::move(placement), std::move(onSuccess)};
-    UIManager::ShowPopup<UILoadingAds>({.hideAll = false});
+    ScreenStack::ShowPopup<UILoadingAds>({.hideAll = false});
     ads->LoadAdmobInter(InterName::Inter_Default);
     timeOut = After(TimeLoadInter(), [this] { ShowInterDelay(); });
 }

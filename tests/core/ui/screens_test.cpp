@@ -4,10 +4,10 @@
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/quality_manager.h"
+#include "core/ui/screen_stack.h"
 #include "core/ui/text_extension.h"
 #include "core/ui/ui_anim.h"
 #include "core/ui/ui_anim_popup.h"
-#include "core/ui/ui_manager.h"
 #include "core/ui/ui_toast.h"
 #include "core/ui/ui_tool_tip.h"
 #include "engine/base/time.h"
@@ -32,7 +32,7 @@ protected:
     }
     static bool IsUp(const PopupBase& screen) { return screen.gameObject().activeSelf(); }
 
-    UIManager& ui = Spawn<UIManager>();
+    ScreenStack& ui = Spawn<ScreenStack>();
     Home& home = ui.AddScreen<Home>(UiLayer::Screens);
     Shop& shop = ui.AddScreen<Shop>(UiLayer::Screens);
     UIToast& toast = ui.AddScreen<UIToast>(UiLayer::Toast);
@@ -94,23 +94,24 @@ TEST_F(Screens, AShowWhileThePanelGoesOutIsIgnoredAndTheScreenEndsHidden) {
 }
 
 TEST_F(Screens, OfReplacementsInQuickSuccessionTheLastHolds) {
-    UIManager::ShowPopup<Home>();
+    ScreenStack::ShowPopup<Home>();
     Step(2);
-    UIManager::ShowPopup<Shop>();
+    ScreenStack::ShowPopup<Shop>();
     Run(1);
     EXPECT_FALSE(home.isShow()) << "it was still coming in";
 
-    UIManager::ShowPopup<Home>();
+    ScreenStack::ShowPopup<Home>();
     Step(2);
-    UIManager::ShowPopup<Shop>();
+    ScreenStack::ShowPopup<Shop>();
     Run(1);
     EXPECT_FALSE(home.isShow());
-    EXPECT_TRUE(UIManager::GetUI<Shop>()->isShow()) << "it was still going out";
+    EXPECT_TRUE(ScreenStack::GetUI<Shop>()->isShow()) << "it was still going out";
 }
 
 TEST_F(Screens, AReplacingShowHidesAllButTheStaticAndTheStackLeadsBack) {
     UIToast::Toast("hello", true, ToastType::MuteSound, false, false);
-    for (const auto show : {&UIManager::ShowPopup<Home>, &UIManager::ShowPopup<Shop>, &UIManager::ShowPopup<Shop>}) {
+    for (const auto show :
+         {&ScreenStack::ShowPopup<Home>, &ScreenStack::ShowPopup<Shop>, &ScreenStack::ShowPopup<Shop>}) {
         show({});
         Run(0.5f);
     }
@@ -118,7 +119,7 @@ TEST_F(Screens, AReplacingShowHidesAllButTheStaticAndTheStackLeadsBack) {
     EXPECT_EQ(ui.PopupStack().size(), 2u);
 
     for (const bool homeIsBack : {true, false, false}) {
-        UIManager::HidePopup(Note("hidden"), true);
+        ScreenStack::HidePopup(Note("hidden"), true);
         Run(0.6f);
         EXPECT_EQ(IsUp(home), homeIsBack);
     }
@@ -126,9 +127,9 @@ TEST_F(Screens, AReplacingShowHidesAllButTheStaticAndTheStackLeadsBack) {
 }
 
 TEST_F(Screens, ACoveringShowComesAFrameLaterOnTopAndAToastDoesNotCancelIt) {
-    UIManager::ShowPopup<Shop>();
+    ScreenStack::ShowPopup<Shop>();
     Run(0.5f);
-    UIManager::ShowPopup<Home>({.hideAll = false});
+    ScreenStack::ShowPopup<Home>({.hideAll = false});
     UIToast::Toast("hello", true, ToastType::MuteSound);
     EXPECT_FALSE(IsUp(home));
     Run(0.5f);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ui/kit/fwd.h"
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 
 namespace nm {
 
@@ -12,8 +12,8 @@ public:
     // Null while there is no interface to open it in.
     template <class T, class... Args>
     static T* Open(UiLayer layer, Args&&... args) {
-        if (!UIManager::Instance()) return nullptr;
-        T& screen = UIManager::Instance()->AddScreen<T>(layer, std::forward<Args>(args)...);
+        if (!ScreenStack::Instance()) return nullptr;
+        T& screen = ScreenStack::Instance()->AddScreen<T>(layer, std::forward<Args>(args)...);
         screen.Show();
         return &screen;
     }

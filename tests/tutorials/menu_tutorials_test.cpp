@@ -1,7 +1,7 @@
 #include "engine/ui/rect_transform.h"
 #include "playtest/screen_driver.h"
-#include "race/tutorials/tutorial_manager.h"
 #include "support/game_test.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {

@@ -1,10 +1,10 @@
 #include <set>
 
+#include "core/identity/player_helper.h"
+#include "core/identity/utils.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
 #include "engine/platform/web_request.h"
-#include "race/identity/player_helper.h"
-#include "race/identity/utils.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 

@@ -1,5 +1,5 @@
 #include "core/ui/kit/kit.h"
-#include "race/story/pop_intro_game.h"
+#include "tutorials/story/pop_intro_game.h"
 
 namespace nm {
 

@@ -1,12 +1,12 @@
-#include "garage/cars/car_infor.h"
+#include "core/ui/car_infor.h"
 
 #include "core/data/enum_names.h"
+#include "core/ui/car_looks.h"
 #include "core/ui/kit/buttons.h"
 #include "core/ui/kit/displays.h"
 #include "core/ui/text_extension.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
-#include "garage/cars/car_looks.h"
 
 namespace nm {
 namespace {

@@ -11,14 +11,6 @@ namespace nm {
 
 class Panel;
 class UiParticles;
-struct PlayerResultStats;
-struct RaceFigures;
-enum class ChallengeType;
-enum class DAILYQUEST_TYPE;
-enum class GachaType;
-enum class LoseType;
-enum class ModeOption;
-enum class ShopType;
 
 // From the bottom up. Within a layer, the screen shown last is on top.
 enum class UiLayer {
@@ -36,7 +28,7 @@ enum class UiLayer {
     Count
 };
 
-// For UIManager::ShowPopup: `ShowPopup<PopSpin>({.onHide = next, .hideAll = false})`.
+// For ScreenStack::ShowPopup: `ShowPopup<PopSpin>({.onHide = next, .hideAll = false})`.
 struct ShowOptions {
     Action onShowStart = nullptr;
     Action onShowComplete = nullptr;
@@ -46,7 +38,7 @@ struct ShowOptions {
     bool hideAll = true;
 };
 
-// What the manager needs of the race's HUD.
+// What the stack needs of the race's HUD.
 class IngameHud {
 public:
     // A race is running, and its screen is up.
@@ -58,14 +50,14 @@ protected:
 };
 
 // The root of the interface: finds, shows and hides the screens, and owns the effects that span them. Its
-// operations are static, and do nothing while there is no manager.
-class UIManager : public Singleton<UIManager> {
+// operations are static, and do nothing while there is no stack. It knows no screen of the game's: the game's
+// shortcuts stand on it, in ScreenStack.
+class ScreenStack : public Singleton<ScreenStack> {
 public:
     // Makes its object a canvas with the layers.
-    UIManager();
+    ScreenStack();
 
     bool useStack = true;
-    Signal<bool> ActionPrepareAchievement, ActionPrepareSetting;
 
     GameObject& layer(UiLayer layer) const { return *layers[static_cast<size_t>(layer)]; }
 
@@ -82,11 +74,13 @@ public:
     static void Register(PopupBase& screen);
     const std::vector<Ref<PopupBase>>& PopupStack() const { return popupStack; }
 
-    // The first screen that is a T, or null.
+    // The first screen that is a T, or null. T may also be an interface that a screen offers.
     template <class T>
     static T* GetUI() {
-        return static_cast<T*>(Find(IsA<T>));
+        return dynamic_cast<T*>(Find(IsA<T>));
     }
+    // An element of the screen of that class name, at any depth; null if either is not there.
+    static GameObject* FindElement(std::string_view screen, std::string_view element);
     template <class T>
     static void ShowPopup(const ShowOptions& options = {}) {
         Show(IsA<T>, options);
@@ -110,40 +104,9 @@ public:
     // The controller is a component that is also an IngameHud.
     void SetIngameController(Component& controller) { ingameController = controller; }
     static bool isRace();
-    static void ShowNotificationDailyQuest(DAILYQUEST_TYPE type);
 
-    // The shortcuts to single screens. They are defined in flow/, which can see those.
-    static void ShowIntroGame(bool isConversationWomen, int idConversation, Action onHide = nullptr);
-    static void ShowDailyLogin(Action onHide = nullptr);
-    static void ShowSpin(Action onHide = nullptr);
-    static void UseLoadingEvent(bool isUse);
-    static void FakePvp();
-    static void ShowTopBar(Action onHide = nullptr);
-    static void UpdateMoney();
-    static void UpdateTopBar(bool showBack, Action onBack = nullptr, const std::string& nameUI = "",
-                             bool showNameUI = true, Action onShop = nullptr, bool canClickButton = true);
-    static void AnimFadeHome(bool isFadeIn, bool doScale = false);
-    static void ShowShop(ShopType showShopType);
-    static void ShowAchievement(bool onInit = false);
-    static void ShowSetting(bool isIngame);
-    static void ShowFreeGift(Action onHide = nullptr);
-    static void ShowDailyQuest(Action onHide = nullptr);
-    static void ShowReward(int valueRewardGold = 0, int valueRewardGem = 0, int valueRewardNitro = 0,
-                           bool isOnceReward = true, Action onHide = nullptr);
-    static void ShowRewardSpin(const std::string& textReward, const Sprite& spriteReward, GachaType rewardType,
-                               Action onHide = nullptr);
-    static void ShowLanguePopup(Action onHide = nullptr);
-    static void ShowChooseAgePopup(Action onHide = nullptr);
-    static void ShowLevelUp(Action actionClaimComplete);
-    static void ShowLose(LoseType loseType, ModeOption mode, bool reviveFree = false);
-    static void ShowClaimSpoilerTut(int /*id*/) {}
-    static void OnPrepareCompleteMission(const RaceFigures& race, int level, bool forLose = false);
-    static void OnPrepareCompleteSpeacialLevel(const RaceFigures& race);
-    static void OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
-    static void OnPrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType, int target);
-    static void OnPrepareCompleteEndless(const RaceFigures& race);
-    static void OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
-                                       int level);
+protected:
+    static IngameHud* hud();
 
 private:
     using Kind = bool (*)(const PopupBase*);
@@ -158,7 +121,6 @@ private:
     static void Show(Kind kind, const ShowOptions& options);
     static void Hide(PopupBase* screen, Action onHideComplete, bool showPrevious);
     static void FadeTo(float alpha, bool immediately, float time);
-    static IngameHud* hud();
     void Replace(Kind kind, const ShowOptions& options);
     Sequence ReplaceAtRest(Ref<PopupBase> screen, Kind kind, ShowOptions options);
     Sequence ShowLater(Kind kind, ShowOptions options);

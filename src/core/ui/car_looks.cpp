@@ -1,4 +1,4 @@
-#include "garage/cars/car_looks.h"
+#include "core/ui/car_looks.h"
 
 #include "art/cars/thumbnails.h"
 #include "core/data/catalogues/find_by.h"

@@ -1,10 +1,10 @@
-#include "garage/cars/ui_select_car.h"
+#include "core/ui/ui_select_car.h"
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/enum_names.h"
+#include "core/ui/car_looks.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
-#include "garage/cars/car_looks.h"
 
 namespace nm {
 namespace {

@@ -1,4 +1,4 @@
-#include "race/identity/utils.h"
+#include "core/identity/utils.h"
 
 #include "core/ui/helpers.h"
 #include "engine/base/json.h"

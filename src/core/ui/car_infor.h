@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/car_statistics.h"
 #include "core/ui/kit/fwd.h"
 #include "core/ui/kit/widget.h"
-#include "garage/cars/car_statistics.h"
 
 namespace nm {
 

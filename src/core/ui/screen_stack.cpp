@@ -1,8 +1,7 @@
-#include "core/ui/ui_manager.h"
+#include "core/ui/screen_stack.h"
 
 #include <cxxabi.h>
 
-#include "core/data/data_manager.h"
 #include "core/ui/canvas_scale.h"
 #include "core/ui/kit/effects.h"
 #include "engine/base/format.h"
@@ -28,13 +27,9 @@ std::string ClassName(const std::type_info& type) {
     return std::string{name.substr(name.rfind(':') + 1)};
 }
 
-std::string QuestNotice(const ItemDailyQuest* quest) {
-    return quest ? "COMPLETED " + ToUpper(quest->text()) + "!" : "DAILY QUEST COMPLETED!";
-}
-
 }  // namespace
 
-UIManager::UIManager() {
+ScreenStack::ScreenStack() {
     gameObject().AddComponent<Canvas>();
     gameObject().AddComponent<CanvasScale>();
     BGFade = AddPanel(*this, "BGFade", {.top = Colors::Black}).Hidden();
@@ -47,13 +42,13 @@ UIManager::UIManager() {
     winParticle = AddConfetti(layer(UiLayer::Effects), "winParticle").Hidden();
 }
 
-GameObject& UIManager::CreateScreenObject(UiLayer on, const std::type_info& type) {
+GameObject& ScreenStack::CreateScreenObject(UiLayer on, const std::type_info& type) {
     GameObject& object = layer(on).CreateChild(ClassName(type));
     object.SetActive(false);
     return object;
 }
 
-std::vector<PopupBase*> UIManager::PopupList() {
+std::vector<PopupBase*> ScreenStack::PopupList() {
     std::vector<PopupBase*> screens;
     if (!Instance()) return screens;
     for (const Ref<PopupBase>& screen : Instance()->popupList) {
@@ -62,13 +57,13 @@ std::vector<PopupBase*> UIManager::PopupList() {
     return screens;
 }
 
-void UIManager::Register(PopupBase& screen) {
+void ScreenStack::Register(PopupBase& screen) {
     if (!Instance()) return;
     auto& list = Instance()->popupList;
     if (std::ranges::find(list, Ref{screen}) == list.end()) list.emplace_back(screen);
 }
 
-PopupBase* UIManager::Find(Kind kind) {
+PopupBase* ScreenStack::Find(Kind kind) {
     if (!Instance()) return nullptr;
     for (const Ref<PopupBase>& screen : Instance()->popupList) {
         if (kind(screen.get())) return screen.get();
@@ -76,8 +71,15 @@ PopupBase* UIManager::Find(Kind kind) {
     return nullptr;
 }
 
-void UIManager::Show(Kind kind, const ShowOptions& options) {
-    UIManager* self = Instance();
+GameObject* ScreenStack::FindElement(std::string_view screen, std::string_view element) {
+    for (PopupBase* each : PopupList()) {
+        if (each->gameObject().name() == screen) return each->gameObject().Find(element);
+    }
+    return nullptr;
+}
+
+void ScreenStack::Show(Kind kind, const ShowOptions& options) {
+    ScreenStack* self = Instance();
     if (!self) return;
     if (options.hideAll) {
         self->Replace(kind, options);
@@ -86,7 +88,7 @@ void UIManager::Show(Kind kind, const ShowOptions& options) {
     }
 }
 
-void UIManager::Replace(Kind kind, const ShowOptions& options) {
+void ScreenStack::Replace(Kind kind, const ShowOptions& options) {
     lastReplacement = kind;
     for (PopupBase* screen : PopupList()) {
         if (screen->animating() && !screen->IsStatic) StartSequence(ReplaceAtRest(screen, kind, options));
@@ -104,7 +106,7 @@ void UIManager::Replace(Kind kind, const ShowOptions& options) {
 }
 
 // A moving screen ignores being shown or hidden, which would leave two screens up, or none.
-Sequence UIManager::ReplaceAtRest(Ref<PopupBase> screen, Kind kind, ShowOptions options) {
+Sequence ScreenStack::ReplaceAtRest(Ref<PopupBase> screen, Kind kind, ShowOptions options) {
     while (screen && screen->animating()) co_await NextFrame();
     if (!screen || kind != lastReplacement || screen->isShow() == kind(screen.get())) co_return;
     if (screen->isShow()) {
@@ -114,19 +116,19 @@ Sequence UIManager::ReplaceAtRest(Ref<PopupBase> screen, Kind kind, ShowOptions 
     }
 }
 
-Sequence UIManager::ShowLater(Kind kind, ShowOptions options) {
+Sequence ScreenStack::ShowLater(Kind kind, ShowOptions options) {
     const float delay = options.delay == -1 ? ScreenExitSeconds : options.delay;
     const Wait wait = delay > 0 ? WaitSeconds(delay) : NextFrame();
     co_await wait;
     if (PopupBase* screen = Find(kind)) screen->Show(options.onShowStart, options.onShowComplete, options.onHide);
 }
 
-void UIManager::HidePopup(Action onHideComplete, bool showPrevious) {
+void ScreenStack::HidePopup(Action onHideComplete, bool showPrevious) {
     if (!Instance() || Instance()->popupStack.empty()) return;
     Hide(Instance()->popupStack.back().get(), std::move(onHideComplete), showPrevious);
 }
 
-void UIManager::Hide(PopupBase* screen, Action onHideComplete, bool showPrevious) {
+void ScreenStack::Hide(PopupBase* screen, Action onHideComplete, bool showPrevious) {
     if (!screen) return;
     screen->Hide([=] {
         Call(onHideComplete);
@@ -137,7 +139,7 @@ void UIManager::Hide(PopupBase* screen, Action onHideComplete, bool showPrevious
     });
 }
 
-Vec2 UIManager::GetPosBy(const RectTransform& rect, MoveDirection position) {
+Vec2 ScreenStack::GetPosBy(const RectTransform& rect, MoveDirection position) {
     const Canvas* root = rect.gameObject().GetComponentInParent<Canvas>();
     if (!root) return Vec2{0};
     const Vec2 half = root->size() * 0.5f + rect.size() * rect.pivot;
@@ -152,7 +154,7 @@ Vec2 UIManager::GetPosBy(const RectTransform& rect, MoveDirection position) {
     return Vec2{0};
 }
 
-void UIManager::FadeTo(float alpha, bool immediately, float time) {
+void ScreenStack::FadeTo(float alpha, bool immediately, float time) {
     if (!Instance()) return;
     CanvasGroup& group = *Instance()->canvasUI;
     Tweens::Kill(group);
@@ -160,7 +162,7 @@ void UIManager::FadeTo(float alpha, bool immediately, float time) {
     Tweens::Fade(group, group, alpha, time);
 }
 
-void UIManager::FadeBGCutScene(float timeDelay) {
+void ScreenStack::FadeBGCutScene(float timeDelay) {
     if (!Instance()) return;
     Panel& black = *Instance()->BGFade;
     Tweens::Kill(black);
@@ -171,30 +173,22 @@ void UIManager::FadeBGCutScene(float timeDelay) {
     });
 }
 
-void UIManager::BoomAnim(const RectTransform* target) {
+void ScreenStack::BoomAnim(const RectTransform* target) {
     if (!Instance() || !target) return;
     Instance()->animReward->rectTransform().SetCanvasPosition(target->canvasPosition());
     Instance()->animReward->Play();
 }
 
-void UIManager::ShowWinParticle(bool show) {
+void ScreenStack::ShowWinParticle(bool show) {
     if (Instance()) Instance()->winParticle->SetActive(show);
 }
 
-IngameHud* UIManager::hud() {
+IngameHud* ScreenStack::hud() {
     return Instance() ? dynamic_cast<IngameHud*>(Instance()->ingameController.get()) : nullptr;
 }
 
-bool UIManager::isRace() {
+bool ScreenStack::isRace() {
     return hud() && hud()->isRacingOnScreen();
-}
-
-void UIManager::ShowNotificationDailyQuest(DAILYQUEST_TYPE type) {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->CheckNotificationDailyQuest(type)) return;
-    const ItemDailyQuest* quest = data->GetDailyQuest(type, true);
-    data->UpdateNotificationDailyQuest(type, true);
-    if (hud()) hud()->ShowQuestNotice(QuestNotice(quest));
 }
 
 }  // namespace nm

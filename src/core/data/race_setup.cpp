@@ -1,12 +1,12 @@
-#include "flow/race_setup.h"
+#include "core/data/race_setup.h"
 
 #include "core/data/data_manager.h"
 #include "core/data/enum_names.h"
 #include "core/data/rules/experience.h"
+#include "core/identity/player_helper.h"
+#include "core/identity/utils.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
-#include "race/identity/player_helper.h"
-#include "race/identity/utils.h"
 
 namespace nm {
 namespace {

@@ -1,15 +1,15 @@
-#include "race/story/pop_intro_game.h"
+#include "tutorials/story/pop_intro_game.h"
 
 #include <fmt/core.h>
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
+#include "core/data/talks.h"
 #include "core/ui/kit/kit.h"
-#include "core/ui/ui_manager.h"
 #include "engine/base/json.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
-#include "race/story/talks.h"
+#include "flow/ui_manager.h"
 #include "services/consent/ump.h"
 
 namespace nm {

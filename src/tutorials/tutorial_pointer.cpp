@@ -1,4 +1,4 @@
-#include "race/tutorials/tutorial_pointer.h"
+#include "tutorials/tutorial_pointer.h"
 
 #include "core/ui/kit/elements.h"
 #include "engine/base/time.h"

@@ -1,9 +1,9 @@
-#include "race/tutorials/tutorial_manager.h"
+#include "tutorials/tutorial_manager.h"
 
 #include "core/ui/kit/elements.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "race/tutorials/tutorial_pointer.h"
+#include "tutorials/tutorial_pointer.h"
 
 namespace nm {
 namespace {

@@ -1,4 +1,4 @@
-#include "race/identity/player_helper.h"
+#include "core/identity/player_helper.h"
 
 #include "engine/base/assets.h"
 #include "engine/base/files.h"

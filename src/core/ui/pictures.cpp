@@ -1,4 +1,4 @@
-#include "garage/pictures.h"
+#include "core/ui/pictures.h"
 
 #include "art/cars/thumbnails.h"
 #include "core/data/catalogues/part_data.h"

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/screen_stack.h"
+
+namespace nm {
+
+class Sprite;
+struct CarModel;
+struct PlayerResultStats;
+struct RaceFigures;
+struct UpgradeItem;
+enum class ChallengeType;
+enum class DAILYQUEST_TYPE;
+enum class GachaType;
+enum class LoseType;
+enum class ModeOption;
+enum class ShopType;
+
+// The screen stack with the game's shortcuts: each opens one screen, and is the one way to open a screen that needs
+// preparing.
+class UIManager : public ScreenStack {
+public:
+    // Null while there is no manager.
+    static UIManager* Instance() { return dynamic_cast<UIManager*>(ScreenStack::Instance()); }
+
+    Signal<bool> ActionPrepareAchievement, ActionPrepareSetting;
+
+    static void ShowNotificationDailyQuest(DAILYQUEST_TYPE type);
+
+    // The shortcuts to single screens.
+    static void ShowIntroGame(bool isConversationWomen, int idConversation, Action onHide = nullptr);
+    static void ShowDailyLogin(Action onHide = nullptr);
+    static void ShowSpin(Action onHide = nullptr);
+    static void UseLoadingEvent(bool isUse);
+    static void FakePvp();
+    static void ShowTopBar(Action onHide = nullptr);
+    static void UpdateMoney();
+    static void UpdateTopBar(bool showBack, Action onBack = nullptr, const std::string& nameUI = "",
+                             bool showNameUI = true, Action onShop = nullptr, bool canClickButton = true);
+    static void AnimFadeHome(bool isFadeIn, bool doScale = false);
+    // The one way into the shop: it brings the garage back to the current car at home first. Over the fail screen,
+    // `onBackToFailScreen` is what leaving it does.
+    static void ShowShop(ShopType showShopType, const ShowOptions& options = {}, Action onBackToFailScreen = nullptr);
+    static void ShowAchievement(bool onInit = false);
+    static void ShowSetting(bool isIngame);
+    static void ShowFreeGift(Action onHide = nullptr);
+    static void ShowDailyQuest(Action onHide = nullptr);
+    static void ShowReward(int valueRewardGold = 0, int valueRewardGem = 0, int valueRewardNitro = 0,
+                           bool isOnceReward = true, Action onHide = nullptr);
+    static void ShowRewardSpin(const std::string& textReward, const Sprite& spriteReward, GachaType rewardType,
+                               Action onHide = nullptr);
+    static void ShowLanguePopup(Action onHide = nullptr);
+    static void ShowChooseAgePopup(Action onHide = nullptr);
+    static void ShowLevelUp(Action actionClaimComplete);
+    static void ShowLose(LoseType loseType, ModeOption mode, bool reviveFree = false);
+    static void ShowClaimSpoilerTut(int /*id*/) {}
+    static void OnPrepareCompleteMission(const RaceFigures& race, int level, bool forLose = false);
+    static void OnPrepareCompleteSpeacialLevel(const RaceFigures& race);
+    static void OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
+    static void OnPrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType, int target);
+    static void OnPrepareCompleteEndless(const RaceFigures& race);
+    static void OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
+                                       int level);
+
+    // The screens that other features open.
+    static void ShowHome(const ShowOptions& options = {});
+    // Brings the garage back to the current car at home, then shows the home screen.
+    static void ReturnHome();
+    static void RefreshHomeCalendar();
+    static void ShowGarage(const ShowOptions& options = {});
+    static void ShowBooster();
+    static void ShowEvent();
+    static void ShowSelectLevel();
+    static void ShowIngame();
+    // Shows the race's screen again and goes on with the race.
+    static void ResumeRace();
+    static void ShowComplete();
+    static void ShowEventResult();
+    static void ShowNoInternet(Action onHide = nullptr);
+    static void ShowRateApp();
+    static void HideTopBar();
+    static void SetTopBarClickable(bool canClick);
+    static bool isLoadingAnimating();
+    static void HideLoading();
+    static void ShowUnlock(bool isCar, const Sprite& car, int modePicture, const std::string& modeName);
+    static void ShowCarGift(const CarModel& car, Action onMain, Action onCancel = nullptr);
+    static void ShowNitroGift(Action onMain, Action onCancel = nullptr);
+    static void ShowUpgradeItemReward(const UpgradeItem& item, const Sprite& upgradeIcon, Action onMain,
+                                      Action onCancel = nullptr);
+};
+
+}  // namespace nm
