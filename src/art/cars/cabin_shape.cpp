@@ -121,7 +121,7 @@ void CabinShape::CutScreen(Shell& shell, float from, float to) const {
     const Vec3 along = glm::normalize(Top(to, 0) - Top(from, 0));
     const Vec3 out = glm::cross(along, Axis::Right);
     const Projection view{Axis::Right, along, out, glm::dot(Top(from, 0), out) - 0.5f};
-    constexpr float Reach = FlatRoof - 0.02f;
+    constexpr float Reach = FlatRoof - 0.02f;  // of the roof's width
     const std::vector<float> columns =
         fineness >= Fineness::Rival ? std::vector{-0.2f, 0.1f, 0.35f, 0.6f} : std::vector{-0.12f};
     Outline outline;

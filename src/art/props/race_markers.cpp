@@ -70,7 +70,7 @@ Brush Chequer(int column, int row) {
 
 // A flag that flies outwards from a pole on top of a leg.
 void AddFlag(MeshBuilder& mesh) {
-    constexpr float Square = 0.55f, Top = 12;
+    constexpr float Square = 0.55f, Top = 12;  // metres
     mesh.With({Color::Hex(0xD0D4DC)}).Cylinder({LegX, BannerTop, 0}, {LegX, Top + 0.2f, 0}, 0.08f, 0.06f, 5);
     const auto at = [](int column, int row) {
         const float wave = std::sin(column * 1.3f);
@@ -86,7 +86,7 @@ void AddFlag(MeshBuilder& mesh) {
 
 MeshPtr FinishMesh() {
     constexpr int Columns = 18;
-    constexpr float Square = RoadLayout::Width / Columns, Long = 1.6f * Square;
+    constexpr float Square = RoadLayout::Width / Columns, Long = 1.6f * Square;  // metres
     MeshBuilder mesh;
     AddArch(mesh, Amber);
     mesh.Mirrored([&] { AddFlag(mesh); });

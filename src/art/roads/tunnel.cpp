@@ -92,6 +92,7 @@ float HillHeightAt(float x, float z) {
 }
 
 MeshData Hill(const RoadStyle& style, float seed) {
+    // Metres from the centre line, and along the piece.
     constexpr float Across[] = {-125,  -95, -72, -54, -39, -27, -19, -WingX, -PortalHalfWidth, -5, 5, PortalHalfWidth,
                                 WingX, 19,  27,  39,  54,  72,  95,  125};
     constexpr float Along[] = {From - Apron - 2, From,   From + 2.5f, From + 9, From + 20,     Middle,
