@@ -12,7 +12,7 @@ class CameraBlur : public Component {
 public:
     explicit CameraBlur(VirtualCamera& defaultCamera);
 
-    float speed = 0;  // the car's
+    float speed = 0;  // the car's, in m/s
 
     void StartNitroEffect();
     void StopNitroEffect();
