@@ -59,7 +59,7 @@ public:
     Templates::Builder stagePrefab;
 
     // Known once StartGame has ended.
-    float zRoadSize = 0;
+    float zRoadSize = 0;  // metres, as xLaneSize
     float xLaneSize = 0;
     int roadLane = 0;
     bool oneWay = true;
