@@ -46,7 +46,7 @@ inline void ExerciseSaveReader(std::string_view bytes) {
     Require(player.currentLetterID < std::ssize(words.at(player.currentWordID)), "the next letter exists");
     Require(player.currentExp >= 0 && player.playerLevel >= 1, "level and experience are usable");
     for (const CarModel& car : catalogues.carData.listCars)
-        Require(car.maxSpeed() > 0 && car.listRims.at(car.CurrentRimIndex - 1).ID > 0, "every car can be driven");
+        Require(car.maxSpeed().value > 0 && car.listRims.at(car.CurrentRimIndex - 1).ID > 0, "every car can be driven");
 }
 
 inline void ExerciseTableReaders(std::string_view text) {

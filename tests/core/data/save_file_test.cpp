@@ -81,7 +81,7 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
     car.ProcessUpgradeItem("power");
     data().SetCurrentCar(&car);
     data().SetCurrentCarIndex(5);
-    const float topSpeed = car.maxSpeed();
+    const float topSpeed = car.maxSpeed().value;
     data().SetTutorialDone(TutorialID::SwitchCam);
     data().UpgradeBoost(UPGRADE_TYPE::MAGNET);
     data().SelectDailyQuest();
@@ -93,7 +93,7 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
 
     RestartAndLoad();
     EXPECT_EQ(data().CurrentCar().ID, 5);
-    EXPECT_EQ(data().CurrentCar().maxSpeed(), topSpeed);
+    EXPECT_EQ(data().CurrentCar().maxSpeed().value, topSpeed);
     EXPECT_EQ(data().CurrentCar().SizeOfRim, SizeRim::XL);
     EXPECT_TRUE(data().CurrentCar().Unlock && data().CurrentCar().listSpoilers[2].Unlock);
     EXPECT_TRUE(data().GetTutorialStatus(TutorialID::SwitchCam));
