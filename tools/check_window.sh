@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on the 1280x720 Xvfb display that `./run window` provides, waits for a drawn frame, makes the
-# window larger and waits for the picture to fill it, sees a second copy on the same data refused in a message box, and
-# quits the game.
+# window larger and waits for the picture to fill it, sees a second copy on the same data, and a save that cannot be
+# read, refused in a message box, and quits the game.
 set -euo pipefail
 cd "$(dirname "$0")/../build"
 data=$(mktemp -d)
@@ -50,7 +50,28 @@ xdotool key --window "$box" Return
 wait "$second" && fail "A second copy on the same data was not refused"
 grep -q 'Another copy of the game is using the data folder' second.log || fail "A second copy did not say why it stopped"
 
+# A save that cannot be read is never played over: the game says so in the same way, and stops without writing.
+unreadable=$(mktemp -d)
+mkdir "$unreadable/com.nearmiss.game.gd"
+release/nearmiss --data-dir "$unreadable" 2>unreadable.log &
+stopped=$!
+box=""
+for _ in $(seq 80); do
+    box=$(xwininfo -root -tree | awk -v game="$(printf '0x%x' "$window")" \
+        '/"Near Miss"/ && $1 != game { split($(NF - 1), size, "x"); if (size[1] < 900) { print $1; exit } }')
+    [[ -n $box ]] && break
+    sleep 0.25
+done
+[[ -n $box ]] || fail "A save that cannot be read showed no message"
+xdotool key --window "$box" Return
+wait "$stopped" && fail "A save that cannot be read did not stop the game"
+grep -q 'com.nearmiss.game.gd cannot be read: not a plain file' unreadable.log ||
+    fail "A save that cannot be read did not say why the game stopped"
+[[ -d $unreadable/com.nearmiss.game.gd && -z $(find "$unreadable" -name '*.gd?*') ]] || fail "The save was moved"
+rm -rf "$unreadable"
+
 kill -TERM "$game"
 wait "$game" || fail "The game did not quit cleanly"
 if grep '^error:' window.log >&2; then exit 1; fi
-echo "The game drew a frame in a window, followed it when it grew, refused a second copy, and quit cleanly."
+echo "The game drew a frame in a window, followed it when it grew, refused a second copy and an unreadable save, and" \
+    "quit cleanly."

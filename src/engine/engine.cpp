@@ -44,19 +44,23 @@ void MixTree(uint64_t& hash, const GameObject& object) {
     for (const GameObject* child : object.children()) MixTree(hash, *child);
 }
 
+void Tell(const std::string& title, bool headless, const CannotGoOn& reason) {
+    if (!headless) Window::Alert(title, reason.what());
+}
+
 // So that two copies of the game never write over each other's save.
 std::unique_ptr<FolderLock> LockDataFolder(const EngineSettings& settings) {
     try {
         return std::make_unique<FolderLock>(settings.dataFolder);
-    } catch (const std::exception& error) {
-        if (!settings.headless) Window::Alert(settings.title, error.what());
+    } catch (const CannotGoOn& reason) {
+        Tell(settings.title, settings.headless, reason);
         throw;
     }
 }
 
 }  // namespace
 
-Engine::Engine(EngineSettings settings) {
+Engine::Engine(EngineSettings settings) : title(settings.title) {
     Heap::KeepSmall();
     if (settings.dataFolder.empty()) settings.dataFolder = Window::UserDataFolder(settings.identifier);
     lock = LockDataFolder(settings);
@@ -89,11 +93,16 @@ Engine::~Engine() {
 
 int Engine::Run() {
     FramePacer pacer;
-    while (!Application::exitCode()) {
-        Window::PollEvents();
-        const bool visible = !Application::inBackground();
-        Frame(pacer.AwaitNextFrame(Application::targetFrameRate()), visible);
-        if (visible) Window::Present();
+    try {
+        while (!Application::exitCode()) {
+            Window::PollEvents();
+            const bool visible = !Application::inBackground();
+            Frame(pacer.AwaitNextFrame(Application::targetFrameRate()), visible);
+            if (visible) Window::Present();
+        }
+    } catch (const CannotGoOn& reason) {
+        Tell(title, Application::headless(), reason);
+        throw;
     }
     return *Application::exitCode();
 }

@@ -38,7 +38,8 @@ public:
     // Tells the components that the game quits, then destroys them.
     ~Engine();
 
-    // Runs drawn frames in real time until the game quits, and returns the exit code.
+    // Runs drawn frames in real time until the game quits, and returns the exit code. A CannotGoOn thrown by a frame
+    // is shown to the player and thrown on.
     int Run();
 
     // One frame of FrameLength, not drawn.
@@ -59,6 +60,7 @@ private:
     void Draw();
     void NotifyBackground();
 
+    std::string title;
     std::unique_ptr<FolderLock> lock;
     std::vector<std::unique_ptr<EngineSystem>> systems;
     bool notifiedInBackground = false;

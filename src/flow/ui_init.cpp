@@ -14,6 +14,8 @@ void UIInit::Start() {
     ads.OnAppOpenLoad.Connect(*this, LoadingAds);
     TheData().DiskFullAction.Connect(
         *this, [] { UIToast::Toast("Disk full. Clean your device storage or game data will be lost"); });
+    TheData().SaveFailedAction.Connect(
+        *this, [](const std::string& reason) { UIToast::Toast("The game cannot be saved: " + reason); });
 
     UIManager::HideTopBar();
     UIManager::ShowPopup<UILoading>();

@@ -23,6 +23,7 @@ constexpr float DescriptionSeconds = 6;
 // The rival's bar runs this many metres ahead of the rival, so that it never comes as a surprise.
 constexpr float RivalBarLead = 19.7f;
 
+// A knock vibrates the phone for seconds, and shakes the camera in swings of some frames.
 constexpr int Shakes = 3;
 constexpr float KnockVibration = 0.1f, KnockShake = 4;
 constexpr float DestroyVibration = 0.2f, DestroyShake = 3;
@@ -52,7 +53,7 @@ void GameRaceController::GameStartConfig() {
 }
 
 float GameRaceController::highSpeedConfig() const {
-    return tuning.highSpeed / SpeedDataScale;
+    return tuning.highSpeed.metresPerSecond();
 }
 
 bool GameRaceController::isHighSpeed() const {
@@ -64,7 +65,7 @@ bool GameRaceController::isOpposite() const {
 }
 
 int GameRaceController::displayedSpeed() const {
-    return RoundToInt(std::abs(player->vehicleController.speed()) * SpeedDataScale);
+    return RoundToInt(DialSpeed::FromMetresPerSecond(std::abs(player->vehicleController.speed())).value);
 }
 
 float GameRaceController::DistanceOf(const VehiclePropManager& car) const {

@@ -68,7 +68,7 @@ public:
     float highSpeedConfig() const;
     bool isHighSpeed() const;
     bool isOpposite() const;
-    int displayedSpeed() const;
+    int displayedSpeed() const;  // in dial units
 
     const RaceClock& clock() const { return clock_; }
     void SetRaceTime(float seconds);

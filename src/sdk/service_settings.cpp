@@ -2,10 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
 
 namespace nm {
 namespace {
@@ -36,15 +34,14 @@ ServiceFailure ReadFailure(const Json& name) {
     });
 }
 
-nlohmann::ordered_json ParseObject(const std::string& text, std::string_view source) {
-    auto document = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-    if (!document.is_object()) throw AssetError{fmt::format("{}: expected a JSON object", source)};
-    return document;
+nlohmann::ordered_json ObjectOf(const Json& document, std::string_view source) {
+    if (!document.isObject()) throw AssetError{fmt::format("{}: expected a JSON object", source)};
+    return document.value();
 }
 
-Json Overridden(const std::string& overrides, const std::string& path) {
-    auto document = ParseObject(Assets::Read(ShippedFile), ShippedFile);
-    document.merge_patch(ParseObject(overrides, path));
+Json Overridden(const Json& overrides, const std::string& path) {
+    auto document = ObjectOf(Json::Load(ShippedFile), ShippedFile);
+    document.merge_patch(ObjectOf(overrides, path));
     return Json::Parse(document.dump(), path);
 }
 
@@ -64,15 +61,11 @@ ServiceSettings ServiceSettings::Read(const Json& document) {
     return settings;
 }
 
-void ReadServicesFile(const std::function<void(const Json&)>& read) {
-    const std::string path = Application::DataPath("services.json");
-    if (const auto overrides = Files::Read(path)) {
-        try {
-            read(Overridden(*overrides, path));
-            return;
-        } catch (const AssetError& error) {
-            Log::Warning("Ignoring {}", error.what());
-        }
+void ReadServicesFile(const std::string& path, const std::function<void(const Json&)>& read) {
+    try {
+        if (const auto overrides = Json::ReadOutside(path)) return read(Overridden(*overrides, path));
+    } catch (const AssetError& error) {
+        Log::Warning("Ignoring {}", error.what());
     }
     read(Json::Load(ShippedFile));
 }

@@ -47,8 +47,9 @@ struct ServiceSettings {
     static ServiceSettings Read(const Json& document);
 };
 
-// Hands `read` assets/data/services.json, with the keys of the data folder's services.json laid over it. If that
-// file is broken, or makes `read` throw AssetError, a warning is logged and `read` gets the shipped file alone.
-void ReadServicesFile(const std::function<void(const Json&)>& read);
+// Hands `read` assets/data/services.json, with the keys of the file at `overrides` (the data folder's services.json)
+// laid over it. If that file is broken, or makes `read` throw AssetError, a warning is logged and `read` gets the
+// shipped file alone.
+void ReadServicesFile(const std::string& overrides, const std::function<void(const Json&)>& read);
 
 }  // namespace nm

@@ -2,6 +2,7 @@
 
 #include "core/ui/screen_stack.h"
 #include "engine/base/json.h"
+#include "engine/platform/application.h"
 #include "sdk/sdk.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/loading_inter.h"
@@ -20,7 +21,7 @@ void AddServices(GameObject& root) {
     AnalyticsSettings analytics;
     ConsentDebugSettings consent;
     AdsSettings ads;
-    ReadServicesFile([&](const Json& json) {
+    ReadServicesFile(Application::DataPath("services.json"), [&](const Json& json) {
         providers = ServiceSettings::Read(json);
         analytics = AnalyticsSettings::Read(json["analytics"]);
         consent = UMP::ReadSettings(json["consent"]);

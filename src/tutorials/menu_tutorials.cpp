@@ -11,7 +11,7 @@ namespace nm {
 namespace {
 
 constexpr int ColorID = 8;
-constexpr float SpoilerShowTime = 2;
+constexpr float SpoilerShowTime = 2;  // seconds
 
 // Finds an element of a screen by their names, when the step comes.
 std::function<RectTransform*()> ButtonOf(const char* screen, const char* name) {

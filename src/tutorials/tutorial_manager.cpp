@@ -8,8 +8,8 @@
 namespace nm {
 namespace {
 
-constexpr float BgAlpha = 0.7f;
-constexpr float DarkenTime = 1;
+constexpr float BgAlpha = 0.7f;  // opacity
+constexpr float DarkenTime = 1;  // seconds
 
 bool IsShown(const RectTransform* element) {
     return element && element->gameObject().activeInHierarchy();

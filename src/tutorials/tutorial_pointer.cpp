@@ -6,12 +6,13 @@
 namespace nm {
 namespace {
 
-constexpr float TapPeriod = 0.9f;
+constexpr float TapPeriod = 0.9f;  // seconds
+constexpr float HandTilt = 28;     // degrees
+// Canvas units.
 constexpr float TapReach = 36;
 constexpr float RingGap = 10;
 constexpr float RingSpread = 26;
 constexpr float HandSize = 170;
-constexpr float HandTilt = 28;
 // How far from the middle of a button the hand touches it, in shares of its size.
 constexpr Vec2 TouchPoint{0.3f, 0.3f};
 // Where the fingertip is in the drawing, from its middle, in shares of its size.

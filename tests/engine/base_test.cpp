@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/date_time.h"
@@ -41,6 +42,34 @@ TEST(Json, AFaultNamesItsFileAndField) {
     EXPECT_THAT([&] { car["price"].As<int>(); },
                 ThrowsMessage<AssetError>(StrEq("cars.json: cars[1].price: expected a whole number")));
     EXPECT_THAT([&] { car["name"]; }, ThrowsMessage<AssetError>(StrEq("cars.json: cars[1].name: is missing")));
+}
+
+TEST(Json, ATextFromOutsideIsRefusedBeyondItsLimits) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto objects = [](int depth) {
+        std::string text = "1";
+        for (int i = 0; i < depth; ++i) text = R"({"a": )" + text + "}";
+        return text;
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {nested(Json::MaxOutsideDepth), nullptr},
+        {objects(Json::MaxOutsideDepth), nullptr},
+        {nested(Json::MaxOutsideDepth + 1), "nested deeper than 64"},
+        {objects(Json::MaxOutsideDepth + 1), "nested deeper than 64"},
+        {nested(100'000), "nested deeper than 64"},
+        {fmt::format(R"(["{}"])", std::string(Json::MaxOutsideBytes, 'x')), "longer than 1048576 bytes"},
+        {"[1, 2", "parse error"},
+    };
+    for (const auto& [text, refusal] : cases) {
+        if (refusal) {
+            EXPECT_THAT([&] { Json::ParseOutside(text, "x.json"); },
+                        testing::ThrowsMessage<AssetError>(testing::StartsWith("x.json: ")));
+            EXPECT_THAT([&] { Json::ParseOutside(text, "x.json"); },
+                        testing::ThrowsMessage<AssetError>(testing::HasSubstr(refusal)));
+        } else {
+            EXPECT_NO_THROW(Json::ParseOutside(text, "x.json")) << text;
+        }
+    }
 }
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershoot) {

@@ -1,7 +1,14 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "app/base_scene.h"
 #include "core/data/save/file_data_helper.h"
+#include "core/data/save/save_codec.h"
+#include "core/ui/ui_toast.h"
 #include "engine/base/assets.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "playtest/screen_driver.h"
@@ -70,18 +77,80 @@ TEST_F(StartUpTest, ASceneThatCannotLoadEndsTheGameWithAReason) {
     }
 }
 
-TEST_F(StartUpTest, AFullDiskIsToldToThePlayerAndTheLastSaveIsKept) {
-    const std::string toast = "Disk full. Clean your device storage or game data will be lost";
+TEST_F(StartUpTest, AFailedSaveIsToldOncePerCauseAndTheLastSaveIsKept) {
+    const std::pair<int, const char*> causes[] = {
+        {ENOSPC, "Disk full. Clean your device storage or game data will be lost"},
+        {EDQUOT, "Disk full. Clean your device storage or game data will be lost"},
+        {EROFS, "The game cannot be saved: its data folder is read-only"},
+        {EACCES, "The game cannot be saved: it may not write to its data folder"},
+        {EIO, "The game cannot be saved: the disk reports an error"},
+    };
     LaunchToHome();
     const std::string path = FileDataHelper::PathOf(DataManager::SAVEFILE);
     const auto lastSave = Files::Read(path);
-    for (const int error : {ENOSPC, EDQUOT}) {
-        Files::SetFaultInjector([=](Files::Operation step) { return step == Files::Operation::Write ? error : 0; });
-        Play("set goldCollected 777\nsave\nwait 0.5\nexpect-text " + toast);
-        Files::SetFaultInjector(nullptr);
+    const auto toastIsUp = [] { return UIToast::Instance()->isShow(); };
+    for (const auto& [error, toast] : causes) {
+        Files::SetFaultInjector(
+            [=](Files::Operation step, const std::string&) { return step == Files::Operation::Write ? error : 0; });
+        Play(fmt::format("set goldCollected 777\nsave\nwait 0.5\nexpect-text {}\nwait 5", toast));
+        EXPECT_FALSE(toastIsUp());
+        Play("save\nwait 0.5");
+        EXPECT_FALSE(toastIsUp()) << "told twice: " << toast;
         EXPECT_EQ(Files::Read(path), lastSave);
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SAVE GAME ERROR: ")));
-        Play("wait 5");
+    }
+    Files::SetFaultInjector(nullptr);
+    Play("save");
+    EXPECT_EQ(DecodeSave(Files::Read(path).value()).goldCollected, 777);
+}
+
+// A player whose save cannot be read must not be started again at the first mission.
+TEST_F(StartUpTest, ASaveThatCannotBeReadStopsTheGameBeforeAnythingIsWritten) {
+    LaunchToHome();
+    Restart();
+    const std::string path = FileDataHelper::PathOf(DataManager::SAVEFILE);
+    Files::Remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    const std::vector<std::string> before = Files::List(folder.path());
+    Launch(std::nullopt);
+    EXPECT_THAT([&] { Run(5); },
+                testing::ThrowsMessage<CannotGoOn>(HasSubstr(path + " cannot be read: not a plain file")));
+    Restart();
+    EXPECT_EQ(Files::List(folder.path()), before);
+}
+
+// Whatever stands in place of a settings file, a new player gets home, and hears of each file once.
+TEST_F(StartUpTest, NoSettingsFileCanCrashOrHangTheStart) {
+    using Maker = std::function<void(const std::string&)>;
+    const auto text = [](std::string contents) -> Maker {
+        return [=](const std::string& path) { Files::WriteAtomically(path, contents); };
+    };
+    const std::pair<const char*, Maker> kinds[] = {
+        {"nested", text([] {
+             std::string nested;
+             for (int i = 0; i < 100'000; ++i) nested += R"({"a":)";
+             return nested + "1" + std::string(100'000, '}');
+         }())},
+        {"too long", text(fmt::format(R"({{"pad": "{}"}})", std::string(Json::MaxOutsideBytes, ' ')))},
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+        {"a folder", [](const std::string& path) { Files::MakeFolders(path); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const bool servicesToo : {true, false}) {
+            Restart();
+            for (const auto& entry : std::filesystem::directory_iterator{folder.path()}) remove_all(entry.path());
+            Lines names{"preferences.json", "game_services.json", "consent.txt"};
+            names.push_back(servicesToo ? "services.json" : "remote.json");
+            for (const std::string& name : names) make(Application::DataPath(name));
+            Lines warnings;
+            const Log::Listener listener{[&](Log::Level level, std::string_view line) {
+                if (level == Log::Level::Warning && !line.starts_with("Cannot write")) warnings.emplace_back(line);
+            }};
+            Launch(servicesToo ? std::nullopt : std::optional<std::string>{R"({"remoteConfig": "remote.json"})"});
+            EXPECT_NO_THROW(Play("settle\nexpect screens == UITopBar,UIHome")) << kind;
+            for (const std::string& name : names)
+                EXPECT_THAT(warnings, Contains(HasSubstr("/" + name)).Times(1)) << kind << " " << name;
+        }
     }
 }
 

@@ -334,7 +334,7 @@ TEST_F(RaceTest, TheOffersForAHardLevelStartItAgain) {
     race().StartSequence(race().hud.ShowLevelHard());
     Play("tap UIIngame.btnExtraSpeed\nawait UILoading 10\nwait 1");
     AwaitGo(*playtest);
-    EXPECT_GT(race().currentCarModel->maxSpeed(), ownCar->maxSpeed());
+    EXPECT_GT(race().currentCarModel->maxSpeed().value, ownCar->maxSpeed().value);
     EXPECT_FALSE(race().currentCarModel->Unlock);
 
     race().StartSequence(race().hud.ShowSupperCarInfor(true, race().currentCarModel));

@@ -50,7 +50,7 @@ TEST_F(GameServices, AnAchievementSucceedsOnlyOnceItIsStored) {
     Launch();
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(false, NotLoggedIn));
     LaunchSignedIn();
-    Files::SetFaultInjector([](Files::Operation) { return ENOSPC; });
+    Files::SetFaultInjector([](Files::Operation, const std::string&) { return ENOSPC; });
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(false, AchievementSubmitFailed));
     Files::SetFaultInjector(nullptr);
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, Success));

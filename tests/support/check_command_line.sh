@@ -29,6 +29,10 @@ refuses 'no display' '' env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ./
 refuses_in_one_line 'needs OpenGL ES 3' '' env SDL_VIDEODRIVER=dummy ./nearmiss --data-dir "$data"
 refuses 'expected WIDTHxHEIGHT' '' ./nearmiss --size big
 refuses 'Another copy' '' flock "$data" ./playtest --data-dir "$data" -
+mkdir "$data/com.nearmiss.game.gd"
+refuses 'com.nearmiss.game.gd cannot be read: not a plain file' 'wait 5' ./playtest --data-dir "$data" -
+[[ -d $data/com.nearmiss.game.gd && -z $(find "$data" -name '*.gd?*') ]] || { echo "the save was moved"; status=1; }
+rmdir "$data/com.nearmiss.game.gd"
 refuses '--now: expected' '' ./playtest --now tomorrow -
 refuses ':2: fly: there is no command fly' $'wait 0.1\nfly' ./playtest -
 refuses 'usage: wait S' 'wait' ./playtest -

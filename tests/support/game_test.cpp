@@ -8,9 +8,9 @@
 
 namespace nm {
 
-void GameTest::Launch(const std::string& services) {
+void GameTest::Launch(const std::optional<std::string>& services) {
     Restart();
-    Files::WriteAtomically(folder.path() + "/services.json", services);
+    if (services) Files::WriteAtomically(folder.path() + "/services.json", *services);
     StartGame();
     playtest.emplace(*engine).failsOnErrors = false;
     AddAllCommands(*playtest);

@@ -11,8 +11,9 @@ namespace nm {
 // A test on the whole game, for what a playtest script alone cannot arrange or see.
 class GameTest : public EngineTest {
 protected:
-    // Quits the game if it runs, and starts it on the same data folder with that as its services.json.
-    void Launch(const std::string& services = "{}");
+    // Quits the game if it runs, and starts it on the same data folder with that as its services.json, or with the
+    // folder as it is.
+    void Launch(const std::optional<std::string>& services = "{}");
     // Launches as tests/scenarios/returning_player.inc does.
     void LaunchToHome(const std::string& services = "{}");
 

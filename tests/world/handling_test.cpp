@@ -56,13 +56,14 @@ protected:
         BuildStraightRoad();
         const VehiclePropManager& car = StartPlayer(SlowestCar);
         Input::PostKey(Key::Up, true);
-        return SecondsUntil([&] { return car.vehicleController.speed() * SpeedDataScale >= dial; });
+        return SecondsUntil(
+            [&] { return DialSpeed::FromMetresPerSecond(car.vehicleController.speed()).value >= dial; });
     }
 };
 
 TEST_F(HandlingTest, FirstCarTakesFourSecondsTo120AndTwelveToItsTop) {
     EXPECT_NEAR(SecondsTo(120), 4, 0.3);
-    EXPECT_NEAR(SecondsTo(Model(SlowestCar).maxSpeed() - 0.5f), 12, 0.8);
+    EXPECT_NEAR(SecondsTo(Model(SlowestCar).maxSpeed().value - 0.5f), 12, 0.8);
 }
 
 TEST_F(HandlingTest, LaneChangeIsQuickAtAnySpeedAndSettlesWithoutWobble) {
@@ -99,7 +100,7 @@ TEST_F(HandlingTest, FastestCarHolds400AndItsLaneThroughEveryBendAndCrest) {
         while (car.vehicleStandardInput.realDistanceTravel() < end) {
             Step();
             ASSERT_NEAR(Offset(car), LaneX(0), 0.5) << first;
-            ASSERT_EQ(RoundToInt(car.vehicleController.speed() * SpeedDataScale), 400) << first;
+            ASSERT_EQ(RoundToInt(DialSpeed::FromMetresPerSecond(car.vehicleController.speed()).value), 400) << first;
             for (const Wheel& wheel : car.vehicleController.wheels) ASSERT_TRUE(wheel.grounded) << first;
         }
     }
@@ -110,7 +111,7 @@ TEST_F(HandlingTest, EveryCarLandsSlalomsAndBrakesWithoutLiftingAWheelOrTouching
         SCOPED_TRACE(model.Name);
         for (UpgradeItem& upgrade : model.listUpgrades) upgrade.CurrentLevel = upgrade.MaxLevel;
         BuildStraightRoad();
-        const VehiclePropManager& car = StartPlayer(model.ID, model.maxSpeed() / SpeedDataScale, LaneX(2));
+        const VehiclePropManager& car = StartPlayer(model.ID, model.maxSpeed().metresPerSecond(), LaneX(2));
         car.transform().Translate({0, 0.78f, 0});
         Input::PostKey(Key::Up, true);
         Run(1.5f);

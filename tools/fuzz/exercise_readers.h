@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "core/data/content/content_loader.h"
 #include "core/data/content/table_check.h"
@@ -10,6 +14,9 @@
 #include "core/data/save/nrbf_format.h"
 #include "core/data/save/save_codec.h"
 #include "core/data/save/save_repair.h"
+#include "engine/base/json.h"
+#include "sdk/local/game_account.h"
+#include "sdk/service_settings.h"
 
 // What the fuzzer does with each input, and the tests with the inputs that it has kept.
 namespace nm::fuzz {
@@ -39,7 +46,7 @@ inline void ExerciseSaveReader(std::string_view bytes) {
     Require(player.currentLetterID < std::ssize(words.at(player.currentWordID)), "the next letter exists");
     Require(player.currentExp >= 0 && player.playerLevel >= 1, "level and experience are usable");
     for (const CarModel& car : catalogues.carData.listCars)
-        Require(car.maxSpeed() > 0 && car.listRims.at(car.CurrentRimIndex - 1).ID > 0, "every car can be driven");
+        Require(car.maxSpeed().value > 0 && car.listRims.at(car.CurrentRimIndex - 1).ID > 0, "every car can be driven");
 }
 
 inline void ExerciseTableReaders(std::string_view text) {
@@ -58,6 +65,35 @@ inline void ExerciseReaders(std::string_view input) {
     } else {
         ExerciseTableReaders(input);
     }
+}
+
+inline int DepthOf(const nlohmann::ordered_json& value) {
+    int depth = 0;
+    if (value.is_structured()) {
+        for (const auto& item : value) depth = std::max(depth, DepthOf(item) + 1);
+    }
+    return depth;
+}
+
+// The readers of the settings, the account and the remote values, which take their JSON from the data folder or the
+// network.
+inline void ExerciseJsonReaders(std::string_view text) {
+    std::optional<Json> document;
+    try {
+        document = Json::ParseOutside(text, "input");
+    } catch (const AssetError&) {
+        return;
+    }
+    Require(DepthOf(document->value()) <= Json::MaxOutsideDepth, "nothing deeper than the limit is kept");
+    const std::string written =
+        document->value().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    Json::ParseOutside(written, "written");
+
+    static const std::string path = std::filesystem::temp_directory_path() / "nearmiss-fuzz-input.json";
+    std::ofstream{path, std::ios::binary | std::ios::trunc}.write(text.data(), std::ssize(text));
+    ReadServicesFile(path, [](const Json& merged) { ServiceSettings::Read(merged); });
+    const GameAccount account = GameAccount::Load(path);
+    Require(account.scores.size() <= GameAccount::MaxScores, "the scores fit their table");
 }
 
 }  // namespace nm::fuzz

@@ -6,7 +6,7 @@ namespace {
 // The shoulder's arc starts this far round, which leaves a crease where it meets the flank.
 constexpr float ArcStart = 24 * DegToRad;
 // The bend of an end fades out over this length.
-constexpr float BendReach = 1.5f;
+constexpr float BendReach = 1.5f;  // metres
 // The bonnet's middle panel rises between these shares of the way from the shoulder to the middle.
 constexpr float RidgeFoot = 0.36f;
 constexpr float RidgeTop = 0.46f;

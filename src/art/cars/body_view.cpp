@@ -4,7 +4,7 @@ namespace nm {
 namespace {
 
 Projection ProjectionOf(const BodyShape& body, BodyView::Side side) {
-    constexpr float EndReach = 0.85f;
+    constexpr float EndReach = 0.85f;  // metres
     switch (side) {
         case BodyView::Side::Rear: return {Axis::Right, Axis::Up, -Axis::Forward, -body.Z(0) - EndReach};
         case BodyView::Side::Front: return {Axis::Right, Axis::Up, Axis::Forward, body.Z(1) - EndReach};

@@ -3,11 +3,11 @@
 namespace nm {
 namespace {
 
-constexpr float RoofCamber = 0.055f;
+constexpr float RoofCamber = 0.055f;  // metres
 // The roof rounds into the side beyond this share of its width.
 constexpr float FlatRoof = 0.87f;
 // The sides reach this far into the body, so that no gap opens between the two.
-constexpr float Sunk = 0.03f;
+constexpr float Sunk = 0.03f;  // metres
 
 Vec2 FromSide(const Vec3& point) {
     return {point.z, point.y};
@@ -81,7 +81,7 @@ std::vector<MeshBuilder::Ring> CabinShape::Rings() const {
 }
 
 std::vector<float> CabinShape::Between(float from, float to) const {
-    constexpr float Clearance = 0.012f;
+    constexpr float Clearance = 0.012f;  // metres
     std::vector<float> places{from};
     for (const float t : stations) {
         if (t > from + Clearance && t < to - Clearance) places.push_back(t);
@@ -121,7 +121,7 @@ void CabinShape::CutScreen(Shell& shell, float from, float to) const {
     const Vec3 along = glm::normalize(Top(to, 0) - Top(from, 0));
     const Vec3 out = glm::cross(along, Axis::Right);
     const Projection view{Axis::Right, along, out, glm::dot(Top(from, 0), out) - 0.5f};
-    constexpr float Reach = FlatRoof - 0.02f;
+    constexpr float Reach = FlatRoof - 0.02f;  // of the roof's width
     const std::vector<float> columns =
         fineness >= Fineness::Rival ? std::vector{-0.2f, 0.1f, 0.35f, 0.6f} : std::vector{-0.12f};
     Outline outline;

@@ -8,8 +8,8 @@ namespace nm {
 namespace {
 
 // The spoilers are drawn for a deck of this half width.
-constexpr float SpoilerHalfSpan = 0.8f;
-constexpr float GlassOpacity = 0.74f;
+constexpr float SpoilerHalfSpan = 0.8f;  // metres
+constexpr float GlassOpacity = 0.74f;    // opacity
 
 GameObject& ChildAt(GameObject& parent, std::string name, const Vec3& position) {
     GameObject& child = parent.CreateChild(std::move(name));
@@ -79,7 +79,7 @@ void AddSlots(CarVisual& car, const VehicleModel& model) {
 }
 
 MeshPtr SteeringWheelMesh() {
-    constexpr float Radius = 0.16f;
+    constexpr float Radius = 0.16f;  // metres
     MeshBuilder mesh;
     mesh.With(Coats::BrushOf(Coats::Trim)).At(Compose(Vec3{0}, Euler(90, 0, 0)), [&] {
         mesh.Lathe(Outlines::Ellipse({Radius, 0}, Vec2{0.02f}, 4), 14, MeshBuilder::Smooth);

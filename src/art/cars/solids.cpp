@@ -71,7 +71,7 @@ void AddWing(MeshBuilder& mesh, const Json& detail, Fineness) {
 
 void AddPipe(MeshBuilder& mesh, const Json& detail, Fineness fineness) {
     const float radius = detail["pipe"].As<float>(), bore = radius * 0.78f;
-    constexpr float Mouth = -0.06f;
+    constexpr float Mouth = -0.06f;  // metres along the pipe
     TurnAboutZ(mesh, {{bore, Mouth}, {radius, Mouth + 0.005f}, {radius, 0.06f}}, fineness);
     mesh.With(Coats::BrushOf(Coats::Void));
     TurnAboutZ(mesh, {{0, Mouth + 0.03f}, {bore, Mouth}}, fineness);

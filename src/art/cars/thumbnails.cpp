@@ -14,7 +14,7 @@ namespace {
 
 constexpr Size Wide{448, 252};
 constexpr Size Square{224, 224};
-constexpr float FieldOfView = 18;
+constexpr float FieldOfView = 18;  // degrees
 
 // Where a subject is seen from, and the height that the picture covers there.
 struct Framing {

@@ -9,8 +9,8 @@
 namespace nm {
 namespace {
 
-constexpr float FarMeshDistance = 55;
-constexpr float ShadowDistance = 160;
+constexpr float FarMeshDistance = 55;  // metres
+constexpr float ShadowDistance = 160;  // metres
 
 MeshPtr AxleMesh(const VehicleRecipe& recipe, float axle) {
     const MeshData wheel = WheelMeshes::Plain(Fineness::Traffic);

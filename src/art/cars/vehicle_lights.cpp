@@ -5,7 +5,7 @@
 namespace nm {
 namespace {
 
-constexpr float AboveRoad = 0.02f;
+constexpr float AboveRoad = 0.02f;  // metres
 constexpr Color HeadColor = Color::Hex(0xFFF1D6);
 constexpr Color TailColor = Color::Hex(0xFF2018);
 constexpr Color BlinkerColor = Color::Hex(0xFFA81E);

@@ -7,7 +7,7 @@ namespace {
 
 using Side = BodyView::Side;
 
-constexpr float WellDepth = 0.3f;
+constexpr float WellDepth = 0.3f;  // metres
 constexpr Shell::Coat LampCoats[] = {Coats::Head, Coats::Tail, Coats::Amber, Coats::Red, Coats::Blue};
 
 Shell HalfShell(const std::vector<MeshBuilder::Ring>& rings, Shell::Coat coat, Fineness fineness) {

@@ -8,8 +8,8 @@
 namespace nm::WheelMeshes {
 namespace {
 
-constexpr float RimRadii[CarParts::RimSizeCount] = {0.64f, 0.7f, 0.755f, 0.81f};
-constexpr float Face = 0.47f;  // the height of the rim's lip
+constexpr float RimRadii[CarParts::RimSizeCount] = {0.64f, 0.7f, 0.755f, 0.81f};  // of the tyre's radius
+constexpr float Face = 0.47f;                                                     // the height of the rim's lip
 const Brush Rubber{Color::Hex(0x25262C), {.gloss = 0.12f, .paint = 0}};
 
 int Sides(Fineness fineness) {

@@ -7,9 +7,9 @@
 namespace nm {
 
 void Wake::Track(float delta) {
-    constexpr float Lag = 0.2f;
+    constexpr float Lag = 0.2f;  // seconds
     // Anything faster was put there, not driven.
-    constexpr float Fastest = 200;
+    constexpr float Fastest = 200;  // m/s
     const PreciseVec3 position = transform().precisePosition();
     const auto measured = static_cast<float>(glm::distance(std::exchange(lastPosition, position), position) / delta);
     if (measured < Fastest) speed_ = Lerp(speed_, measured, Damping(Lag, delta));

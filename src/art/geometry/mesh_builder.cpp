@@ -136,7 +136,7 @@ void MeshBuilder::BevelledBox(const Vec3& center, const Vec3& size, float bevel,
     };
     const std::vector<Ring> rings{level(-half.y, bevel), level(bevel - half.y, 0), level(half.y - bevel, 0),
                                   level(half.y, bevel)};
-    constexpr float RoundsBevels = 60;
+    constexpr float RoundsBevels = 60;  // degrees
     Loft(rings, true, RoundsBevels);
     const Ring &bottom = rings.front(), &top = rings.back();
     for (size_t i = 1; i + 1 < top.size(); ++i) {

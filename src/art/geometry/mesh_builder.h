@@ -20,9 +20,9 @@ public:
     using Ring = std::vector<Vec3>;
 
     // Faces that meet at a sharper angle than `crease` keep a hard edge: Flat gives facets, Smooth none.
-    static constexpr float Flat = 0;
-    static constexpr float DefaultCrease = 40;
-    static constexpr float Smooth = 180;
+    static constexpr float Flat = 0;            // degrees
+    static constexpr float DefaultCrease = 40;  // degrees
+    static constexpr float Smooth = 180;        // degrees
 
     Brush brush;
 

@@ -8,7 +8,7 @@ namespace nm {
 namespace {
 
 // Points nearer than this to a cut count as lying on it.
-constexpr float Tolerance = 2e-4f;
+constexpr float Tolerance = 2e-4f;  // metres
 
 Rect Extent(const auto& points) {
     Rect extent{Vec2{1e9f}, Vec2{-1e9f}};
@@ -133,7 +133,7 @@ int Shell::AddPoint(const Vec3& point) {
 }
 
 bool Shell::Sees(const Projection& view, const Face& face) const {
-    constexpr float EdgeOn = 0.02f;
+    constexpr float EdgeOn = 0.02f;  // the least cosine between a face and the view
     const Vec3 &a = points[face.corners[0].point], &b = points[face.corners[1].point],
                &c = points[face.corners[2].point];
     const Vec3 normal = glm::cross(b - a, c - a);

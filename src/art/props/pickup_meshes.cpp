@@ -74,7 +74,7 @@ void AddShield(MeshBuilder& mesh) {
 }
 
 void AddMagnet(MeshBuilder& mesh) {
-    constexpr float Reach = 0.5f, Thickness = 0.38f;
+    constexpr float Reach = 0.5f, Thickness = 0.38f;  // metres
     std::vector<Vec2> bend{{-Reach, 0.35f}};
     for (int angle = 180; angle <= 360; angle += 20) {
         bend.push_back(Vec2{std::cos(angle * DegToRad), std::sin(angle * DegToRad)} * Reach - Vec2{0, 0.1f});
@@ -123,7 +123,7 @@ MeshPtr PickupMesh(PickupKind kind) {
 }
 
 MeshPtr LetterTileMesh() {
-    constexpr float Half = 0.72f, Depth = 0.12f;
+    constexpr float Half = 0.72f, Depth = 0.12f;  // metres
     const Outline face = Outlines::Rectangle(Vec2{-Half}, Vec2{Half});
     MeshBuilder mesh;
     // The frame has no texture coordinates, and so takes the colour of the texture's corner.

@@ -12,11 +12,11 @@ namespace nm {
 namespace {
 
 // Beyond this a pickup is a pixel or two.
-constexpr float SeenFrom = 380;
+constexpr float SeenFrom = 380;  // metres
 
 // A halo behind the pickup and a pool of light under it. Anything rarer than a coin also sends up a beam.
 MeshPtr GlowMesh(Color color, bool rare) {
-    constexpr float Behind = 0.9f, Road = 0.05f;
+    constexpr float Behind = 0.9f, Road = 0.05f;  // metres
     const float middle = PickupVisual::HoverHeight, radius = rare ? 1.9f : 1.05f;
     MeshBuilder mesh;
     const auto upright = [&](float halfWidth, float bottom, float top) {

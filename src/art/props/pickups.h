@@ -15,7 +15,7 @@ constexpr Color LetterColor = Color::Hex(0xFF8A1E);
 // Something to collect. It hovers over the root's origin, which belongs on the road, and turns by itself. Its glow
 // is seen best from -Z.
 struct PickupVisual {
-    static constexpr float HoverHeight = 1.15f;
+    static constexpr float HoverHeight = 1.15f;  // metres
 
     GameObject* root = nullptr;  // holds the other two
     MeshRenderer* mesh = nullptr;

@@ -10,12 +10,12 @@
 namespace nm {
 namespace {
 
-constexpr float Edge = RoadLayout::Width / 2;
-constexpr float LegX = Edge + 0.9f;
+constexpr float Edge = RoadLayout::Width / 2;  // metres
+constexpr float LegX = Edge + 0.9f;            // metres
 // Low enough to stand in a tunnel.
-constexpr float BannerBottom = 5.3f;
-constexpr float BannerTop = 7.7f;
-constexpr float OnRoad = 0.03f;
+constexpr float BannerBottom = 5.3f;  // metres
+constexpr float BannerTop = 7.7f;     // metres
+constexpr float OnRoad = 0.03f;       // metres
 constexpr Size BannerSize{1024, 128};
 constexpr Color Ink = Color::Hex(0x0B1020);
 constexpr Color Cyan = Color::Hex(0x22D3FF);
@@ -24,7 +24,7 @@ constexpr Color Amber = Color::Hex(0xFFC41E);
 // `patternAt` colours the two ends of the banner, by the distance from the nearer end and from the top.
 TexturePtr Banner(std::string text, Color ground, std::function<Color(int, int)> patternAt) {
     return std::make_shared<Texture>(BannerSize, [=] {
-        constexpr int PatternWidth = 192;
+        constexpr int PatternWidth = 192;  // texels
         Bitmap banner{BannerSize};
         for (int y = 0; y < BannerSize.y; ++y) {
             for (int x = 0; x < BannerSize.x; ++x) {
@@ -70,7 +70,7 @@ Brush Chequer(int column, int row) {
 
 // A flag that flies outwards from a pole on top of a leg.
 void AddFlag(MeshBuilder& mesh) {
-    constexpr float Square = 0.55f, Top = 12;
+    constexpr float Square = 0.55f, Top = 12;  // metres
     mesh.With({Color::Hex(0xD0D4DC)}).Cylinder({LegX, BannerTop, 0}, {LegX, Top + 0.2f, 0}, 0.08f, 0.06f, 5);
     const auto at = [](int column, int row) {
         const float wave = std::sin(column * 1.3f);
@@ -86,7 +86,7 @@ void AddFlag(MeshBuilder& mesh) {
 
 MeshPtr FinishMesh() {
     constexpr int Columns = 18;
-    constexpr float Square = RoadLayout::Width / Columns, Long = 1.6f * Square;
+    constexpr float Square = RoadLayout::Width / Columns, Long = 1.6f * Square;  // metres
     MeshBuilder mesh;
     AddArch(mesh, Amber);
     mesh.Mirrored([&] { AddFlag(mesh); });

@@ -12,8 +12,8 @@ using namespace RoadLayout;
 constexpr int DashCount = 8;
 constexpr int RowsPerDash = 3;  // one of paint and two of gap
 constexpr int FineRows = DashCount * RowsPerDash;
-constexpr float HalfLine = 0.1f;
-constexpr float AsphaltEdge = Width / 2 + 0.5f;
+constexpr float HalfLine = 0.1f;                 // metres
+constexpr float AsphaltEdge = Width / 2 + 0.5f;  // metres
 
 class Paver {
 public:
@@ -90,8 +90,8 @@ private:
 }  // namespace
 
 MeshData Asphalt(const RoadStyle& style, bool oneWay, bool fine, float seed) {
-    constexpr float OuterLine = LaneCount * LaneWidth / 2;
-    constexpr float DoubleLine = 1.8f * HalfLine;  // from the middle of the road to that of each line
+    constexpr float OuterLine = LaneCount * LaneWidth / 2;  // metres
+    constexpr float DoubleLine = 1.8f * HalfLine;           // from the middle of the road to that of each line
     Paver paver{style, fine, seed};
     const auto halfLineAt = [&](float x) { return x == 0 && !oneWay ? DoubleLine + HalfLine : HalfLine; };
     for (int lane = 0; lane < LaneCount; ++lane) {

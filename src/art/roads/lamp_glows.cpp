@@ -9,7 +9,7 @@
 namespace nm {
 namespace {
 
-constexpr float MirroredWithin = 190;
+constexpr float MirroredWithin = 190;  // metres
 
 // The wet road as seen from one view. All points are relative to the camera.
 class WetRoad {
@@ -34,7 +34,7 @@ public:
 private:
     // Just above the road on the way to `foot`, taking the road for a parabola so as to clear crests.
     Vec3 Towards(const Vec3& foot, float share) const {
-        constexpr float Clearance = 0.12f;
+        constexpr float Clearance = 0.12f;  // metres
         const Vec3 chord = Lerp(-up * eyeHeight, foot, share);
         const float drop = -eyeHeight - glm::dot(chord, up);
         return chord + up * (std::max(drop, 0.f) * (1 - share) + Clearance);
@@ -46,7 +46,7 @@ private:
 };
 
 void MirrorCarLamps(const View& view, const WetRoad& road, MeshData& quads) {
-    constexpr float LampHeight = 0.75f;
+    constexpr float LampHeight = 0.75f;  // metres
     for (const Wake* car : Roster<Wake>::all()) {
         const Mat4 toView = car->transform().MatrixFrom(view.origin);
         const bool oncoming = glm::dot(toView[2], Vec4{Vec3{toView[3]}, 0}) < 0;

@@ -11,8 +11,8 @@ namespace nm {
 namespace {
 
 // From the nearest point of a piece, where the second and third levels of detail take over.
-constexpr float MiddleDistance = 85;
-constexpr float FarDistance = 200;
+constexpr float MiddleDistance = 85;  // metres
+constexpr float FarDistance = 200;    // metres
 constexpr int BarrierCuts[DetailLevels] = {16, 10, 5};
 // Between the scenery densities of the two lowest qualities.
 constexpr float Optional = 0.55f;
@@ -42,7 +42,7 @@ void LightByLamps(MeshData& mesh, const std::vector<Prop::Light>& lights, float 
 // Cars look ahead and outwards from the road, so this order draws what hides before what is hidden. It sorts by bands,
 // which keeps triangles that share vertices together.
 void SortNearToFar(MeshData& mesh) {
-    constexpr float Band = 12;
+    constexpr float Band = 12;  // metres
     std::map<int, std::vector<uint32_t>> bands;
     for (auto first = mesh.indices.begin(); first != mesh.indices.end(); first += 3) {
         const Vec3& corner = mesh.vertices[*first].position;

@@ -148,7 +148,7 @@ void Coat(MeshData& mesh, const Json& part, const RoadStyle& style) {
 
 // Four walls whose windows are all the same size, whatever the block's.
 void AddStorey(MeshData& facades, const Vec2& half, float bottom, float top, Color tint, Random& random) {
-    constexpr float WindowPitch = 3.3f;
+    constexpr float WindowPitch = 3.3f;  // metres
     for (int wall = 0; wall < 4; ++wall) {
         const Quat turn = Euler(0, wall * 90.f, 0);
         const Vec2 reach = wall % 2 == 0 ? half : Vec2{half.y, half.x};

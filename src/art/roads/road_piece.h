@@ -8,7 +8,7 @@ namespace nm {
 
 class GameObject;
 
-// The cross-section that every road shares. X is measured from the centre line; the asphalt lies at y = 0.
+// The cross-section that every road shares, in metres. X is measured from the centre line; the asphalt lies at y = 0.
 namespace RoadLayout {
 constexpr int LaneCount = 4;
 constexpr float LaneWidth = 3.75f;

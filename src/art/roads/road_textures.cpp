@@ -5,7 +5,7 @@
 namespace nm::RoadTextures {
 namespace {
 
-constexpr int AsphaltSide = 512;
+constexpr int AsphaltSide = 512;  // texels
 
 Color Grey(float value) {
     return Colors::White.Shaded(value);

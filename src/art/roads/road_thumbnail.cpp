@@ -36,7 +36,7 @@ TexturePtr RoadThumbnail(const std::string& folder) {
 }
 
 void LaySampleRoad(GameObject& parent, const std::string& folder, bool oneWay, const std::vector<int>& pieces) {
-    constexpr double BendRadius = 1500, HillRadius = 9000;
+    constexpr double BendRadius = 1500, HillRadius = 9000;  // metres
     const std::vector<RoadPiece> all = LoadRoadPieces(folder, oneWay);
     auto& road = parent.CreateChild("Road").AddComponent<MeshDeformer>();
     for (const int piece : pieces) road.Append(RoadLayout::PieceLength, all[piece % all.size()].build);

@@ -7,10 +7,10 @@ namespace nm {
 namespace {
 
 // What stands nearer to the centre line than this is part of the road, and level with it.
-constexpr float RoadEdge = RoadLayout::Width / 2 + 2;
-constexpr float BesideEdge = 32;
+constexpr float RoadEdge = RoadLayout::Width / 2 + 2;  // metres
+constexpr float BesideEdge = 32;                       // metres
 // Props lower than this pass through a tunnel.
-constexpr float LowProp = 2;
+constexpr float LowProp = 2;  // metres
 
 void AppendTinted(MeshData& mesh, const MeshData& shape, const Mat4& placement, Color tint) {
     const size_t first = mesh.vertices.size();
@@ -88,7 +88,7 @@ float Roadside::GroundAt(const Vec2& at) const {
     const float ground = terrain.HeightAt(at.x, at.y);
     const bool onHill = hasTunnel && std::abs(at.x) > Tunnel::HalfWidth + 3;
     // The hill's facets lie up to this far below its smooth shape.
-    constexpr float HillRoughness = 3.5f;
+    constexpr float HillRoughness = 3.5f;  // metres
     return onHill ? std::max(ground, Tunnel::HillHeightAt(at.x, at.y) - HillRoughness) : ground;
 }
 

@@ -10,8 +10,8 @@ namespace {
 constexpr Size Cell{384, 192};
 constexpr Size Cells{4, 6};
 constexpr Size AtlasSize{Cell.x * Cells.x, Cell.y* Cells.y};
-constexpr int IconSide = 124;
-constexpr int Margin = 20;
+constexpr int IconSide = 124;  // texels
+constexpr int Margin = 20;     // texels
 
 Size CornerOf(int index) {
     return Size{index % Cells.x, index / Cells.x} * Cell;

@@ -10,14 +10,14 @@ namespace nm {
 namespace {
 
 // Only directions matter, so the skyline is drawn on a ball around the camera, inside all that dissolves.
-constexpr float Radius = 200;
+constexpr float Radius = 200;  // metres
 // The share of its clarity that a range keeps at its foot, where the haze is thickest.
 constexpr float ClarityAtFoot = 0.35f;
 // The camera looks down the road nearly all the time, so the ranges behind it are a mesh of their own.
-constexpr float AheadAngle = 80;
+constexpr float AheadAngle = 80;  // degrees
 
 float ClarityOf(const RoadStyle& style) {
-    constexpr float ClearAir = 1500;
+    constexpr float ClearAir = 1500;  // metres
     return std::min(style.atmosphere.fogEnd / ClearAir, 1.f);
 }
 
@@ -64,7 +64,7 @@ MeshData Flattened(const MeshData& ranges) {
 // The land below the horizon, into which the road runs out.
 MeshData Plain(const RoadStyle& style) {
     constexpr int Sides = 24;
-    constexpr float Dips[] = {88, 8, 0};
+    constexpr float Dips[] = {88, 8, 0};  // degrees below the horizon
     constexpr float Clarities[] = {1, 0.6f, 0.16f};
     MeshData plain;
     AddGrid(plain, Sides + 1, std::size(Dips), [&](int side, int row) {

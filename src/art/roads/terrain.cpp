@@ -14,9 +14,9 @@ constexpr float Columns[] = {
     RoadLayout::Width / 2 + 0.2f, 9.6f, 11.6f, RoadLayout::VergeEdge, 21, 28, 37, 49, 66, 90, 125, 175, 260, 400};
 constexpr int ColumnCount = std::size(Columns);
 constexpr int Rows = 12;
-constexpr float RowLength = PieceLength / Rows;
-constexpr float BelowAsphalt = -0.06f;
-constexpr float RiverBed = -5;
+constexpr float RowLength = PieceLength / Rows;  // metres
+constexpr float BelowAsphalt = -0.06f;           // metres
+constexpr float RiverBed = -5;                   // metres
 
 // 0 at both ends of a piece, and 1 in its middle.
 float Freedom(float z) {
@@ -73,7 +73,7 @@ Color Terrain::ColorAt(const Vec3& point, const Vec3& normal) const {
 }
 
 MeshData Terrain::Ground() const {
-    constexpr float Step = 1;
+    constexpr float Step = 1;  // metres
     MeshData mesh;
     for (const bool left : {true, false}) {
         AddGrid(mesh, ColumnCount, Rows + 1, [&](int column, int row) {
@@ -89,7 +89,7 @@ MeshData Terrain::Ground() const {
 }
 
 MeshData Terrain::Water() const {
-    constexpr float Shores[] = {-340, -120, -40, -12, 12, 40, 120, 340};
+    constexpr float Shores[] = {-340, -120, -40, -12, 12, 40, 120, 340};  // metres from the centre line
     MeshData mesh;
     if (!hasWater) return mesh;
     AddGrid(mesh, std::size(Shores), Rows - 1, [&](int column, int row) {

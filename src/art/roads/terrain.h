@@ -8,7 +8,7 @@ namespace nm {
 // The ground on both sides of one piece. Whatever the piece does in between, both its ends have the map's outline.
 class Terrain {
 public:
-    static constexpr float WaterLevel = -3;
+    static constexpr float WaterLevel = -3;  // metres
 
     Terrain(const RoadStyle& style, const Json& piece, float seed);
 

@@ -7,14 +7,14 @@ namespace nm::Tunnel {
 namespace {
 
 constexpr int Bays = 8;
-constexpr float BayLength = (To - From) / Bays;
+constexpr float BayLength = (To - From) / Bays;  // metres
 constexpr float Middle = (From + To) / 2;
-constexpr float PortalTop = Height + 2.2f;
-constexpr float PortalHalfWidth = HalfWidth + 3;
+constexpr float PortalTop = Height + 2.2f;        // metres
+constexpr float PortalHalfWidth = HalfWidth + 3;  // metres
 // How far the hill's flanks reach out in front of a portal.
-constexpr float Apron = 14;
+constexpr float Apron = 14;  // metres
 // The walls that hold them back.
-constexpr float WingX = PortalHalfWidth + 0.6f;
+constexpr float WingX = PortalHalfWidth + 0.6f;  // metres
 
 // The right half, from the foot of the wall to the crown.
 const std::vector<Vec2> Section{{HalfWidth, -0.3f}, {HalfWidth, 1.5f}, {HalfWidth, 2.1f}, {HalfWidth, 4.4f},
@@ -66,7 +66,7 @@ void AddFittings(MeshBuilder& mesh, const RoadStyle& style, bool fine) {
 }  // namespace
 
 bool Contains(const Vec3& point) {
-    constexpr float Slack = 0.005f;
+    constexpr float Slack = 0.005f;  // metres
     return point.z > From - Slack && point.z < To + Slack && std::abs(point.x) < HalfWidth + 1 &&
            point.y < Height + Slack;
 }
@@ -92,6 +92,7 @@ float HillHeightAt(float x, float z) {
 }
 
 MeshData Hill(const RoadStyle& style, float seed) {
+    // Metres from the centre line, and along the piece.
     constexpr float Across[] = {-125,  -95, -72, -54, -39, -27, -19, -WingX, -PortalHalfWidth, -5, 5, PortalHalfWidth,
                                 WingX, 19,  27,  39,  54,  72,  95,  125};
     constexpr float Along[] = {From - Apron - 2, From,   From + 2.5f, From + 9, From + 20,     Middle,

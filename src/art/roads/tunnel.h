@@ -4,7 +4,7 @@
 #include "art/roads/road_style.h"
 #include "engine/render/mesh.h"
 
-// The tunnel that a piece may have.
+// The tunnel that a piece may have. Lengths are metres.
 namespace nm::Tunnel {
 
 constexpr float From = RoadLayout::PieceLength / 6;

@@ -12,12 +12,12 @@
 namespace nm {
 namespace {
 
-// The drops fill a box of this size ahead of the camera, and wrap round inside it.
+// The drops fill a box of this size, in metres, ahead of the camera, and wrap round inside it.
 const PreciseVec3 DropSpace{26, 13, 34};
 // Anything faster is a cut, not a move.
-constexpr float FastestCamera = 200;
+constexpr float FastestCamera = 200;  // m/s
 
-constexpr float SprayWithin = 70;
+constexpr float SprayWithin = 70;  // metres
 constexpr int PuffsPerWheel = 5;
 constexpr double PuffsPerSecond = 3.3;
 
@@ -124,7 +124,7 @@ SunFlare::SunFlare(const Vec3& towardsSun, Color color, float brightness)
 }
 
 void SunFlare::LateUpdate() {
-    constexpr float Lag = 0.06f;
+    constexpr float Lag = 0.06f;  // seconds
     const Camera* camera = Camera::main();
     const bool hidden = camera && IsSheltered(camera->transform().precisePosition());
     flare.brightness = Lerp(flare.brightness, hidden ? 0 : brightness, Damping(Lag, Time::unscaledDelta()));

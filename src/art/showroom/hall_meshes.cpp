@@ -15,10 +15,10 @@ constexpr Bay Bays[] = {Bay::Window, Bay::Window, Bay::Tools,  Bay::Sign,   Bay:
                         Bay::Tools,  Bay::Sign,   Bay::Tyres,  Bay::Window, Bay::Window, Bay::Tyres,  Bay::Sign,
                         Bay::Tools,  Bay::Window, Bay::Window, Bay::Sign,   Bay::Tyres,  Bay::Window};
 constexpr int BayCount = std::size(Bays);
-constexpr float FirstBayAngle = 222;
-constexpr float HallRadius = 12.5f;
-constexpr float HallHeight = 8;
-constexpr float StandRadius = 3.3f;
+constexpr float FirstBayAngle = 222;  // degrees
+constexpr float HallRadius = 12.5f;   // metres
+constexpr float HallHeight = 8;       // metres
+constexpr float StandRadius = 3.3f;   // metres
 const float BayHalfWidth = HallRadius * std::tan(Pi / BayCount);
 
 constexpr Color Cyan = Color::Hex(0x22D3FF);

@@ -8,7 +8,7 @@
 namespace nm {
 namespace {
 
-constexpr float ConcertA = 440;
+constexpr float ConcertA = 440;  // Hz
 constexpr float SoftHit = 0.45f;
 
 std::vector<std::string_view> Words(std::string_view text, char separator) {

@@ -9,11 +9,11 @@ namespace nm {
 namespace {
 
 constexpr float LoopTailSeconds = 3;
-constexpr float LongestEndFade = 0.25f;
+constexpr float LongestEndFade = 0.25f;  // seconds
 constexpr int EchoCount = 3;
 constexpr float EchoFeedback = 0.33f;
-constexpr float EchoWidth = 0.7f;
-constexpr int StereoSpread = 46;  // frames
+constexpr float EchoWidth = 0.7f;  // of the stereo width
+constexpr int StereoSpread = 46;   // frames
 
 // The mixing desk: one buffer a channel, and one for what goes to the reverberation.
 class Desk {

@@ -41,7 +41,6 @@ void MusicManager::StoreVolume(float volume) {
     if (volume == volume_) return;
     volume_ = volume;
     Preferences::SetFloat(VolumeKey, volume);
-    Preferences::Save();
     OnVolumeChanged.Emit(volume);
 }
 

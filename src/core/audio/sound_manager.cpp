@@ -40,7 +40,6 @@ void SoundManager::SetVolume(float volume) {
     if (volume == volume_) return;
     volume_ = volume;
     Preferences::SetFloat(VolumeKey, volume);
-    Preferences::Save();
 }
 
 std::string SoundManager::volumeText() {

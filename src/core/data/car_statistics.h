@@ -12,7 +12,7 @@ struct CarStatistic {
     const char* name;  // of its upgrade item
     const char* icon;
     float (CarModel::*value)() const;
-    float fullBar;
+    float fullBar;  // the value that fills the bar
 
     float Of(const CarModel& car) const { return (car.*value)(); }
 };

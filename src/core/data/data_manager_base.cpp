@@ -88,12 +88,22 @@ void DataManagerBase::Save() {
         if (const std::error_code error = FileDataHelper::MoveAside(SAVEFILE)) return OnSaveError(error);
         mustMoveSaveAside = false;
     }
-    FileDataHelper::Save(SAVEFILE, player, [this](std::error_code error) { OnSaveError(error); });
+    bool failed = false;
+    FileDataHelper::Save(SAVEFILE, player, [&](std::error_code error) {
+        failed = true;
+        OnSaveError(error);
+    });
+    if (!failed) lastSaveFailure.clear();
 }
 
 void DataManagerBase::OnSaveError(std::error_code error) {
     Log::Error("SAVE GAME ERROR: {}", error.message());
-    if (Files::IsDiskFull(error)) DiskFullAction.Emit();
+    if (std::exchange(lastSaveFailure, error) == error) return;
+    if (Files::IsDiskFull(error)) {
+        DiskFullAction.Emit();
+    } else {
+        SaveFailedAction.Emit(Files::PlainReason(error));
+    }
 }
 
 void DataManagerBase::ResetData() {

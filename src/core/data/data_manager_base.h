@@ -46,8 +46,10 @@ public:
     CarModel* currentAICar = nullptr;  // the rival's, in Dual races
     CarModel* currentAICarEvent = nullptr;
 
-    // A save failed for lack of room.
+    // A save failed for lack of room, or for another reason, given in plain words. Each is told once while it lasts:
+    // again only after a save has gone well or failed for another reason.
     Signal<> DiskFullAction;
+    Signal<const std::string&> SaveFailedAction;
 
     // Writes the record, with the catalogues' states, at once. A failure is logged and changes nothing in memory.
     void Save();
@@ -109,7 +111,8 @@ public:
 protected:
     void Awake() override;
 
-    // Reads the catalogues and then the save file; writes a first-run file if there is no readable one.
+    // Reads the catalogues and then the save file; writes a first-run file if there is none, or one that holds no
+    // record. A save that cannot be read throws CannotGoOn.
     virtual Sequence InitGameData();
 
     // Which of the rival's speed draws have been used in this cycle.
@@ -125,7 +128,8 @@ private:
     CarModel* currentCar_ = nullptr;
     CarModel* currentCarEvent_ = nullptr;
     int percent_ = 0;
-    bool mustMoveSaveAside = false;  // the file could not be read, and must not be written over
+    bool mustMoveSaveAside = false;   // the file holds no record, and must not be written over
+    std::error_code lastSaveFailure;  // of the last save, if it failed
 };
 
 }  // namespace nm

@@ -11,7 +11,7 @@
 namespace nm::PlayerHelper {
 namespace {
 
-constexpr float DownloadTimeout = 10;
+constexpr float DownloadTimeout = 10;  // seconds
 constexpr size_t LargestFlagBytes = 256 * 1024;
 
 constexpr std::pair<std::string_view, std::string_view> COUTRY_CODES[] = {

@@ -11,8 +11,8 @@
 namespace nm {
 namespace {
 
-constexpr float ShowTime = 0.8f;
-constexpr float ChangeTime = 0.4f;
+constexpr float ShowTime = 0.8f;    // seconds
+constexpr float ChangeTime = 0.4f;  // seconds
 constexpr Color Highlight = Color::Hex(0x90EE0C);
 
 }  // namespace

@@ -33,7 +33,6 @@ void QualityManager::SetQuality(Quality quality) {
     LogRendering("");
     Renderer::SetQualityLevel(QualityInt());
     Preferences::SetInt(PreferenceKey, QualityInt());
-    Preferences::Save();
     OnQualityChanged().Emit(quality);
 }
 

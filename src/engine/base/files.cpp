@@ -1,50 +1,77 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace nm::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::function<int(Operation)> faultInjector;
+std::function<int(Operation, const std::string&)> faultInjector;
 
-// Makes a system call that answers a negative number on failure.
+// Makes a system call on the file at `path` that answers a negative number on failure.
 template <class SystemCall>
-std::error_code Attempt(Operation operation, SystemCall call) {
-    if (const int fault = faultInjector ? faultInjector(operation) : 0) return {fault, std::generic_category()};
+std::error_code Attempt(Operation operation, const std::string& path, SystemCall call) {
+    if (const int fault = faultInjector ? faultInjector(operation, path) : 0) return {fault, std::generic_category()};
     while (call() < 0) {
         if (errno != EINTR) return {errno, std::generic_category()};
     }
     return {};
 }
 
-std::error_code WriteAll(int file, std::string_view contents) {
+std::error_code WriteAll(int file, const std::string& path, std::string_view contents) {
     while (!contents.empty()) {
         ssize_t written = 0;
         const auto writeSome = [&] { return written = write(file, contents.data(), contents.size()); };
-        if (const auto error = Attempt(Operation::Write, writeSome)) return error;
+        if (const auto error = Attempt(Operation::Write, path, writeSome)) return error;
         contents.remove_prefix(written);
     }
     return {};
 }
 
+bool IsPlainFile(int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Leaves alone whatever is not a plain file, such as a pipe or a device, which might block or answer anything. What
+// takes the name between the look and the opening is not waited for, and refused too.
+std::error_code OpenPlainFile(Operation operation, const std::string& path, int flags, int& file) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return Refusal::NotAPlainFile;
+    const auto openFile = [&] { return file = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644); };
+    if (const auto error = Attempt(operation, path, openFile)) return error;
+    if (IsPlainFile(file)) return {};
+    close(file);
+    return Refusal::NotAPlainFile;
+}
+
+std::error_code ReadAll(int file, const std::string& path, std::size_t maxBytes, std::string& contents) {
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t count = 0;
+        const auto readSome = [&] { return count = read(file, buffer, sizeof buffer); };
+        if (const auto error = Attempt(Operation::Read, path, readSome)) return error;
+        if (count == 0) return {};
+        if (contents.size() + count > maxBytes) return Refusal::TooLong;
+        contents.append(buffer, count);
+    }
+}
+
 std::error_code Write(const std::string& path, std::string_view contents, int mode, bool sync) {
     if (const auto error = MakeFolders(fs::path{path}.parent_path())) return error;
     int file = -1;
-    const auto openFile = [&] { return file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0644); };
-    if (const auto error = Attempt(Operation::Open, openFile)) return error;
+    if (const auto error = OpenPlainFile(Operation::Open, path, O_WRONLY | O_CREAT | mode, file)) return error;
 
-    std::error_code error = WriteAll(file, contents);
-    if (!error && sync) error = Attempt(Operation::Sync, [&] { return fsync(file); });
+    std::error_code error = WriteAll(file, path, contents);
+    if (!error && sync) error = Attempt(Operation::Sync, path, [&] { return fsync(file); });
     const int closed = close(file);
-    return error ? error : Attempt(Operation::Close, [&] { return errno == EINTR ? 0 : closed; });
+    return error ? error : Attempt(Operation::Close, path, [&] { return errno == EINTR ? 0 : closed; });
 }
 
 // Makes a rename durable: until its folder is synced, a power cut may bring back the old name's file.
@@ -69,13 +96,24 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
+std::optional<std::string> Read(const std::string& path, std::error_code& error, std::size_t maxBytes) {
+    int file = -1;
+    if ((error = OpenPlainFile(Operation::Read, path, O_RDONLY, file))) return std::nullopt;
+    std::string contents;
+    error = ReadAll(file, path, maxBytes, contents);
+    close(file);
+    if (error) return std::nullopt;
+    return contents;
+}
+
 std::optional<std::string> Read(const std::string& path) {
     std::error_code ignored;
-    std::ifstream file{path, std::ios::binary};
-    if (!file || !fs::is_regular_file(path, ignored)) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return std::move(contents).str();
+    return Read(path, ignored);
+}
+
+std::size_t SizeOf(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
 }
 
 std::vector<std::string> List(const std::string& folder) {
@@ -103,7 +141,7 @@ std::error_code Append(const std::string& path, std::string_view contents) {
 }
 
 std::error_code Rename(const std::string& from, const std::string& to) {
-    return Attempt(Operation::Rename, [&] { return rename(from.c_str(), to.c_str()); });
+    return Attempt(Operation::Rename, to, [&] { return rename(from.c_str(), to.c_str()); });
 }
 
 std::error_code Remove(const std::string& path) {
@@ -119,10 +157,35 @@ std::error_code MakeFolders(const std::string& folder) {
 }
 
 bool IsDiskFull(std::error_code error) {
-    return error.value() == ENOSPC || error.value() == EDQUOT;
+    return error.category() == std::generic_category() && (error.value() == ENOSPC || error.value() == EDQUOT);
 }
 
-void SetFaultInjector(std::function<int(Operation)> injector) {
+std::string PlainReason(std::error_code error) {
+    if (error == Refusal::NotAPlainFile) return "its file is not a plain file";
+    if (error.category() != std::generic_category()) return error.message();
+    switch (error.value()) {
+        case EACCES:
+        case EPERM: return "it may not write to its data folder";
+        case EROFS: return "its data folder is read-only";
+        case ENOENT:
+        case ENOTDIR: return "its data folder is gone";
+        case EIO: return "the disk reports an error";
+        default: return IsDiskFull(error) ? "the disk is full" : error.message();
+    }
+}
+
+std::error_code make_error_code(Refusal refusal) {
+    struct Category : std::error_category {
+        const char* name() const noexcept override { return "files"; }
+        std::string message(int refusal) const override {
+            return static_cast<Refusal>(refusal) == Refusal::NotAPlainFile ? "not a plain file" : "too long";
+        }
+    };
+    static const Category category;
+    return {static_cast<int>(refusal), category};
+}
+
+void SetFaultInjector(std::function<int(Operation, const std::string& path)> injector) {
     faultInjector = std::move(injector);
 }
 

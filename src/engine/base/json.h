@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,18 @@ public:
     static Json Load(std::string_view assetName);
     // `source` names the text in error messages.
     static Json Parse(std::string_view text, std::string source);
+
+    // A text from outside the game's assets (the data folder, the network), which may hold anything. One longer than
+    // MaxOutsideBytes or nested deeper than MaxOutsideDepth throws before it can exhaust the memory or the stack.
+    static constexpr std::size_t MaxOutsideBytes = 1 << 20;
+    static constexpr int MaxOutsideDepth = 64;
+    static Json ParseOutside(std::string_view text, std::string source);
+    // The same from a file, which is named in errors; nothing if there is no file. Anything else that keeps it from
+    // being read whole (not a plain file, too long, unreadable) throws.
+    static std::optional<Json> ReadOutside(const std::string& path);
+
+    // The value itself, for code that keeps or edits it.
+    const nlohmann::ordered_json& value() const { return *value_; }
 
     bool Has(std::string_view key) const;
     Json operator[](std::string_view key) const;
@@ -67,7 +80,7 @@ private:
     Json Child(const Value& child, std::string childField) const;
     std::vector<Json> Tuple(size_t count) const;
 
-    std::shared_ptr<const Value> value;  // shares the whole document
+    std::shared_ptr<const Value> value_;  // shares the whole document
     std::string source;
     std::string field;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@
 namespace nm {
 
 struct EngineSettings;
+
+// A reason why the game cannot go on that the player must read, such as a data folder or a save that it may not use.
+// Thrown, it ends the game; the engine first shows it in a message box where there is a display.
+struct CannotGoOn : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 // The running game as the operating system sees it.
 namespace Application {

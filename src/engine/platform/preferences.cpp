@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/platform/application.h"
@@ -10,10 +11,11 @@
 namespace nm::Preferences {
 namespace {
 
-using Values = nlohmann::json;
+using Values = nlohmann::ordered_json;
 
 Values values = Values::object();
 Values saved = values;
+std::string lastFailure;  // so that a failure that lasts is told once
 
 std::string FilePath() {
     return Application::DataPath("preferences.json");
@@ -40,38 +42,51 @@ std::string GetString(const std::string& key, std::string fallback) {
 
 void SetInt(const std::string& key, int value) {
     values[key] = value;
+    Save();
 }
 
 void SetFloat(const std::string& key, float value) {
     values[key] = value;
+    Save();
 }
 
 void SetString(const std::string& key, std::string value) {
     values[key] = std::move(value);
+    Save();
 }
 
 void Delete(const std::string& key) {
     values.erase(key);
+    Save();
 }
 
 void DeleteAll() {
     values.clear();
+    Save();
 }
 
 void Save() {
     if (values == saved) return;
     const std::string text = values.dump(2, ' ', false, Values::error_handler_t::replace);
     if (const auto error = Files::WriteAtomically(FilePath(), text + "\n")) {
-        return Log::Warning("Cannot write {}: {}", FilePath(), error.message());
+        if (std::exchange(lastFailure, error.message()) != error.message())
+            Log::Warning("Cannot write {}: {}", FilePath(), error.message());
+        return;
     }
+    lastFailure.clear();
     saved = values;
 }
 
 void Load() {
-    values = Values::parse(Files::Read(FilePath()).value_or("{}"), nullptr, false);
-    if (!values.is_object()) {
-        Log::Warning("{} is damaged; the settings are back at their defaults", FilePath());
-        values = Values::object();
+    values = Values::object();
+    lastFailure.clear();
+    try {
+        if (const auto stored = Json::ReadOutside(FilePath()); stored && stored->isObject())
+            values = stored->value();
+        else if (stored)
+            Log::Warning("{} is not an object; the settings are back at their defaults", FilePath());
+    } catch (const AssetError& error) {
+        Log::Warning("Ignoring {}; the settings are back at their defaults", error.what());
     }
     saved = values;
 }

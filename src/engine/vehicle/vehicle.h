@@ -37,11 +37,11 @@ public:
     // The way the road runs here, which the steering is measured from. Without one it turns the car on and on.
     Vec3 course{0};
 
-    float maxSpeedForward = 40;
-    float maxSpeedReverse = 7;
-    float maxSteerAngle = 6;
+    float maxSpeedForward = 40;   // m/s
+    float maxSpeedReverse = 7;    // m/s
+    float maxSteerAngle = 6;      // degrees
     float maxDriveForce = 30000;  // newtons
-    float maxBrakeForce = 14000;
+    float maxBrakeForce = 14000;  // newtons
     // How the drive force falls towards the cap: evenly at 0.5, ever later towards 1.
     float forceCurveShape = 0.5f;
     bool paused = false;
@@ -49,9 +49,9 @@ public:
     std::vector<Wheel> wheels;
     const VehicleSettings settings;
 
-    // Along its nose; negative backwards. A kinematic body keeps the speed at which it was frozen.
+    // In m/s along its nose; negative backwards. A kinematic body keeps the speed at which it was frozen.
     float speed() const;
-    // How fast the tyres slide sideways.
+    // How fast the tyres slide sideways, in m/s.
     float sideSlip() const { return sideSlip_; }
     bool grounded() const { return support > 0; }
 

@@ -8,7 +8,7 @@
 namespace nm {
 namespace {
 
-constexpr float PoliceBlinkTime = 0.15f;
+constexpr float PoliceBlinkTime = 0.15f;  // seconds
 
 template <class Part>
 const Part* WithId(const std::vector<Part>& catalogue, int id) {

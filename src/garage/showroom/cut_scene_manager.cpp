@@ -5,7 +5,7 @@
 namespace nm {
 namespace {
 
-constexpr float CutTime = 0.05f;
+constexpr float CutTime = 0.05f;  // seconds
 
 }  // namespace
 

@@ -16,10 +16,10 @@
 namespace nm {
 namespace {
 
-constexpr float UiFadeTime = 1;
-constexpr float CutSceneExitDelay = 0.25f;
-constexpr float CutSceneExitTime = 0.75f;
-constexpr Vec3 UpgradeBounce{1, 1, 0};
+constexpr float UiFadeTime = 1;             // seconds
+constexpr float CutSceneExitDelay = 0.25f;  // seconds
+constexpr float CutSceneExitTime = 0.75f;   // seconds
+constexpr Vec3 UpgradeBounce{1, 1, 0};      // m/s
 
 CarGaraManager& AddCar(GameObject& stand, const CarModel& carModel, CarForm form) {
     GameObject& car = stand.CreateChild(carModel.Name);

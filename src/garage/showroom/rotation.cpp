@@ -13,9 +13,9 @@
 namespace nm {
 namespace {
 
-constexpr float IdleTimeToFlyThrough = 8;
-constexpr float DragTimeToHideUI = 1;
-constexpr float UiFadeTime = 1;
+constexpr float IdleTimeToFlyThrough = 8;  // seconds
+constexpr float DragTimeToHideUI = 1;      // seconds
+constexpr float UiFadeTime = 1;            // seconds
 constexpr float MetresPerWheelNotch = 0.5f;
 
 bool IsAnyKeyPressed() {

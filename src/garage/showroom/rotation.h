@@ -20,14 +20,14 @@ public:
     Transform& cameraObject;
     float minOrbitX = 0;  // degrees of pitch
     float maxOrbitX = 80;
-    float orbitSmooth = 6;
+    float orbitSmooth = 6;  // per second
     float rotationSensitivity = 1;
     float zoomSensitivity = 1;
-    float minDistance = 5;
+    float minDistance = 5;  // metres
     float maxDistance = 30;
     float rotateSpeedX = 1;
     float rotateSpeedY = 1;
-    float zoomSpeed = 6;
+    float zoomSpeed = 6;  // per second
     bool canDrag = false;
 
 private:

@@ -52,7 +52,7 @@ void PopPlayerProfile::FillData() {
 
 void PopPlayerProfile::CaculateMaxSpeed() {
     for (const CarModel& car : TheData().carData.listCars) {
-        if (car.Unlock) maxSpeed = std::max(maxSpeed, car.maxSpeed());
+        if (car.Unlock) maxSpeed = std::max(maxSpeed, car.maxSpeed().value);
     }
 }
 

@@ -44,7 +44,7 @@ private:
     View view{gameObject()};
     std::vector<Cell*> listUISelectItemAvatar;  // in the order of their IDs
     bool backInfor = false;                     // the avatar page is up
-    float maxSpeed = 0;
+    float maxSpeed = 0;                         // in dial units, see DialSpeed
 };
 
 }  // namespace nm

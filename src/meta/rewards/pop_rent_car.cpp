@@ -33,7 +33,7 @@ void PopRentCar::GetCarInfor(CarModel* car, ADTYPE rewardType) {
     isActive = true;
     view.carThumb->SetSprite(CarPicture(*car));
     view.carName->SetText(ToUpper(car->Name));
-    view.carSpeed->SetText(ToText(car->maxSpeed()) + "km/h");
+    view.carSpeed->SetText(ToText(car->maxSpeed().value) + "km/h");
     view.carTime->SetText(std::to_string(TheData().gameConfig.rentTime) + " PLAYS");
     view.countText->SetText(TimeAutoHide);
     view.countImage->SetFill(1);

@@ -8,17 +8,18 @@ namespace nm {
 namespace {
 
 constexpr VirtualCamera::Noise NitroNoise{.amplitudeGain = 0.5f, .frequencyGain = 0.8f};
-// Degrees.
+// The field of view widens by these many degrees, the second from one speed to the other, in m/s.
 constexpr float NitroWidening = 10;
 constexpr float SpeedWidening = 7;
 constexpr float WideningFromSpeed = 20, WideningToSpeed = 70;
-constexpr float FovRate = 4.5f;
+constexpr float FovRate = 4.5f;  // per second
 
-constexpr float ZDecrease = 1.6f;
-constexpr float DecreaseTime = 1;
-constexpr float ZLerpSpeed = 6;
-constexpr float KnockLerpSpeed = 24;
+constexpr float ZDecrease = 1.6f;     // metres
+constexpr float DecreaseTime = 1;     // seconds
+constexpr float ZLerpSpeed = 6;       // per second
+constexpr float KnockLerpSpeed = 24;  // per second
 
+// A knock of strength 1 shakes the camera by this many metres and degrees.
 constexpr float ShakeDistance = 0.22f;
 const Vec3 ShakeRotation{1.2f, 0.8f, 1.8f};
 

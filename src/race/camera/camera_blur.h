@@ -12,7 +12,7 @@ class CameraBlur : public Component {
 public:
     explicit CameraBlur(VirtualCamera& defaultCamera);
 
-    float speed = 0;  // the car's
+    float speed = 0;  // the car's, in m/s
 
     void StartNitroEffect();
     void StopNitroEffect();
@@ -26,7 +26,7 @@ private:
     const Vec3 originTransposer;
     const float originFOV;
     bool isUse = false;
-    float timeDelayCollision = 0;
+    float timeDelayCollision = 0;  // seconds
 };
 
 // Lets one shake run at a time.

@@ -22,8 +22,8 @@ constexpr const char* ShotsFile = "race/camera.json";
 // In the order of CameraState.
 constexpr const char* StateNames[]{"Default", "OutSide", "Dead", "DestroyBot"};
 
-constexpr float FarPlane = 1500;
-constexpr float SoftZoneWidth = 0.1f;
+constexpr float FarPlane = 1500;       // metres
+constexpr float SoftZoneWidth = 0.1f;  // of the screen's width
 // How much of the car's own heading the view takes on.
 constexpr float HeadingShare = 0.22f;
 
@@ -34,12 +34,12 @@ constexpr float CrashShotTime = 2;
 constexpr float FinishFadeTime = 2;
 constexpr float FinishShotTime = 2.5f;
 
-// By the end of the crash shot the view has lifted this far from the wreck toward the road ahead.
+// By the end of the crash shot the view has lifted this share of the way from the wreck toward the road ahead.
 constexpr float CrashLookAhead = 0.12f;
 
-constexpr float OffsetDestroy = 2;
-constexpr float FlashStrength = 0.6f;
-constexpr float FlashTime = 0.15f;
+constexpr float OffsetDestroy = 2;     // metres
+constexpr float FlashStrength = 0.6f;  // opacity
+constexpr float FlashTime = 0.15f;     // seconds
 constexpr float DestroyStartTimeScale = 0.5f;
 constexpr float DestroyEndTimeScale = 0.08f;
 constexpr float SlowDownTime = 0.1f;  // of game time, as is the next

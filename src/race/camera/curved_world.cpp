@@ -6,7 +6,7 @@
 namespace nm {
 namespace {
 
-constexpr float LeastDistance = 10;
+constexpr float LeastDistance = 10;  // metres
 
 }  // namespace
 

@@ -27,7 +27,7 @@ private:
 
     Vec2 Curvature{0};
     Vec2 curvature_{0};
-    float distance = 100;
+    float distance = 100;        // metres
     float shaderDistance = 100;  // which has no lower limit
     bool useCurved_ = true;
 };

@@ -12,10 +12,10 @@
 namespace nm {
 namespace {
 
-constexpr float PulseScale = 1.15f;
-constexpr float PulseTime = 0.5f;
-constexpr float StampScale = 2.2f;
-constexpr float StampTime = 0.35f;
+constexpr float PulseScale = 1.15f;  // times its size
+constexpr float PulseTime = 0.5f;    // seconds
+constexpr float StampScale = 2.2f;   // times its size
+constexpr float StampTime = 0.35f;   // seconds
 
 }  // namespace
 

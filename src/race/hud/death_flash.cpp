@@ -8,7 +8,7 @@
 namespace nm {
 namespace {
 
-constexpr float FlashTime = 2;
+constexpr float FlashTime = 2;  // seconds
 
 TexturePtr Vignette() {
     static const TexturePtr texture = Texture::Painted(Size{128}, [](Vec2 at) {

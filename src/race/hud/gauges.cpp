@@ -12,13 +12,13 @@
 namespace nm {
 namespace {
 
-constexpr float TimeWarning = 5;
+constexpr float TimeWarning = 5;  // seconds left
 constexpr Color WarningColor{1, 0.92156863f, 0.015686275f};
 
 // Degrees clockwise from the top, to either side.
 constexpr float DialEnd = 120;
 constexpr float RedLine = 88;
-constexpr float TopRevs = 0.4f;
+constexpr float TopRevs = 0.4f;  // the revs' share at the top of the dial, as simulatedGearRatio gives it
 constexpr int DialTicks = 9;
 
 // Gives the animator a state "Default" at rest, and one in which the element throbs.

@@ -7,6 +7,7 @@
 // What the HUD's widgets have in common.
 namespace nm::HudKit {
 
+// Canvas units.
 constexpr float Margin = 32;
 constexpr float PillWidth = 220;
 constexpr float PillHeight = 60;

@@ -12,9 +12,9 @@
 namespace nm {
 namespace {
 
-constexpr float CountTime = 0.25f;
-constexpr float FlightTime = 0.6f;
-constexpr float RouletteTime = 2;
+constexpr float CountTime = 0.25f;  // seconds
+constexpr float FlightTime = 0.6f;  // seconds
+constexpr float RouletteTime = 2;   // seconds
 constexpr float RouletteFlipsPerSecond = 12;
 
 Arc* AddRing(UiComponent& dial) {

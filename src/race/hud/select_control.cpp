@@ -8,7 +8,7 @@
 namespace nm {
 namespace {
 
-constexpr float LeaveTime = 1;
+constexpr float LeaveTime = 1;  // seconds
 
 Cell* AddChoice(Parent row, std::string name, const char* icon, std::string title) {
     const auto cell = AddCell(row, std::move(name));

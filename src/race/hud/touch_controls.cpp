@@ -6,6 +6,7 @@
 namespace nm {
 namespace {
 
+// Canvas units.
 constexpr float Edge = 56;
 constexpr float Foot = 48;
 constexpr float PedalWidth = 190;

@@ -14,7 +14,7 @@ namespace nm {
 namespace {
 
 constexpr Color DestroyColor = Color::Hex(0xFF6A2B);
-// From the middle of the screen, to the right; beside the car, and under the traffic ahead.
+// In canvas units from the middle of the screen, to the right; beside the car, and under the traffic ahead.
 const Vec2 WordsPlace{400, -90};
 const Vec2 ComboOffset{0, -58};
 

@@ -8,13 +8,13 @@
 namespace nm {
 namespace {
 
-constexpr float HeightOverRoad = 1.7f;
+constexpr float HeightOverRoad = 1.7f;  // metres
 
 // Metres from the camera.
 constexpr float Nearest = 3;
 constexpr float FullSizeUpTo = 12;
 constexpr float SmallestFrom = 80;
-constexpr float SmallestScale = 0.6f;
+constexpr float SmallestScale = 0.6f;  // of its size
 
 }  // namespace
 

@@ -34,7 +34,7 @@ constexpr Count Counts[]{{"3", SoundFX::goThreeSnd, Colors::White},
                          {"2", SoundFX::goTwoSnd, Colors::White},
                          {"1", SoundFX::goOneSnd, Theme::Amber},
                          {"GO", SoundFX::goSnd, Theme::Green}};
-constexpr float CountStampScale = 1.9f;
+constexpr float CountStampScale = 1.9f;  // times the digit's size
 
 // Seconds.
 constexpr float CountDownLeadIn = 1;

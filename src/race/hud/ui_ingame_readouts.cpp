@@ -17,7 +17,7 @@
 namespace nm {
 namespace {
 
-constexpr float TargetBannerTime = 4;
+constexpr float TargetBannerTime = 4;  // seconds
 
 }  // namespace
 

@@ -18,9 +18,9 @@ constexpr int EndlessLevelStartMax = 3;
 constexpr int FallbackDifficulty = 1;
 
 // Where a tutorial's trigger stands, along its car.
-constexpr float TutorialTriggerZ = -0.4f;
-constexpr float RearmedTriggerZ = -20;
-constexpr float RearmedOncomingTriggerZ = 10;
+constexpr float TutorialTriggerZ = -0.4f;      // metres along the car
+constexpr float RearmedTriggerZ = -20;         // metres along the car
+constexpr float RearmedOncomingTriggerZ = 10;  // metres along the car
 
 template <class Part>
 const Part& PickPart(const std::map<int, std::vector<Part>>& groups, int difficulty) {

@@ -16,11 +16,10 @@
 namespace nm {
 namespace {
 
-const Vec3 Reach{2, 2.4f, 1.2f};
+const Vec3 Reach{2, 2.4f, 1.2f};  // metres
 
-// Metres from the player.
-constexpr float SaveDistance = 800;
-constexpr float ExpiryDistance = 30;
+constexpr float SaveDistance = 800;   // metres ahead of the race's distance
+constexpr float ExpiryDistance = 30;  // metres behind the player
 
 constexpr int GoldPerCoin = 5;
 

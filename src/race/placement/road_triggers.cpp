@@ -13,14 +13,14 @@ namespace nm {
 namespace {
 
 // No car gets round, over or through one.
-const Vec3 GateSize{60, 30, 1};
+const Vec3 GateSize{60, 30, 1};  // metres
 
 // The sensor is short, so that a near miss counts while the two cars are still side by side.
-constexpr float SensorShare = 0.5f;
+constexpr float SensorShare = 0.5f;  // of the car's length
 constexpr int NearMissPoints = 1;
 
-constexpr float FireworksLead = 70;
-constexpr float FireworksTime = 3;
+constexpr float FireworksLead = 70;  // metres before the finish
+constexpr float FireworksTime = 3;   // seconds
 
 Collider& AddGate(GameObject& object) {
     object.SetLayer(Layer::Trigger);

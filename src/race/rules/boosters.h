@@ -22,7 +22,7 @@ public:
 
     struct Booster {
         bool active = false;
-        float timeLeft = 0;
+        float timeLeft = 0;  // seconds
         float length = 0;
         std::optional<int> slot;
 
@@ -64,7 +64,7 @@ public:
 
 private:
     bool burning = false;
-    float length = 1;
+    float length = 1;  // seconds
     float elapsed = 0;
     std::array<bool, 3> reached{};
 };

@@ -4,7 +4,7 @@
 
 namespace nm {
 
-// Time spent in some state, such as high speed.
+// Time spent in some state, such as high speed, in seconds.
 struct Stretch {
     float current = 0;  // unbroken, up to now
     float total = 0;
@@ -25,7 +25,7 @@ public:
         : hasLimit(mode == ModeOption::Mission || mode == ModeOption::Special || mode == ModeOption::Challenge) {}
 
     const bool hasLimit;
-    float raceTime = 0;
+    float raceTime = 0;  // seconds
     float maxTime = 0;
     Stretch highSpeed;
     Stretch opposite;

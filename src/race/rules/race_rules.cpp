@@ -9,13 +9,13 @@ namespace nm {
 namespace {
 
 constexpr int MaxReliefSteps = 4;
-constexpr float ReliefPerLoss = 0.1f;
+constexpr float ReliefPerLoss = 0.1f;  // of the time limit
 // The first missions leave time for their tutorials.
 constexpr int LastTeachingMission = 3;
-constexpr float TeachingTime = 10;
+constexpr float TeachingTime = 10;  // seconds
 
-constexpr float TimeExtraPredict = 6;
-constexpr float SuperCarSpeedMargin = 2;
+constexpr float TimeExtraPredict = 6;     // seconds
+constexpr float SuperCarSpeedMargin = 2;  // m/s
 
 template <class Test>
 const CarModel& PickCar(const CarData& cars, Test fits) {
@@ -32,7 +32,7 @@ RaceTuning RaceTuning::Load() {
     const Json json = Json::Load("race/race.json");
     RaceTuning tuning;
     tuning.distanceFromStartPoint = json["startLine"].As<float>();
-    tuning.highSpeed = json["highSpeed"].As<float>();
+    tuning.highSpeed = DialSpeed{json["highSpeed"].As<float>()};
     tuning.nitroScaleSpeed = json["nitro"]["speedFactor"].As<float>();
     tuning.nitroScaleSpeedDual = json["nitro"]["speedFactorInDual"].As<float>();
     tuning.aispeedMinDual = json["rival"]["slowest"].As<float>();

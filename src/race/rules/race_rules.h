@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/data/dial_speed.h"
 #include "core/data/levels/level_rows.h"
 
 // The rules by which a race is set up.
@@ -15,14 +16,14 @@ struct CarModel;
 // What a designer tunes in assets/race/race.json. Lengths are metres.
 struct RaceTuning {
     float distanceFromStartPoint = 50;  // the route distance of the start line
-    float highSpeed = 120;              // as the dial shows it
-    float nitroScaleSpeed = 1.2f;
+    DialSpeed highSpeed{120};
+    float nitroScaleSpeed = 1.2f;  // times the top speed, as the next three
     float nitroScaleSpeedDual = 1.3f;
     float aispeedMinDual = 0.5f;
     float aiSpeedMaxDual = 1.2f;
     float magnetDistance = 20;
-    float magnetMoveSpeed = 6;
-    float nearMissGap = 1;  // between the two cars' sides
+    float magnetMoveSpeed = 6;  // m/s
+    float nearMissGap = 1;      // between the two cars' sides
     std::vector<WaypointCustomOrder> waypointMissionOrders;
 
     static RaceTuning Load();

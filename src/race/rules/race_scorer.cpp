@@ -6,9 +6,9 @@ namespace nm {
 namespace {
 
 // Seconds.
-constexpr float ComboWindow = 3;
-constexpr float TimePerComboStep = 0.1f;
-constexpr float TimeForFirstDestroy = 0.5f;
+constexpr float ComboWindow = 3;             // seconds
+constexpr float TimePerComboStep = 0.1f;     // seconds
+constexpr float TimeForFirstDestroy = 0.5f;  // seconds
 
 constexpr float EndlessMetresPerGold = 2.25f;
 constexpr float MissionGoldPerMetre = 0.4f;

@@ -30,7 +30,7 @@ public:
 private:
     struct Combo {
         int length = 0;
-        float sinceLastHit = 0;
+        float sinceLastHit = 0;  // seconds
 
         int Extend();
     };
@@ -53,7 +53,7 @@ public:
 
 private:
     float sum = 0;
-    float lastDistance = 0;
+    float lastDistance = 0;  // metres
 };
 
 // The gold that a Mission shows for the metres driven.

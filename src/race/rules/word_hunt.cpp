@@ -7,7 +7,7 @@ namespace nm {
 namespace {
 
 constexpr int MaxWord = 3;
-constexpr float LetterSpacing = 110;
+constexpr float LetterSpacing = 110;  // metres
 
 }  // namespace
 

@@ -32,7 +32,7 @@ private:
     DataManager& data;
     std::string word;
     int currentWordCount = 0;
-    float currentLetterPos = 0;
+    float currentLetterPos = 0;  // route distance
 };
 
 }  // namespace nm

@@ -18,7 +18,7 @@ namespace {
 using State = GameRaceController::State;
 
 constexpr float MetresPerKilometre = 1000;
-constexpr float CrashShake = 6;
+constexpr float CrashShake = 6;  // frames a swing
 constexpr int ExtraNitro = 2;
 
 // Seconds.

@@ -17,7 +17,7 @@ namespace nm {
 namespace {
 
 constexpr float MetresPerKilometre = 1000;
-constexpr float RammingShake = 3;
+constexpr float RammingShake = 3;  // frames a swing
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace nm {
 namespace {
 
 // The car's route distance and the start line's add up to this.
-constexpr float StartReach = 150;
+constexpr float StartReach = 150;  // metres
 
 // Seconds.
 constexpr float LoadingHold = 1;
@@ -35,12 +35,12 @@ constexpr float RivalDropTime = 2;
 constexpr int FirstMissionRevives = 1000;
 
 constexpr int RivalCurveCount = 3;
-constexpr float RollingSpeed = 15;
-// The rival comes from this far behind the player, in steps, and is this far ahead at GO.
+constexpr float RollingSpeed = 15;  // m/s
+// The rival comes from this many metres behind the player, in steps, and is this far ahead at GO.
 constexpr float RivalSetBack = 10;
 constexpr float RivalSetBackStep = 5;
 constexpr float RivalLead = 4;
-constexpr float RivalDropHeight = 20;
+constexpr float RivalDropHeight = 20;  // metres
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 namespace nm {
 namespace {
 
-constexpr float NitroLessonDistance = 500;
-constexpr float HighRiskTalkDelay = 0.5f;
+constexpr float NitroLessonDistance = 500;  // metres
+constexpr float HighRiskTalkDelay = 0.5f;   // seconds
 
 constexpr Lesson HoldGasLesson{TutorialID::HoldGas, Talks::HoldGas, &UIIngameController::ShowTutoriaHoldGas};
 constexpr Lesson UseNitroLesson{TutorialID::UseNitro, Talks::UseNitro, &UIIngameController::ShowTutorialUseNitro};

@@ -12,10 +12,10 @@
 namespace nm {
 namespace {
 
-constexpr float Darkness = 0.7f;
-constexpr float SlowMotion = 0.1f;
-constexpr float LeastTilt = 0.2f;
-constexpr float PhoneSwing = 32;
+constexpr float Darkness = 0.7f;    // opacity
+constexpr float SlowMotion = 0.1f;  // of the normal pace
+constexpr float LeastTilt = 0.2f;   // of the tilt's full range
+constexpr float PhoneSwing = 32;    // degrees
 
 // Real seconds.
 constexpr float DarkenTime = 1;

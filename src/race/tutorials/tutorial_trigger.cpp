@@ -9,11 +9,11 @@
 namespace nm {
 namespace {
 
-const Vec3 Volume{7, 3, 6};
+const Vec3 Volume{7, 3, 6};  // metres
 
-constexpr float CollisionCourse = 3;
-constexpr float ClosestPass = 1.6f;
-constexpr float WidestPass = 2.8f;
+constexpr float CollisionCourse = 3;  // metres across
+constexpr float ClosestPass = 1.6f;   // metres across
+constexpr float WidestPass = 2.8f;    // metres across
 
 }  // namespace
 

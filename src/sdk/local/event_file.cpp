@@ -20,8 +20,7 @@ std::string LineOf(std::string_view event, const AnalyticsParameters& parameters
 
 }  // namespace
 
-EventFile::EventFile(std::string_view name)
-    : path(Application::DataPath(name)), size(Files::Read(path).value_or("").size()) {}
+EventFile::EventFile(std::string_view name) : path(Application::DataPath(name)), size(Files::SizeOf(path)) {}
 
 void EventFile::Append(std::string_view event, const AnalyticsParameters& parameters) {
     const std::string line = LineOf(event, parameters);

@@ -48,10 +48,9 @@ void GameAccount::AddScore(Score score) {
 }
 
 GameAccount GameAccount::Load(const std::string& path) {
-    const auto text = Files::Read(path);
-    if (!text) return {};
     try {
-        return Read(Json::Parse(*text, path));
+        const std::optional<Json> stored = Json::ReadOutside(path);
+        return stored ? Read(*stored) : GameAccount{};
     } catch (const AssetError& error) {
         Log::Warning("Starting a new account: {}", error.what());
         Files::Rename(path, path + ".damaged");

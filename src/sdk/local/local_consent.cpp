@@ -16,7 +16,10 @@ constexpr std::string_view Declined = "declined";
 
 LocalConsent::LocalConsent(const ServiceSettings& settings)
     : LocalProvider(settings), path(Application::DataPath("consent.txt")) {
-    const std::string stored{Trim(Files::Read(path).value_or(""))};
+    constexpr std::size_t LongestAnswer = 64;
+    std::error_code error;
+    const std::string stored{Trim(Files::Read(path, error, LongestAnswer).value_or(""))};
+    if (error && error != std::errc::no_such_file_or_directory) Log::Warning("Ignoring {}: {}", path, error.message());
     if (stored == Accepted || stored == Declined) accepted = stored == Accepted;
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/web_request.h"
@@ -20,7 +22,7 @@ bool IsAddress(const std::string& source) {
 }
 
 // A list or an object reads as its kind's name, which is no number or truth value.
-std::string TextOf(const nlohmann::json& value) {
+std::string TextOf(const nlohmann::ordered_json& value) {
     if (value.is_structured()) return value.type_name();
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -42,11 +44,11 @@ void LocalRemoteConfig::Fetch(const Referable& owner, Action onDone) {
     } else if (IsAddress(settings.remoteConfig)) {
         Web::Get(*this, {settings.remoteConfig},
                  [this, caller = Ref<const Referable>{owner}, onDone](const Web::Response& response) {
-                     Receive(response.ok() ? std::optional{response.body} : std::nullopt);
+                     Receive(response.ok() ? std::optional{response.body} : std::nullopt, settings.remoteConfig);
                      if (caller) onDone();
                  });
     } else {
-        Receive(ReadFile());
+        Receive(ReadFile(), FilePath());
         Answer(owner, onDone);
     }
 }
@@ -60,21 +62,33 @@ std::optional<FetchInfo> LocalRemoteConfig::ForcedOutcome() const {
     return std::nullopt;
 }
 
-std::optional<std::string> LocalRemoteConfig::ReadFile() const {
-    const std::string& path = settings.remoteConfig;
-    if (path.empty()) return "{}";
-    return Files::Read(path.starts_with('/') ? path : Application::DataPath(path));
+std::string LocalRemoteConfig::FilePath() const {
+    const std::string& name = settings.remoteConfig;
+    return name.starts_with('/') ? name : Application::DataPath(name);
 }
 
-void LocalRemoteConfig::Receive(const std::optional<std::string>& text) {
-    const auto document = nlohmann::json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
-    if (!document.is_object()) {
-        info = Failed;
-        return;
+std::optional<std::string> LocalRemoteConfig::ReadFile() const {
+    if (settings.remoteConfig.empty()) return "{}";
+    const std::string path = FilePath();
+    std::error_code error;
+    auto text = Files::Read(path, error, Json::MaxOutsideBytes);
+    if (!text && error != std::errc::no_such_file_or_directory)
+        Log::Warning("Ignoring the remote values of {}: {}", path, error.message());
+    return text;
+}
+
+void LocalRemoteConfig::Receive(const std::optional<std::string>& text, const std::string& source) {
+    info = Failed;
+    if (!text) return;
+    try {
+        const Json document = Json::ParseOutside(*text, source);
+        if (!document.isObject()) document.Fail("expected an object");
+        fetched.clear();
+        for (const auto& member : document.value().items()) fetched[member.key()] = TextOf(member.value());
+        info = {FetchInfo::Status::Success};
+    } catch (const AssetError& error) {
+        Log::Warning("Ignoring the remote values of {}", error.what());
     }
-    fetched.clear();
-    for (const auto& member : document.items()) fetched[member.key()] = TextOf(member.value());
-    info = {FetchInfo::Status::Success};
 }
 
 void LocalRemoteConfig::Activate(const Referable& owner, Action onDone) {

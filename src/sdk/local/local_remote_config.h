@@ -24,8 +24,10 @@ private:
     using Texts = std::map<std::string, std::string>;
 
     std::optional<FetchInfo> ForcedOutcome() const;
+    std::string FilePath() const;
     std::optional<std::string> ReadFile() const;
-    void Receive(const std::optional<std::string>& document);
+    // `source` names the text in warnings.
+    void Receive(const std::optional<std::string>& document, const std::string& source);
 
     Texts defaults, fetched, active;
     FetchInfo info;

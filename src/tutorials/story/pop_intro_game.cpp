@@ -17,7 +17,7 @@ namespace nm {
 namespace {
 
 // Seconds.
-constexpr float TypingSpeed = 0.02f;
+constexpr float TypingSpeed = 0.02f;  // a letter
 constexpr float ReadingTime = 2;
 constexpr float FirstClickLock = 2;
 constexpr float ClickLock = 0.75f;
@@ -26,7 +26,7 @@ constexpr float RaceNowFadeTime = 0.6f;
 constexpr float EntranceTime = 0.5f;
 constexpr float BubbleFadeTime = 0.1f;
 
-constexpr float Dimness = 0.8f;
+constexpr float Dimness = 0.8f;  // opacity
 
 std::vector<Conversation> LoadTalks() {
     const Json list = Json::Load("data/talks.json")["talks"];

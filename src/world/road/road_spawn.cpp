@@ -13,11 +13,11 @@
 namespace nm {
 namespace {
 
-const Vec3 RouteStart{0, 0, -100};
+const Vec3 RouteStart{0, 0, -100};  // metres
 constexpr int RingPaths = 3;
 constexpr int MissionRingPaths = 2;
-constexpr float SettleTime = 0.25f;
-constexpr float SurfaceReach = 10;
+constexpr float SettleTime = 0.25f;  // seconds
+constexpr float SurfaceReach = 10;   // metres
 constexpr float MetresPerKilometre = 1000;
 
 void Place(Transform& object, const Transform& target) {

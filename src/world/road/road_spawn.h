@@ -52,14 +52,14 @@ struct StageStatus {
 class RoadSpawn : public Component {
 public:
     // How far ahead markers are placed, and how far behind the player the road stays.
-    static constexpr float saveDistance = 300;
+    static constexpr float saveDistance = 300;  // metres
 
     // These fill an object that stands on the centre line, facing along the road.
     Templates::Builder finishPrefab;
     Templates::Builder stagePrefab;
 
     // Known once StartGame has ended.
-    float zRoadSize = 0;
+    float zRoadSize = 0;  // metres, as xLaneSize
     float xLaneSize = 0;
     int roadLane = 0;
     bool oneWay = true;

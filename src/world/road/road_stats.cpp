@@ -12,7 +12,7 @@ using namespace RoadLayout;
 
 constexpr uint32_t ColliderSlices = 24;
 // Wrecks may fly over this.
-constexpr float RailHeight = 1.8f;
+constexpr float RailHeight = 1.8f;  // metres
 constexpr char RailsName[] = "Rails";
 
 // A ribbon along the piece between two points of the cross-section. Seen from its front, `left` is on the left.

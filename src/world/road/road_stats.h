@@ -18,7 +18,7 @@ public:
 
     int Approximation = 24;  // slices to a piece
     int roadLane = RoadLayout::LaneCount;
-    // Of one piece, between the rails.
+    // Of one piece, between the rails, in metres.
     float roadSizeX = 0;
     float roadSizeZ = 0;
     float pathLength = 0;  // between two control points

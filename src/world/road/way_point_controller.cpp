@@ -9,7 +9,7 @@ namespace nm {
 namespace {
 
 // The direction is that towards the point this far on.
-constexpr float DirectionStep = 0.5f;
+constexpr float DirectionStep = 0.5f;  // metres
 
 PreciseVec3 CatmullRom(const PreciseVec3& p0, const PreciseVec3& p1, const PreciseVec3& p2, const PreciseVec3& p3,
                        double t) {

@@ -20,7 +20,7 @@ public:
     // The waypoints' world positions, and how far along each lies. A looped path ends with its first again.
     std::vector<PreciseVec3> Points;
     std::vector<float> Distances;
-    float Length = 0;
+    float Length = 0;  // metres
     int PointsCount = 0;
 
     Ref<BasicWaypoint> firstWayPoint;

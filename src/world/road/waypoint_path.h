@@ -11,7 +11,7 @@ namespace nm {
 struct WaypointPath {
     std::string name;
     std::vector<Vec3> points;
-    float radius = 20;
+    float radius = 20;  // metres
     bool looped = false;
 };
 

@@ -8,17 +8,17 @@
 namespace nm {
 namespace {
 
-constexpr float BandPerMetre = 0.0012f;
+constexpr float BandPerMetre = 0.0012f;  // of the rival's speed, per metre of lead
 // Further behind than this, the band pulls twice as hard.
-constexpr float TrailingGap = -10;
-constexpr float MinBand = 0.4f;
-constexpr float MaxBand = 2;
+constexpr float TrailingGap = -10;  // metres of lead
+constexpr float MinBand = 0.4f;     // times its speed
+constexpr float MaxBand = 2;        // times its speed
 
-constexpr float MinAccel = 0.5f;
-constexpr float MaxBrake = 0.2f;
-constexpr float PullBackRate = 8;
-constexpr float EdgeWidth = 1;
-constexpr float CrashStop = 1;
+constexpr float MinAccel = 0.5f;   // of the throttle
+constexpr float MaxBrake = 0.2f;   // of the brake
+constexpr float PullBackRate = 8;  // per second
+constexpr float EdgeWidth = 1;     // metres
+constexpr float CrashStop = 1;     // seconds
 
 }  // namespace
 

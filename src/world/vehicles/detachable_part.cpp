@@ -8,9 +8,9 @@ namespace nm {
 namespace {
 
 // A contact weakens the part by this much for each metre that it lies within the reach.
-constexpr float Reach = 2;
-constexpr float WearPerMetre = 10;
-constexpr float TimeOnRoad = 3;
+constexpr float Reach = 2;          // metres
+constexpr float WearPerMetre = 10;  // of strength
+constexpr float TimeOnRoad = 3;     // seconds
 
 }  // namespace
 

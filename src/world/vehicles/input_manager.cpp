@@ -5,7 +5,7 @@
 namespace nm {
 namespace {
 
-constexpr float FullSteeringHandling = 80;
+constexpr float FullSteeringHandling = 80;  // points of handling
 
 }  // namespace
 

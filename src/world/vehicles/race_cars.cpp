@@ -19,15 +19,15 @@ namespace nm {
 namespace {
 
 // From a car's statistics to its physics.
-constexpr float DriveForcePerPower = 800;
-constexpr float BrakeForcePerBraking = 200;
-constexpr float SteeringPerDegree = 10;
-constexpr float IdleSpeedShare = 0.4f;
-constexpr float RivalEngineVolume = 0.6f;
+constexpr float DriveForcePerPower = 800;    // newtons per point of power
+constexpr float BrakeForcePerBraking = 200;  // newtons per point of braking
+constexpr float SteeringPerDegree = 10;      // points of steering per degree of wheel angle
+constexpr float IdleSpeedShare = 0.4f;       // of the top speed
+constexpr float RivalEngineVolume = 0.6f;    // of the sound-effect volume
 
 // A hovering craft has no wheels to show, and rests on as wide a stance as a car's.
 Vec3 HoverSupport(const Vec3& hub) {
-    constexpr float HalfTrack = 0.85f;
+    constexpr float HalfTrack = 0.85f;  // metres
     return {Sign(hub.x) * HalfTrack, hub.y, hub.z};
 }
 
@@ -172,7 +172,7 @@ VehiclePropManager& SpawnPlayerCar(GameObject& parent, const RaceCarOrder& order
     });
     VehiclePropManager& car = Ready(object, order);
     VehicleController& vehicle = car.vehicleController;
-    const float topSpeed = std::max(model.maxSpeed() / SpeedDataScale, minTopSpeed);
+    const float topSpeed = std::max(model.maxSpeed().metresPerSecond(), minTopSpeed);
     SetDrive(vehicle, model, topSpeed, model.acceleration, order.dataManager.gameConfig);
     vehicle.maxSteerAngle = model.steering() / SteeringPerDegree;
     vehicle.maxBrakeForce = model.braking() * BrakeForcePerBraking;
@@ -191,7 +191,7 @@ VehiclePropManager& SpawnRivalCar(GameObject& parent, const RaceCarOrder& order,
         assembly.AimSensors(driver.sensors);
     });
     VehiclePropManager& car = Ready(object, order);
-    const float topSpeed = speedFactor * playerModel.maxSpeed() / SpeedDataScale;
+    const float topSpeed = (speedFactor * playerModel.maxSpeed()).metresPerSecond();
     SetDrive(car.vehicleController, playerModel, topSpeed, speedFactor * playerModel.acceleration,
              order.dataManager.gameConfig);
     car.vehicleStandardInput.maxSpeedBase = topSpeed;

@@ -11,9 +11,6 @@ class RaceLink;
 class RoadSpawn;
 struct CarModel;
 
-// The dial shows a speed in metres a second times this.
-constexpr float SpeedDataScale = 4;
-
 struct RaceCarOrder {
     const RaceLink& race;
     const RoadSpawn& road;  // already built

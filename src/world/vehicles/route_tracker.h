@@ -12,7 +12,7 @@ class WayPointController;
 class RouteTracker {
 public:
     // The car is steered towards the route this far ahead.
-    static constexpr float LookAhead = 18;
+    static constexpr float LookAhead = 18;  // metres
 
     // Takes up the first path of the ring, from its start.
     void Begin(const RoadSpawn& road, bool useCurve);

@@ -9,12 +9,12 @@ namespace {
 
 using Side = TrafficSensors::Side;
 
-constexpr float FullReachSpeed = 40;
-constexpr float MinReachShare = 0.6f;
-constexpr float MaxReachShare = 1.5f;
-constexpr float OncomingEdgeReach = 1.5f;
+constexpr float FullReachSpeed = 40;       // m/s at which the sensors reach their full length
+constexpr float MinReachShare = 0.6f;      // of the sensors' length
+constexpr float MaxReachShare = 1.5f;      // of the sensors' length
+constexpr float OncomingEdgeReach = 1.5f;  // times the sensors' length
 // The side checks aim this far beyond the obstacle, one lane and two lanes over.
-constexpr float CheckLeads[] = {6, 10};
+constexpr float CheckLeads[] = {6, 10};  // metres
 constexpr int RightmostLane = 0;
 constexpr int LeftmostLane = 3;
 

@@ -18,11 +18,11 @@ public:
     enum Side { Left = -1, Undecided = 0, Right = 1 };
 
     // Where the casts start, in the car's space: the right front corner. The others are its mirror and their middle.
-    Vec3 rightSensor{1, 0.6f, 2};
-    float sensorLength = 5;
-    float sensorRadius = 0.1f;
+    Vec3 rightSensor{1, 0.6f, 2};  // metres
+    float sensorLength = 5;        // metres
+    float sensorRadius = 0.1f;     // metres
     LayerMask layerMask = MaskOf(Layer::Traffic);
-    float laneWidth = 4;
+    float laneWidth = 4;  // metres
 
     // How far ahead it looks: further when fast, and further again in the lane of the fastest oncoming traffic.
     float Reach(float speed, bool atOncomingEdge) const;
@@ -35,8 +35,8 @@ public:
 private:
     // A cast aimed beside the last traffic car seen.
     struct SideCheck {
-        float length = 20;
-        float angle = 30;
+        float length = 20;  // metres
+        float angle = 30;   // degrees
     };
     enum Range { Near, Far };
 

@@ -6,7 +6,7 @@
 namespace nm {
 namespace {
 
-constexpr float HardCollisionSpeed = 10;
+constexpr float HardCollisionSpeed = 10;  // m/s
 // Above half the cap the force curve takes nothing away, so that the car does reach it.
 constexpr float FullForceShape = 0.9999f;
 

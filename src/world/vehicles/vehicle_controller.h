@@ -9,12 +9,12 @@ class VehicleController : public Vehicle {
 public:
     using Vehicle::Vehicle;
 
-    float maxSpeedOrigin = 40;    // the car's own cap, which nitro raises
-    float defaultSpeedIdle = 15;  // the rival is never straightened up more gently than at this speed
+    float maxSpeedOrigin = 40;    // m/s: the car's own cap, which nitro raises
+    float defaultSpeedIdle = 15;  // m/s: the rival is never straightened up more gently than at this speed
     bool isImmortal = false;      // traffic cannot wreck it
     bool isPlayer = true;
     int damageHealth = 0;          // how hard the last dent was
-    float timeDelayCollision = 0;  // the car coasts for this long
+    float timeDelayCollision = 0;  // the car coasts for this many seconds
 
     // A hard collision.
     Signal<> colissionEvent;

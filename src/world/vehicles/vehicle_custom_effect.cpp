@@ -8,7 +8,7 @@
 namespace nm {
 namespace {
 
-constexpr float BurstHeight = 2;
+constexpr float BurstHeight = 2;  // metres
 static_assert(PickupKindCount == static_cast<int>(ItemType::GIFTBOX) + 1, "a burst for each kind of pickup");
 
 void PlayAt(ParticleSystem& burst, const Vec3& position) {

@@ -9,13 +9,13 @@
 namespace nm {
 namespace {
 
-constexpr float CoolDown = 2;
+constexpr float CoolDown = 2;  // seconds
 // The impact speed that pushes a vertex by a metre.
-constexpr float SpeedPerMetre = 50;
-constexpr float NoiseScale = 1 / 500.f;
+constexpr float SpeedPerMetre = 50;      // m/s
+constexpr float NoiseScale = 1 / 500.f;  // metres of crumple per unit of noise
 // Damage is counted in thousands, of newton seconds and of kilograms.
 constexpr float DamageUnit = 1000;
-constexpr float WheelMass = 20;
+constexpr float WheelMass = 20;  // kilograms
 
 int DamageNumber(const Collision& collision) {
     const float weight = collision.otherBody ? collision.otherBody->mass() / DamageUnit : 1;

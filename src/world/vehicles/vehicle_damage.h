@@ -19,7 +19,7 @@ public:
         : carController(carController), bodywork(bodywork) {}
 
     bool useDamage = true;
-    float damageRadius = 0.5f;
+    float damageRadius = 0.5f;   // metres
     float maximumDamage = 0.5f;  // how far a vertex may move in all; 0 for no limit
     float damageMultiplier = 1;
     float randomizeVertices = 1;

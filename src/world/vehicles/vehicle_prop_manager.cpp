@@ -5,10 +5,10 @@
 namespace nm {
 namespace {
 
-constexpr float SpeedKeptInCollision = 0.6f;
-constexpr float HoldTime = 1;
-constexpr float HoldAngularDrag = 2;
-constexpr float CoastTime = 0.25f;
+constexpr float SpeedKeptInCollision = 0.6f;  // of the car's speed
+constexpr float HoldTime = 1;                 // seconds
+constexpr float HoldAngularDrag = 2;          // per second
+constexpr float CoastTime = 0.25f;            // seconds
 
 }  // namespace
 

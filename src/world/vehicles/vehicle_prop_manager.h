@@ -47,7 +47,7 @@ public:
 private:
     void FixedUpdate() override;
 
-    float delayRotateTime = 0;
+    float delayRotateTime = 0;  // seconds
 };
 
 }  // namespace nm

@@ -15,35 +15,35 @@
 namespace nm {
 namespace {
 
-constexpr float RollingStartSpeed = 15;
-constexpr float TouchSteerGain = 2;
-constexpr float TiltDeadZone = 0.018f;
+constexpr float RollingStartSpeed = 15;  // m/s
+constexpr float TouchSteerGain = 2;      // times the touch steering
+constexpr float TiltDeadZone = 0.018f;   // of the tilt's x
 // Below this a speed is a standstill, and a pedal is not pressed.
-constexpr float Slight = 0.1f;
+constexpr float Slight = 0.1f;  // m/s, or of a pedal's travel
 
-constexpr float MaxAngleSteering = 45;
-constexpr float AlignRate = 6;
-constexpr float AutopilotGain = 2;
+constexpr float MaxAngleSteering = 45;  // degrees
+constexpr float AlignRate = 6;          // per second
+constexpr float AutopilotGain = 2;      // steering per unit of the aim's sideways share
 // A car this near the end of the ring waits for the road to be laid.
-constexpr float StoppingRoom = 450;
+constexpr float StoppingRoom = 450;  // metres
 
-constexpr float StuckSpeed = 5;
-constexpr float StuckAngle = 60;
-constexpr float FlippedSine = 0.7071f;
-constexpr float TimeIdleMax = 4;
+constexpr float StuckSpeed = 5;         // m/s
+constexpr float StuckAngle = 60;        // degrees
+constexpr float FlippedSine = 0.7071f;  // the sine of 45 degrees of roll
+constexpr float TimeIdleMax = 4;        // seconds
 
-constexpr float RammingSpeed = 31;
-constexpr float RammingLead = 2;
-constexpr float RammingBodyTurn = 60;  // degrees a second
-constexpr float RammingWorldTurn = 30;
+constexpr float RammingSpeed = 31;      // m/s
+constexpr float RammingLead = 2;        // metres ahead of the target
+constexpr float RammingBodyTurn = 60;   // degrees a second
+constexpr float RammingWorldTurn = 30;  // degrees a second
 
-constexpr float MaxLean = 30;
-constexpr float LeanRate = 60;
-constexpr float LeanReturnRate = 6;
-constexpr float LeanSmoothing = 4;
+constexpr float MaxLean = 30;        // degrees
+constexpr float LeanRate = 60;       // degrees a second at full steering
+constexpr float LeanReturnRate = 6;  // per second
+constexpr float LeanSmoothing = 4;   // per second
 
-constexpr float CrashCameraHeight = 1.5f;
-constexpr float CrashCameraReach = 50;
+constexpr float CrashCameraHeight = 1.5f;  // metres
+constexpr float CrashCameraReach = 50;     // metres
 
 void TurnAbout(Transform& transform, const Vec3& worldAxis, float angle) {
     transform.SetRotation(glm::normalize(AngleAxis(angle, worldAxis) * transform.rotation()));

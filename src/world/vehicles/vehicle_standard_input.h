@@ -23,7 +23,7 @@ public:
     float brakeInput = 0;
     float steerInput = 0;
     float handbrakeInput = 0;
-    float maxSpeedBase = 30;
+    float maxSpeedBase = 30;  // m/s
     bool isDead = false;
 
     float speed() const;
@@ -97,12 +97,12 @@ private:
     bool isUseTutorial = false;
     bool isEnd = false;
     bool fakeSteerZ = false;
-    float playerSteer = 0;  // steerInput less the tilt's dead zone
-    float flipCheck = 0;    // the sine of the roll
-    float turnCheck = 0;    // the heading's error
-    float timeIdleCount = 0;
+    float playerSteer = 0;    // steerInput less the tilt's dead zone
+    float flipCheck = 0;      // the sine of the roll
+    float turnCheck = 0;      // the heading's error
+    float timeIdleCount = 0;  // seconds
     int respawnCount_ = 0;
-    float leanAngle = 0;
+    float leanAngle = 0;  // degrees
     float leanValueScale = 1;
 };
 

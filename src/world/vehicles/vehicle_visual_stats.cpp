@@ -8,15 +8,15 @@
 namespace nm {
 namespace {
 
-constexpr float LightTurnTimeLoop = 0.5f;
+constexpr float LightTurnTimeLoop = 0.5f;  // seconds on, and as long off
 constexpr int LightTurnLoopMax = 3;
-constexpr float FlashTime = 0.5f;
-constexpr float FlickerTime = 0.25f;
+constexpr float FlashTime = 0.5f;     // seconds
+constexpr float FlickerTime = 0.25f;  // seconds a phase
 constexpr int ShortFlickerPhases = 3;
 constexpr int FullFlickerPhases = 9;
-constexpr float ShadowLift = 0.01f;
+constexpr float ShadowLift = 0.01f;       // metres
 constexpr float DegreesOfRotation = 540;  // from lock to lock
-constexpr float SteeringWheelRate = 2;
+constexpr float SteeringWheelRate = 2;    // per second
 
 Transform& AddPoint(GameObject& car, std::string name, const Vec3& position) {
     Transform& point = car.CreateChild(std::move(name)).transform();

@@ -67,7 +67,7 @@ private:
     int lightLoopCount = 0;
     RunningSequence blinking;
     RunningSequence flashing;
-    float orbitX = 0;
+    float orbitX = 0;  // degrees
     float temSteer = 0;
 };
 

@@ -67,15 +67,14 @@ TEST_F(ShippedContent, EveryRaceStartsOnAnEmptyRoad) {
 // that a careful drive earns; and buys the fastest car that gold and player level allow.
 TEST_F(ShippedContent, EveryTimeLimitFitsACarThatThePlayerCanAffordByThen) {
     constexpr float TopSpeedShare = 0.9f;
-    constexpr float SpeedometerScale = 4;
     constexpr int TypicalRaceBonus = 6000;  // high speed, near misses and time left
     constexpr int TypicalSpecialGold = 10000;
     constexpr int RacesPerSpecial = 5;
-    float topSpeed = data().CurrentCar().maxSpeed();
+    DialSpeed topSpeed = data().CurrentCar().maxSpeed();
     int races = 0;
     for (const LevelMissionData& mission : data().levelMissionData.listLevelMission) {
         const float metres = static_cast<float>(data().currentLevel().length) * data().gameConfig.aiManagerZBotSize;
-        const float speed = topSpeed / SpeedometerScale * TopSpeedShare;
+        const float speed = topSpeed.metresPerSecond() * TopSpeedShare;
         float limit = MissionTimeLimit(static_cast<float>(data().currentLevel().maxTime), 0, mission.id);
         for (const LevelMissionStage& stage : mission.listStage) {
             EXPECT_LT(stage.positionStage * 1000 / speed, limit) << mission.nameMission;
@@ -149,7 +148,7 @@ TEST_F(ShippedContent, EveryListHoldsWhatTheGameOffers) {
     for (const CarModel& car : data().carData.listCars) {
         classes.insert(car.carClass);
         prices.insert(car.UnlockType);
-        EXPECT_THAT(car.maxSpeed(), testing::AllOf(testing::Ge(170), testing::Le(400))) << car.Name;
+        EXPECT_THAT(car.maxSpeed().value, testing::AllOf(testing::Ge(170), testing::Le(400))) << car.Name;
         EXPECT_EQ(car.Unlock, car.ID == 1) << car.Name;
     }
     EXPECT_EQ(classes.size(), 6u);

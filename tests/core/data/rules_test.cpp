@@ -18,9 +18,9 @@ TEST(CarModel, StatisticsFollowUpgradesAndBonuses) {
     car.carExtraPowerList.UpdateValue(ExtraPowerType::Power, 5);
     car.maxSpeedConfig = 300;
     EXPECT_FLOAT_EQ(car.power(), 44.52f);
-    EXPECT_EQ(car.maxSpeed(), 300);
+    EXPECT_EQ(car.maxSpeed().value, 300);
     car.canChangeMaxSpeed = true;
-    EXPECT_FLOAT_EQ(car.maxSpeed(), 231.504f);
+    EXPECT_FLOAT_EQ(car.maxSpeed().value, 231.504f);
 
     for (int i = 0; i < 4; ++i) car.ProcessUpgradeItem("power");
     EXPECT_FLOAT_EQ(car.power(), 46.2f);

@@ -158,12 +158,18 @@ TEST(SaveCodec, RefusesHostileStreams) {
     }
 }
 
-TEST(Readers, SurviveTheInputsThatTheFuzzerKept) {
-    const std::string folder = TestFile("core/data/fuzz_inputs/");
-    const std::vector<std::string> names = Files::List(folder);
-    ASSERT_FALSE(names.empty());
-    for (const std::string& name : names)
-        EXPECT_NO_THROW(fuzz::ExerciseReaders(Files::Read(folder + name).value())) << name;
+TEST(Readers, SurviveTheInputsThatTheFuzzersKept) {
+    const std::pair<const char*, void (*)(std::string_view)> targets[] = {
+        {"core/data/fuzz_inputs/", fuzz::ExerciseReaders},
+        {"engine/json_fuzz_inputs/", fuzz::ExerciseJsonReaders},
+    };
+    for (const auto& [inputs, exercise] : targets) {
+        const std::string folder = TestFile(inputs);
+        const std::vector<std::string> names = Files::List(folder);
+        ASSERT_FALSE(names.empty()) << inputs;
+        for (const std::string& name : names)
+            EXPECT_NO_THROW(exercise(Files::Read(folder + name).value())) << inputs << name;
+    }
 }
 
 }  // namespace

@@ -1,23 +1,28 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
+#include <filesystem>
 
 #include "core/data/save/bit_list.h"
 #include "core/data/save/file_data_helper.h"
 #include "core/data/save/save_codec.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "support/data_test.h"
 
 namespace nm {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class SaveFile : public DataTest {
@@ -27,8 +32,15 @@ protected:
     static std::string path() { return FileDataHelper::PathOf(DataManager::SAVEFILE); }
     static PlayerModel OnDisk() { return DecodeSave(Files::Read(path()).value()); }
 
+    static void FailReadingTheSave(int error) {
+        Files::SetFaultInjector([=](Files::Operation operation, const std::string& file) {
+            return operation == Files::Operation::Read && file == path() ? error : 0;
+        });
+    }
+
     static void Fail(Files::Operation failing, int error) {
-        Files::SetFaultInjector([=](Files::Operation operation) { return operation == failing ? error : 0; });
+        Files::SetFaultInjector(
+            [=](Files::Operation operation, const std::string&) { return operation == failing ? error : 0; });
     }
 
     // Saves a record whose plate's length follows its gold, over and over: the child of a kill test.
@@ -69,7 +81,7 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
     car.ProcessUpgradeItem("power");
     data().SetCurrentCar(&car);
     data().SetCurrentCarIndex(5);
-    const float topSpeed = car.maxSpeed();
+    const float topSpeed = car.maxSpeed().value;
     data().SetTutorialDone(TutorialID::SwitchCam);
     data().UpgradeBoost(UPGRADE_TYPE::MAGNET);
     data().SelectDailyQuest();
@@ -81,7 +93,7 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
 
     RestartAndLoad();
     EXPECT_EQ(data().CurrentCar().ID, 5);
-    EXPECT_EQ(data().CurrentCar().maxSpeed(), topSpeed);
+    EXPECT_EQ(data().CurrentCar().maxSpeed().value, topSpeed);
     EXPECT_EQ(data().CurrentCar().SizeOfRim, SizeRim::XL);
     EXPECT_TRUE(data().CurrentCar().Unlock && data().CurrentCar().listSpoilers[2].Unlock);
     EXPECT_TRUE(data().GetTutorialStatus(TutorialID::SwitchCam));
@@ -116,24 +128,36 @@ TEST_F(SaveFile, UnpaidLevelUpRewardsArePaidAtQuit) {
     EXPECT_EQ(data().player.diamondCollected, 2);
 }
 
-TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndOnlyAFullDiskIsAnnounced) {
+TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLasts) {
     using enum Files::Operation;
-    int announcements = 0;
-    data().DiskFullAction.Connect(data(), [&] { ++announcements; });
+    std::vector<std::string> told;
+    data().DiskFullAction.Connect(data(), [&] { told.push_back("disk full"); });
+    data().SaveFailedAction.Connect(data(), [&](const std::string& reason) { told.push_back(reason); });
     data().OnGoldChange(1);
     for (const Files::Operation operation : {Open, Write, Sync, Close, Rename}) {
-        for (const int error : {ENOSPC, EDQUOT, EIO}) {
+        for (const int error : {ENOSPC, EDQUOT, EIO, EROFS, EACCES}) {
             Fail(operation, error);
-            announcements = 0;
+            told.clear();
+            data().OnGoldChange(1);
             data().OnGoldChange(1);
             EXPECT_EQ(OnDisk().goldCollected, 1);
-            EXPECT_EQ(announcements, error == EIO ? 0 : 1);
+            const std::string expected = Files::IsDiskFull({error, std::generic_category()})
+                                             ? "disk full"
+                                             : Files::PlainReason({error, std::generic_category()});
+            EXPECT_THAT(told, ElementsAre(expected)) << error;
             EXPECT_THAT(TakeErrors(), Contains(StartsWith("SAVE GAME ERROR: ")));
         }
     }
     Files::SetFaultInjector(nullptr);
     data().Save();
-    EXPECT_EQ(OnDisk().goldCollected, 16);
+    EXPECT_EQ(OnDisk().goldCollected, 51);
+
+    // Once a save has gone well, the same cause is news again.
+    told.clear();
+    Fail(Rename, EROFS);
+    data().Save();
+    EXPECT_THAT(told, ElementsAre("its data folder is read-only"));
+    TakeErrors();
 }
 
 TEST_F(SaveFile, AKilledProcessLeavesAWholeRecord) {
@@ -163,16 +187,57 @@ TEST_F(SaveFile, EachUnreadableFileIsKeptUnderANewName) {
     EXPECT_EQ(OnDisk().namePlayer, "Zazoder");
 }
 
-TEST_F(SaveFile, AnUnreadableFileIsNotWrittenOverUntilItCouldBeMovedAside) {
+TEST_F(SaveFile, AnUndecodableFileIsNotWrittenOverUntilItCouldBeMovedAside) {
     Restart();
     ASSERT_FALSE(Files::WriteAtomically(path(), "precious"));
     bool hasFailed = false;
-    Files::SetFaultInjector([&](Files::Operation) { return std::exchange(hasFailed, true) ? 0 : EIO; });
+    Files::SetFaultInjector([&](Files::Operation operation, const std::string&) {
+        return operation == Files::Operation::Rename && !std::exchange(hasFailed, true) ? EIO : 0;
+    });
     LoadData();
     EXPECT_EQ(Files::Read(path()), "precious");
     data().Save();
     EXPECT_EQ(Files::Read(path() + ".unreadable-1"), "precious");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot move")));
+}
+
+// A save that may be whole must never have a new game started over it, so the game stops and says why.
+TEST_F(SaveFile, AFileThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
+    const std::string saved = Files::Read(path()).value();
+    const auto replaceWith = [&](const std::function<void()>& make) {
+        return [=] {
+            Files::Remove(path());
+            make();
+        };
+    };
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"may not be read",
+         [&] {
+             chmod(path().c_str(), 0);
+             if (geteuid() == 0) FailReadingTheSave(EACCES);  // which the superuser would not meet
+         },
+         "Permission denied"},
+        {"fails to read", [&] { FailReadingTheSave(EIO); }, "Input/output error"},
+        {"a folder", replaceWith([&] { Files::MakeFolders(path()); }), "not a plain file"},
+        {"a pipe", replaceWith([&] { mkfifo(path().c_str(), 0644); }), "not a plain file"},
+    };
+    for (const auto& [name, make, reason] : cases) {
+        Restart();
+        make();
+        EXPECT_THAT([&] { LoadData(); },
+                    testing::ThrowsMessage<CannotGoOn>(AllOf(HasSubstr(path()), HasSubstr(reason))))
+            << name;
+        Restart();
+        Files::SetFaultInjector(nullptr);
+        EXPECT_THAT(Files::List(folder.path()), Not(Contains(HasSubstr(".unreadable")))) << name;
+        EXPECT_FALSE(Files::Exists(path() + ".tmp")) << name;
+        if (std::filesystem::is_regular_file(path())) {
+            chmod(path().c_str(), 0644);
+            EXPECT_EQ(Files::Read(path()), saved) << name;
+        }
+        std::filesystem::remove(path());
+        ASSERT_FALSE(Files::WriteAtomically(path(), saved));
+    }
 }
 
 TEST_F(SaveFile, NothingIsWrittenBeforeTheLoad) {
@@ -223,6 +288,25 @@ TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
     EXPECT_FALSE(data().carData.GetCar(2)->Unlock);
     data().ClaimEXP(1);
     EXPECT_LT(player.currentExp, data().targetExp());
+}
+
+TEST_F(SaveFile, NegativeBalancesAndCountersLoadAsZero) {
+    using Player = PlayerModel;
+    const std::pair<const char*, int Player::*> counters[] = {
+        {"gold", &Player::goldCollected},           {"diamonds", &Player::diamondCollected},
+        {"nitro", &Player::nitroCollected},         {"spins", &Player::freeSpin},
+        {"points", &Player::missionPointCollected}, {"cars", &Player::totalCarCollected},
+        {"gold earned", &Player::totalGoldCollect}, {"idle minutes", &Player::totalMinuteIdleIncome},
+    };
+    PlayerModel edited = OnDisk();
+    for (const auto& [name, field] : counters) edited.*field = -500;
+    edited.totalTimeDrive = -3;
+    edited.levelResultDatas.dualResult.totalWin = -2;
+
+    RestartWithFile(EncodeSave(edited));
+    for (const auto& [name, field] : counters) EXPECT_EQ(data().player.*field, 0) << name;
+    EXPECT_EQ(data().player.totalTimeDrive, 0);
+    EXPECT_EQ(data().levelResultDatas.dualResult.totalWin, 0);
 }
 
 TEST_F(SaveFile, ResetDeletesTheFileAndThePreferences) {

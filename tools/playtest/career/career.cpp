@@ -77,7 +77,7 @@ void Career::Report(const GameRaceController& race, int mission, int earned) con
     const DataManager& data = race.data;
     const RaceClock& clock = race.clock();
     const std::string purse = fmt::format(R"(car="{}" top_speed={:.0f} earned={} gold={} gems={} level={})",
-                                          race.currentCarModel->Name, race.currentCarModel->maxSpeed(), earned,
+                                          race.currentCarModel->Name, race.currentCarModel->maxSpeed().value, earned,
                                           player().goldCollected, player().diamondCollected, player().playerLevel);
     if (race.currentMode == ModeOption::Special) return fmt::print("special {}\n", purse);
 

@@ -8,7 +8,7 @@
 namespace nm {
 namespace {
 
-constexpr float SpeedPerPower = 5.2f;
+constexpr float SpeedPerPower = 5.2f;  // dial units of top speed per point of power
 
 void TakeOwnership(std::vector<ItemSaveBase>& parts, const std::vector<ItemSaveBase>& savedParts) {
     for (const ItemSaveBase& saved : savedParts) {
@@ -93,8 +93,8 @@ float CarModel::Statistic(std::string_view name, float bonusPercent) const {
     return item ? item->GetcurentValue() * (1 + bonusPercent / 100) : 0;
 }
 
-float CarModel::maxSpeed() const {
-    return canChangeMaxSpeed ? power() * SpeedPerPower : maxSpeedConfig;
+DialSpeed CarModel::maxSpeed() const {
+    return {canChangeMaxSpeed ? power() * SpeedPerPower : maxSpeedConfig};
 }
 
 void CarModel::ProcessUpgradeItem(std::string_view upgradeItemName) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/dial_speed.h"
 #include "core/data/save/saved_records.h"
 
 namespace nm {
@@ -73,8 +74,8 @@ struct CarModel : CarModelBase {
 
     float acceleration = 0;
     bool canChangeMaxSpeed = false;  // the top speed follows the power; otherwise it is maxSpeedConfig
-    float maxSpeedConfig = 0;
-    float Speedscale = 0;  // percentages of the catalogue's bases, for CarData::ForceData
+    float maxSpeedConfig = 0;        // in dial units, see DialSpeed
+    float Speedscale = 0;            // percentages of the catalogue's bases, for CarData::ForceData
     float Accelscale = 0;
     std::vector<UpgradeItem> listUpgrades;
 
@@ -99,7 +100,7 @@ struct CarModel : CarModelBase {
     float steering() const { return Statistic("steering", carExtraPowerList.steering); }
     float handling() const { return Statistic("handling", carExtraPowerList.handling); }
     float braking() const { return Statistic("braking", carExtraPowerList.braking); }
-    float maxSpeed() const;  // as the speedometer shows it
+    DialSpeed maxSpeed() const;
 
     // The special feature's value if the car has that feature.
     float FeatureValue(SpecialFeaturesType type, float otherwise) const {
@@ -117,7 +118,7 @@ private:
 
 // The car catalogue. IDs are 1, 2, 3... in list order.
 struct CarData {
-    float speedBase = 0;
+    float speedBase = 0;  // in dial units, see DialSpeed
     float accelBase = 0;
     std::vector<CarModel> listCars;
 

@@ -97,7 +97,7 @@ void ReadPerformance(const Json& entry, const CarData& cars, CarModel& car) {
     car.listUpgrades = ReadStatistics(entry["statistics"]);
     car.acceleration = Positive(entry["acceleration"]);
     car.canChangeMaxSpeed = !entry.Has("fixedTopSpeed");
-    car.maxSpeedConfig = car.canChangeMaxSpeed ? car.maxSpeed() : Positive(entry["fixedTopSpeed"]);
+    car.maxSpeedConfig = car.canChangeMaxSpeed ? car.maxSpeed().value : Positive(entry["fixedTopSpeed"]);
     car.Speedscale = 100 * car.maxSpeedConfig / cars.speedBase;
     car.Accelscale = 100 * car.acceleration / cars.accelBase;
     if (!entry.Has("specialFeature")) return;

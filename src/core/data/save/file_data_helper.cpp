@@ -16,13 +16,17 @@ std::string FileDataHelper::PathOf(const std::string& fileName) {
 
 std::optional<PlayerModel> FileDataHelper::Load(const std::string& fileName) {
     const std::string path = PathOf(fileName);
-    if (!Files::Exists(path)) {
+    std::error_code error;
+    const std::optional<std::string> bytes = Files::Read(path, error);
+    if (error == std::errc::no_such_file_or_directory) {
         if (LogDebug) Log::Warning("[LoadData] Error {} NOT found", fileName);
         return std::nullopt;
     }
+    if (!bytes) {
+        throw CannotGoOn{fmt::format("The save {} cannot be read: {}. The game stops, and has changed nothing.", path,
+                                     error.message())};
+    }
     try {
-        const std::optional<std::string> bytes = Files::Read(path);
-        if (!bytes) throw nrbf::FormatError("the file cannot be opened");
         PlayerModel player = DecodeSave(*bytes);
         if (LogDebug) Log::Info("[LoadData] Done: {}", fileName);
         return player;

@@ -18,7 +18,8 @@ struct FileDataHelper {
 
     static std::string PathOf(const std::string& fileName);
 
-    // Nothing if the file is missing or unreadable.
+    // Nothing if there is no file, or if it was read whole and holds no record. A file that cannot be opened or read
+    // throws CannotGoOn, naming it and the reason: a new game must never start over a save that may be sound.
     static std::optional<PlayerModel> Load(const std::string& fileName);
 
     // Whatever goes wrong, the file holds the old record or the new one.

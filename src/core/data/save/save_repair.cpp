@@ -66,6 +66,26 @@ void RepairProgress(PlayerModel& player, const Catalogues& catalogues) {
     }
 }
 
+// Balances and counters only grow from 0, so a negative one was edited by hand.
+void RepairBalances(PlayerModel& player) {
+    for (int* count : {&player.goldCollected, &player.diamondCollected, &player.nitroCollected, &player.freeSpin,
+                       &player.missionPointCollected, &player.totalCarCollected, &player.totalHighrisk,
+                       &player.totalGoldCollect, &player.totalMinuteIdleIncome, &player.totalPLayEndless,
+                       &player.totalHighScoreEndless, &player.totalOverTakeEndless,
+                       &player.achievementSaveData.finishMissionCount, &player.achievementSaveData.buyCarCount})
+        *count = std::max(*count, 0);
+    for (float* amount : {&player.totalTimeDrive, &player.totalTimePlayEndless, &player.totalDistanceEndless})
+        *amount = std::max(*amount, 0.f);
+    LevelResultDatas& results = player.levelResultDatas;
+    for (int* count : {&results.totalMissionPlay, &results.missionResult.loseCrash, &results.missionResult.loseTimeout})
+        *count = std::max(*count, 0);
+    for (UserPlayResult* result : {&results.eventResult, &results.dualResult}) {
+        result->totalWin = std::max(result->totalWin, 0);
+        result->totalLose = std::max(result->totalLose, 0);
+        result->totalDistance = std::max(result->totalDistance, 0.f);
+    }
+}
+
 void RepairRewards(PlayerModel& player, Catalogues& catalogues) {
     Clamp(player.dayLogin, 0, std::ssize(catalogues.dailyRewardData.listDailyRewards) + 1);
     Clamp(player.indexFreeGiftCanClaim, 1, PlayerModel::FreeGiftsPerDay + 1);
@@ -119,6 +139,7 @@ void RestoreAndRepair(PlayerModel& player, Catalogues& catalogues, const std::ve
     Clamp(player.avatarID, 1, std::ssize(catalogues.avatarData.listAvatar));
     if (!catalogues.carData.GetCar(player.CurrentCarIndex)) player.CurrentCarIndex = 1;
     RepairProgress(player, catalogues);
+    RepairBalances(player);
     RepairRewards(player, catalogues);
     RepairWordHunt(player, words);
 }

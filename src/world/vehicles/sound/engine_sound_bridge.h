@@ -14,7 +14,7 @@ public:
     EngineSoundBridge(LayeredSoundBase& layeredSound, const VehicleController& vehicle, Transform& bodywork)
         : layeredSound(layeredSound), vehicle(vehicle), bodywork(bodywork) {}
 
-    float waitAtShifting = 0.2f;
+    float waitAtShifting = 0.2f;  // seconds
 
     void _OnStart(float maxRpm, const Gearbox& gears, float scaleVolume = 1);
     void _OnUpdate();

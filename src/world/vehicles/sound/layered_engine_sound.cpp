@@ -9,10 +9,10 @@ namespace {
 
 // The revs swing by this share of what the pedal does.
 constexpr float RevShake = 0.1f;
-constexpr float MinShakeProgress = 0.01f;  // in a frame
-constexpr float MaxShakeProgress = 0.12f;
-constexpr int MinRandomShakeLength = 10;
-constexpr int MaxRandomShakeLength = 100;
+constexpr float MinShakeProgress = 0.01f;  // of a whole shudder, in a frame
+constexpr float MaxShakeProgress = 0.12f;  // of a whole shudder
+constexpr int MinRandomShakeLength = 10;   // radians a second, as shakeLength
+constexpr int MaxRandomShakeLength = 100;  // exclusive
 
 }  // namespace
 

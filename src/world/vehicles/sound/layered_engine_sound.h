@@ -21,7 +21,7 @@ public:
 
     float gasPedalValue = 1;
     GasPedalValue gasPedalValueSetting = GasPedalValue::Simulated;
-    float gasPedalSimSpeed = 5.5f;
+    float gasPedalSimSpeed = 5.5f;  // per second
 
     EngineShake engineShakeSetting = EngineShake::Off;
     ShakeLength shakeLenghtSetting = ShakeLength::Fix;

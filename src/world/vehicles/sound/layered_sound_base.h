@@ -14,8 +14,8 @@ public:
     // Written by the bridge.
     float engineCurrentRPM = 0;
     float maxRPMLimit = 7000;
-    float carCurrentSpeed = 0;
-    float carMaxSpeed = 1;
+    float carCurrentSpeed = 0;  // m/s
+    float carMaxSpeed = 1;      // m/s
     bool isShifting = false;
     bool gasPedalPressing = false;
     bool isReversing = false;
@@ -27,8 +27,8 @@ public:
     float optimisationLevel = 0.01f;  // what counts as silent
     float pitchMultiplier = 1;
     float dopplerLevel = 1;
-    float minDistance = 1;
-    float maxDistance = 50;
+    float minDistance = 1;   // metres
+    float maxDistance = 50;  // metres
 
     virtual void _OnStart(float volumeShare);
     virtual void _OnUpdate() = 0;

@@ -11,23 +11,23 @@
 namespace nm {
 namespace {
 
-constexpr float DialShare = 0.4f;
+constexpr float DialShare = 0.4f;  // of the needle's sweep
 // Speed beyond the cap counts for this much, so that nitro strains the engine without pinning it to the limiter.
 constexpr float OverrevShare = 0.4f;
 
-constexpr float EarshotDistance = 50;
-constexpr float FadeRate = 6;
-constexpr float WindFrom = 15;
-constexpr float WindFull = 110;
-constexpr float SquealFrom = 1.5f;  // of side slip
-constexpr float SquealFull = 8;
-constexpr float SquealLevel = 0.6f;
-constexpr float BrakeSquealFrom = 8;
-constexpr float BrakeSquealFull = 60;
+constexpr float EarshotDistance = 50;  // metres
+constexpr float FadeRate = 6;          // of full volume a second
+constexpr float WindFrom = 15;         // m/s
+constexpr float WindFull = 110;        // m/s
+constexpr float SquealFrom = 1.5f;     // m/s of side slip
+constexpr float SquealFull = 8;        // m/s of side slip
+constexpr float SquealLevel = 0.6f;    // of the car's volume
+constexpr float BrakeSquealFrom = 8;   // m/s
+constexpr float BrakeSquealFull = 60;  // m/s
 // A scrape goes on for this long after each impact.
-constexpr float ScrapeTime = 0.12f;
-constexpr float HeavyImpactSpeed = 30;
-constexpr float ShiftLevel = 0.5f;
+constexpr float ScrapeTime = 0.12f;     // seconds
+constexpr float HeavyImpactSpeed = 30;  // m/s
+constexpr float ShiftLevel = 0.5f;      // of the car's volume
 
 }  // namespace
 

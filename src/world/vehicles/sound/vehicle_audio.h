@@ -19,14 +19,14 @@ public:
                  const RaceLink& race);
 
     RevRange engine;
-    float maxspeedbase = 50;  // the top speed that those revs belong to
+    float maxspeedbase = 50;  // m/s: the top speed that those revs belong to
 
     // Starts the engine, once the car has its cap. A faster car revs higher.
     void InitForEngine(float volumeShare = 1);
 
     float m_engineRpm() const { return gearbox.rpm(); }
     int m_gear() const { return gearbox.gear(); }
-    // For the dial: 0.4 at the top revs.
+    // For the needle: 0.4 at the top revs.
     float simulatedGearRatio() const;
 
 private:
@@ -49,7 +49,7 @@ private:
     AudioSource& knocks;
 
     Gearbox gearbox;
-    float gearedSpeed = 0;  // what the top gear reaches; 0 until the engine is started
+    float gearedSpeed = 0;  // m/s that the top gear reaches; 0 until the engine is started
     float scaleVolume = 1;
     double scrapingUntil = 0;
 };

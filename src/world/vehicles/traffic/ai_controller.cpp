@@ -15,24 +15,24 @@ namespace {
 
 // The cars of the rows up to this one are in sight from the start line, so they show while parked.
 constexpr int LastShownIndex = 10;
-constexpr float AppearTime = 0.5f;
-constexpr float DropDistance = 30;
-constexpr float HaltTime = 2;
+constexpr float AppearTime = 0.5f;  // seconds
+constexpr float DropDistance = 30;  // metres behind the player
+constexpr float HaltTime = 2;       // seconds
 // The halting distance is meant for vehicles up to this long.
-constexpr float CarLength = 5;
+constexpr float CarLength = 5;  // metres
 
-constexpr float SpeedDrawInterval = 5;
+constexpr float SpeedDrawInterval = 5;  // seconds
 constexpr int MinSpeedTenths = 7;
 constexpr int MaxSpeedTenths = 13;
-constexpr float WheelDegreesPerMetre = 100;
-constexpr float RideHeight = 0.5f;  // where no road is found
-constexpr float FacingRate = 20;
+constexpr float WheelDegreesPerMetre = 100;  // degrees of wheel turn per metre driven
+constexpr float RideHeight = 0.5f;           // metres, where no road is found
+constexpr float FacingRate = 20;             // per second
 
 // A lane change starts this many row units before the car meets the player, and stops short of the lane's middle.
 constexpr float TurnLeadRows = 6;
-constexpr float TurnShortfall = 1;
-constexpr float TurnFacingRate = 10;
-constexpr float BlinkInterval = 0.35f;
+constexpr float TurnShortfall = 1;      // metres
+constexpr float TurnFacingRate = 10;    // per second
+constexpr float BlinkInterval = 0.35f;  // seconds
 
 // The collider stands on the road, and leaves out the paint's last few centimetres.
 const Vec3 ColliderInset{0.05f, 0, 0.05f};

@@ -35,9 +35,9 @@ public:
     float factorForCarSpecial = 1;  // above 1, less of its tail is fatal
     bool isUnlockEndless = false;   // quicker lane changes
 
-    float distanceTravel = 0;  // its route distance
-    float xPos = 0;            // from the centre line, along world X
-    float speed = 10;
+    float distanceTravel = 0;   // its route distance
+    float xPos = 0;             // from the centre line, along world X
+    float speed = 10;           // m/s
     Ref<AIController> nextBot;  // in front of it
 
     // Arms a new or a pooled car, parked at that place. The caller sets its transform and then activates its object.
@@ -102,13 +102,13 @@ private:
     bool aiTrigger_ = false;
     RunningSequence halt;
     float speedtargetMul = 1;
-    float fakeSpeedTimeCount = 0;
+    float fakeSpeedTimeCount = 0;  // seconds
 
     bool canTurn = true;
     bool isTurnLeft_ = false;
     std::optional<LaneChange> laneChange;
     GameObject* temLight = nullptr;  // the blinker, until the lane change has ended
-    float blinkTime = 0;
+    float blinkTime = 0;             // seconds
 
     Ref<Rigidbody> wreck;
     Ref<GameObject> flyingWheel;

@@ -14,21 +14,21 @@ namespace {
 
 // The tail begins this share of the car's length behind its middle.
 constexpr float TailShare = 0.4f;
-constexpr float SpeedKeptInBump = 0.1f;
+constexpr float SpeedKeptInBump = 0.1f;  // of the car's speed
 
-constexpr float HeavyMass = 1000;
-constexpr float HeavyDrag = 5;
-constexpr float BumpSlideTime = 0.5f;
-constexpr float WreckTime = 2;
-constexpr float RivalWreckTime = 2.5f;
+constexpr float HeavyMass = 1000;       // kilograms
+constexpr float HeavyDrag = 5;          // per second
+constexpr float BumpSlideTime = 0.5f;   // seconds
+constexpr float WreckTime = 2;          // seconds
+constexpr float RivalWreckTime = 2.5f;  // seconds
 
 // A destroyed car weighs next to nothing, so that it does not slow the player.
-constexpr float FlyingMass = 1;
-constexpr float BoostedLaunchSpeed = 10;
-constexpr float LaunchSpeed = 12;
-constexpr float TumbleTorque = 4000;
-constexpr float WheelLaunchSpeed = 16;
-constexpr float WheelTorque = 5000;
+constexpr float FlyingMass = 1;           // kilograms
+constexpr float BoostedLaunchSpeed = 10;  // m/s
+constexpr float LaunchSpeed = 12;         // m/s
+constexpr float TumbleTorque = 4000;      // newton metres
+constexpr float WheelLaunchSpeed = 16;    // m/s
+constexpr float WheelTorque = 5000;       // newton metres
 
 }  // namespace
 

@@ -26,15 +26,15 @@ public:
     // The yaw of a change to the left, in radians, over its progress.
     Curve turnRotationCurve{{0, 0}, {0.5f, -0.1f}, {1, 0}};
     int laneTotal = 4;
-    float xLaneSize = 4;
-    float distanceToTurn = 5;  // a car halts this near to the one in front
+    float xLaneSize = 4;       // metres
+    float distanceToTurn = 5;  // a car halts this many metres from the one in front
     float aiSpeed = 10;        // where traffic does not keep pace with the player
     float minAiSpeed = 25;     // a slower player counts as this fast
     size_t maxPoolCount = 50;
 
     // Of this physics step.
     bool isRace = false;
-    float aiSpeedDynamic = 0;
+    float aiSpeedDynamic = 0;  // m/s
 
     float zBotSize() const { return config.aiManagerZBotSize; }
     float deltaActive() const { return config.aiManagerTrapLengthActive; }

@@ -7,10 +7,10 @@ namespace nm {
 namespace {
 
 // The times hold up to this speed of the player's, and shrink in step with a higher one.
-constexpr float UnhurriedSpeed = 20;
-constexpr float Delay = 1;
-constexpr float Duration = 5;
-constexpr float QuickDuration = 2;
+constexpr float UnhurriedSpeed = 20;  // m/s
+constexpr float Delay = 1;            // seconds
+constexpr float Duration = 5;         // seconds
+constexpr float QuickDuration = 2;    // seconds
 
 }  // namespace
 

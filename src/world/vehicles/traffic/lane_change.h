@@ -15,9 +15,9 @@ public:
     float xPos() const;
 
 private:
-    float fromX;
+    float fromX;  // metres, as toX
     float toX;
-    float delay;
+    float delay;  // seconds, as the next two
     float duration;
     float elapsed = 0;
 };
