@@ -28,7 +28,7 @@ enum class UiLayer {
     Count
 };
 
-// For ScreenStack::ShowPopup: `ShowPopup<PopSpin>({.onHide = next, .hideAll = false})`.
+// For ScreenStack::ShowPopup: `ShowPopup<Screen>({.onHide = next, .hideAll = false})`.
 struct ShowOptions {
     Action onShowStart = nullptr;
     Action onShowComplete = nullptr;
