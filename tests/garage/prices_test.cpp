@@ -51,6 +51,14 @@ TEST(GaragePrices, EachPriceTypeHasItsOwnConditionAndWords) {
     }
 }
 
+TEST(GaragePrices, ABoosterLevelCostsItsWholePriceInGold) {
+    PlayerModel player;
+    player.goldCollected = 1000;
+    for (auto [price, affordable] : {std::pair{999.5f, true}, {1000.f, true}, {1000.5f, false}}) {
+        EXPECT_EQ(CanAffordBoosterLevel(player, price), affordable) << price;
+    }
+}
+
 TEST(BoosterFigures, DurationsAreSecondsAndIncomeCountsFromAHundredPercent) {
     ItemUpgradeModel booster;
     booster.Type = UPGRADE_TYPE::SHIELD;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "core/data/content/content_loader.h"
 #include "core/data/player_model.h"
@@ -10,6 +11,7 @@
 #include "menus/rules/achievements.h"
 #include "menus/rules/gift_draw.h"
 #include "menus/rules/mode_unlocks.h"
+#include "menus/rules/race_rewards.h"
 #include "menus/rules/timed_rewards.h"
 #include "support/data_test.h"
 
@@ -59,6 +61,16 @@ TEST(RaceRewards, HalvesRoundToEven) {
     }
     for (auto [kilometres, gold] : {std::pair{1.2345f, 492}, {0.125f, 48}}) {
         EXPECT_EQ(SpecialRewards({.distance = kilometres}, {}).distance, gold) << kilometres << " km";
+    }
+}
+
+TEST(RaceRewards, OnlyADualAsksForAStakeAndTheGoldMustCoverIt) {
+    EXPECT_EQ(StakeOf(ModeOption::Dual, 500), 500);
+    EXPECT_EQ(StakeOf(ModeOption::Mission, 500), 0);
+    PlayerModel player;
+    for (auto [gold, stake, staked] : {std::tuple{499, 500, false}, {500, 500, true}, {0, 0, true}, {-1, 0, false}}) {
+        player.goldCollected = gold;
+        EXPECT_EQ(CanStake(player, stake), staked) << gold << " gold, " << stake << " staked";
     }
 }
 

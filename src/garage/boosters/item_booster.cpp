@@ -9,6 +9,7 @@
 #include "flow/ui_manager.h"
 #include "garage/boosters/booster_figures.h"
 #include "garage/boosters/ui_booster.h"
+#include "garage/rules/prices.h"
 #include "garage/widgets/level_pips.h"
 #include "garage/widgets/price_plate.h"
 
@@ -66,7 +67,7 @@ void ItemBooster::OnUpgrade(UPGRADE_TYPE type) {
     DataManager& data = TheData();
     if (data.IsMaxUpgradeBooster(type)) return UIToast::Toast("Booster Maxed Out!");
     const float price = data.GetDetailNextLevelBooster(type).PriceBase;
-    if (price > static_cast<double>(data.player.goldCollected)) return uiBooster.ShowBuyFail(ShopType::GOLD);
+    if (!CanAffordBoosterLevel(data.player, price)) return uiBooster.ShowBuyFail(ShopType::GOLD);
 
     // The level is booked first, so that no save holds the payment without it.
     data.UpgradeBoost(type);

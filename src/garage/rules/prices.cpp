@@ -12,6 +12,10 @@ bool CanAfford(const PlayerModel& player, Price price) {
     return balance >= price.amount;
 }
 
+bool CanAffordBoosterLevel(const PlayerModel& player, float price) {
+    return price <= static_cast<double>(player.goldCollected);
+}
+
 const char* CurrencyIcon(UnlockItemType currency) {
     return currency == UnlockItemType::Gold ? "coin" : "gem";
 }

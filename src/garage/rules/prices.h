@@ -19,6 +19,8 @@ struct Price {
 };
 
 bool CanAfford(const PlayerModel& player, Price price);
+// A booster's next level, whose price the table gives in gold as a float.
+bool CanAffordBoosterLevel(const PlayerModel& player, float price);
 // The name of the currency's drawing.
 const char* CurrencyIcon(UnlockItemType currency);
 // The tab of the shop that has more of it.

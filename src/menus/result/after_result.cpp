@@ -7,6 +7,7 @@
 #include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/rules/mode_unlocks.h"
+#include "menus/rules/race_rewards.h"
 
 namespace nm {
 
@@ -38,8 +39,8 @@ void AfterResult::StartNextRace() {
     RouteController& route = TheRoute();
     if (!Application::reachable()) return route.PrepareGarage();
 
-    const int bet = route.currentMode == ModeOption::Dual ? route.currentValueBetDual : 0;
-    if (ThePlayer().goldCollected < bet) {
+    const int bet = StakeOf(route.currentMode, route.currentValueBetDual);
+    if (!CanStake(ThePlayer(), bet)) {
         UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
         return route.PrepareGarage();
     }

@@ -2,6 +2,8 @@
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/progression_data.h"
+#include "core/data/game_enums.h"
+#include "core/data/player_model.h"
 #include "core/data/race_figures.h"
 #include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
@@ -64,6 +66,14 @@ int HighSpeedGold(float seconds) {
 
 int DualPot(int bet) {
     return Times(bet, 2);
+}
+
+int StakeOf(ModeOption mode, int dualBet) {
+    return mode == ModeOption::Dual ? dualBet : 0;
+}
+
+bool CanStake(const PlayerModel& player, int stake) {
+    return player.goldCollected >= stake;
 }
 
 RaceRewards FailedMissionRewards(const RaceFigures& race, const RewardRates& rates) {

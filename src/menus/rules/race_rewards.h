@@ -5,7 +5,9 @@ namespace nm {
 
 struct CarModel;
 struct LevelMissionData;
+struct PlayerModel;
 struct RaceFigures;
+enum class ModeOption;
 
 // What the booster and the car add.
 struct RewardRates {
@@ -36,6 +38,10 @@ struct RaceRewards {
 int HighSpeedGold(float seconds);
 // What the winner of a Dual takes: both bets.
 int DualPot(int bet);
+// What a race costs to start: the bet in a Dual, nothing in the other modes.
+int StakeOf(ModeOption mode, int dualBet);
+// Whether the player has the gold to put a stake down.
+bool CanStake(const PlayerModel& player, int stake);
 
 RaceRewards MissionRewards(const RaceFigures& race, const RewardRates& rates, const LevelMissionData& mission,
                            bool isReplay);

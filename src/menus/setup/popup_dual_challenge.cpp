@@ -48,7 +48,7 @@ void PopupDualChallenge::FillChoices() {
 }
 
 void PopupDualChallenge::OnSelectBet(int valueBet) {
-    if (ThePlayer().goldCollected < valueBet)
+    if (!CanStake(ThePlayer(), valueBet))
         return UIToast::Toast("You don't have enough Gold to bet !", true, ToastType::Error);
     TheRoute().currentValueBetDual = valueBet;
     FillChoices();
@@ -62,7 +62,7 @@ void PopupDualChallenge::OnSelectOpponents(int numberOpponents) {
 void PopupDualChallenge::OnRace() {
     RouteController& route = TheRoute();
     const int bet = route.currentValueBetDual;
-    if (ThePlayer().goldCollected < bet)
+    if (!CanStake(ThePlayer(), bet))
         return UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
     // A second tap must not redraw the road of the race that is loading.
     if (route.isOnRace) return;
