@@ -52,7 +52,7 @@ const Timer Timers[] = {
          player.lastResetDailyQuest = now - TimeSpan::FromDays(2);
          CatchUpQuestReset(player, now);
      },
-     [](const PlayerModel& player, DateTime now) { return Until(NextQuestReset(player) - QuestResetLead, now); }, Day},
+     TimeToNewQuests, Day},
     {"Event lock", [](PlayerModel& player, DateTime now) { player.lastLoseEvent = now + EventLock; },
      [](const PlayerModel& player, DateTime now) { return Until(player.lastLoseEvent, now); }, EventLock},
 };
