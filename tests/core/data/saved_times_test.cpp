@@ -17,6 +17,14 @@ namespace {
 const DateTime Today = DateTime::FromDate(2027, 1, 7) + TimeSpan::FromHours(10);
 const TimeSpan Day = TimeSpan::FromDays(1);
 
+// A player whose saved times all lie long before the clock readings here, whatever the machine's clock says.
+PlayerModel LongStandingPlayer() {
+    PlayerModel player;
+    player.lastLogin = player.lastClaimFree = player.lastClaimNitroFree = player.lastResetDailyQuest =
+        player.lastClaimIdleIncome = Today - TimeSpan::FromDays(100);
+    return player;
+}
+
 TimeSpan Until(DateTime end, DateTime now) {
     return std::max(end - now, TimeSpan{});
 }
@@ -70,7 +78,7 @@ TEST(SavedTimes, NoClockMakesAWaitLongerThanItsOwnLength) {
           {"a month ahead once, then right again", Today + TimeSpan::FromDays(30), Today, true},
           {"set back two days", Today, Today - TimeSpan::FromDays(2), true}}) {
         for (const Timer& timer : Timers) {
-            PlayerModel player;
+            PlayerModel player = LongStandingPlayer();
             timer.start(player, started);
             EXPECT_EQ(SettleSavedTimes(player, now, now), moves) << timer.name << ", " << clock;
             EXPECT_GT(timer.left(player, now), TimeSpan{}) << timer.name << ", " << clock;
@@ -81,7 +89,7 @@ TEST(SavedTimes, NoClockMakesAWaitLongerThanItsOwnLength) {
 
 // Once the calendar is used up, each new day's visit books the day and brings the free spin and the free gifts back.
 TEST(SavedTimes, FreeGiftsBroughtBackAMonthAheadComeBackOnTheNextRightDay) {
-    PlayerModel player;
+    PlayerModel player = LongStandingPlayer();
     const auto visitOnANewDay = [&player](DateTime now) {
         player.lastLogin = now;
         player.freeSpin = 0;
