@@ -97,7 +97,7 @@ Sequence RaceLaunch::StartLevelCoroutine() {
 
 void RaceLaunch::OnRaceSceneFailed() {
     Log::Error("The race scene {} did not load", route.raceScene());
-    if (route.currentMode == ModeOption::Dual) TheData().OnGoldChange(route.currentValueBetDual);
+    route.RefundStake();
     route.PrepareGarage();
     UIToast::Toast("The race could not be loaded", false, ToastType::Error);
 }

@@ -106,15 +106,7 @@ Sequence UILose::CountDown() {
 void UILose::OnRewardByGem() {
     if (isDecided) return;
     countDown.Stop();
-    RouteController& route = TheRoute();
-    switch (JudgeGemRevive(isCrash(), route.TimeReviveFree, route.PriceGemInLose, ThePlayer().diamondCollected)) {
-        case GemRevive::ShortOfGems: return ShowBuyFail();
-        case GemRevive::Free: route.UseFreeRevive(); break;
-        case GemRevive::Paid:
-            TheData().OnDiamondChange(-route.PriceGemInLose);
-            route.RaiseRevivePrice();
-            break;
-    }
+    if (TheRoute().PayGemRevive(isCrash()) == GemRevive::ShortOfGems) return ShowBuyFail();
     OnReward(currentType());
 }
 

@@ -1,5 +1,6 @@
 #include "menus/setup/popup_dual_challenge.h"
 
+#include "core/data/rules/race_rewards.h"
 #include "core/data/saturating.h"
 #include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
@@ -8,7 +9,6 @@
 #include "menus/common/drop_down.h"
 #include "menus/common/managers.h"
 #include "menus/common/player_summary.h"
-#include "menus/rules/race_rewards.h"
 
 namespace nm {
 
@@ -60,16 +60,9 @@ void PopupDualChallenge::OnSelectOpponents(int numberOpponents) {
 }
 
 void PopupDualChallenge::OnRace() {
-    RouteController& route = TheRoute();
-    const int bet = route.currentValueBetDual;
-    if (!CanStake(ThePlayer(), bet))
+    if (!CanStake(ThePlayer(), TheRoute().currentValueBetDual))
         return UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
-    // A second tap must not redraw the road of the race that is loading.
-    if (route.isOnRace) return;
-
-    route.RandomLevel();
-    route.DrawDualWay();
-    if (route.StartLevel()) TheData().OnGoldChange(-bet);
+    TheRoute().StartDual();
 }
 
 }  // namespace nm

@@ -164,8 +164,7 @@ void RaceEnding::CompleteEndless() {
 }
 
 void RaceEnding::OnLose_Mission() {
-    UIManager::OnPrepareCompleteMission(Figures(), race.data.currentMissionIndex(), true);
-    UIManager::ShowComplete();
+    race.route.OnGiveUpMission(Figures());
 }
 
 RaceFigures RaceEnding::Figures() const {
