@@ -27,6 +27,50 @@ RouteController::RouteController(TutorialManager& tutorialManager, AdmobNativeUI
     gameObject().AddComponent<EventClock>(*this);
 }
 
+void RouteController::SetMode(ModeOption mode) {
+    setup.currentMode = mode;
+}
+
+void RouteController::SetMap(MapOption map) {
+    setup.currentMap = map;
+}
+
+void RouteController::SetTheme(ThemeOption theme) {
+    setup.currentTheme = theme;
+}
+
+void RouteController::SetOneWay(bool oneWay) {
+    setup.isOneWay = oneWay;
+}
+
+void RouteController::SetValueBetDual(int bet) {
+    setup.currentValueBetDual = bet;
+}
+
+void RouteController::SetNumberOpponentsDual(int count) {
+    setup.currentNumberOpponentsDual = count;
+}
+
+void RouteController::SetValueBonusIncomeEndless(float percent) {
+    setup.valueBonusIncomeEndless = percent;
+}
+
+void RouteController::SetNextLevel(bool nextLevel) {
+    setup.isNextLevel = nextLevel;
+}
+
+void RouteController::RandomLevel() {
+    setup.RandomLevel();
+}
+
+void RouteController::UseMissionRoad(const LevelMissionData& mission) {
+    setup.UseMissionRoad(mission);
+}
+
+bool RouteController::TakeTrySuperCar() {
+    return std::exchange(setup.isTrySupperCar, false);
+}
+
 bool RouteController::InitDone() const {
     return startUp.InitDone();
 }
@@ -61,15 +105,15 @@ bool RouteController::RestartLevel(bool playMission) {
 }
 
 bool RouteController::TrySuperCar() {
-    isTrySupperCar = true;
+    setup.isTrySupperCar = true;
     return OnReset(false);
 }
 
 bool RouteController::StartDual() {
     // A second tap must not redraw the road of the race that is loading.
     if (isOnRace) return false;
-    RandomLevel();
-    DrawDualWay();
+    setup.RandomLevel();
+    setup.DrawDualWay();
     const int bet = stake();
     if (!StartLevel()) return false;
     purse.TakeStake(bet);
@@ -222,7 +266,7 @@ void RouteController::LiftEventLock() {
 }
 
 int RouteController::levelNumber() const {
-    return outcomes.LevelOf(currentMode);
+    return outcomes.LevelOf(setup.currentMode);
 }
 
 void RouteController::PrepareGarage(Action onDonePrepare) {

@@ -22,7 +22,7 @@ class TutorialManager;
 
 // Leads the player from the start to the garage, into a race and back. It is the one door to the classes of
 // flow/steps/, which do the work, and it holds what they share.
-class RouteController : public PersistentSingleton<RouteController>, public RaceSetup {
+class RouteController : public PersistentSingleton<RouteController> {
 public:
     static constexpr const char* garageScene = "gara_F";
 
@@ -43,6 +43,21 @@ public:
     // The event clock: (the status changed, time left) and (may race again, time left).
     Signal<bool, TimeSpan> onUpdateEventTimer;
     Signal<bool, TimeSpan> onUpdateEventLoseTimer;
+
+    // The race being set up or played. The set-up screens choose it through the setters.
+    const RaceSetup& raceSetup() const { return setup; }
+    void SetMode(ModeOption mode);
+    void SetMap(MapOption map);
+    void SetTheme(ThemeOption theme);
+    void SetOneWay(bool oneWay);
+    void SetValueBetDual(int bet);
+    void SetNumberOpponentsDual(int count);
+    void SetValueBonusIncomeEndless(float percent);
+    void SetNextLevel(bool nextLevel);
+    void RandomLevel();
+    void UseMissionRoad(const LevelMissionData& mission);
+    // The race asks once whether it lends the super car.
+    bool TakeTrySuperCar();
 
     // Start-up.
     bool InitDone() const;
@@ -131,6 +146,9 @@ public:
     void HideAllBanner();
 
 private:
+    friend class FlowStep;
+
+    RaceSetup setup;
     StartUp& startUp;
     RaceLaunch& launch;
     RaceOutcomes& outcomes;

@@ -40,13 +40,13 @@ int RaceOutcomes::LevelOf(ModeOption mode) {
 }
 
 void RaceOutcomes::ReportWin(const CarModel& car, ModeOption mode, float seconds) {
-    route.playingCar = &car;
-    FirebaseLogger::LevelSuccess(route.currentMode, LevelOf(mode), car.ID, SaturatedInt(seconds));
+    setup().playingCar = &car;
+    FirebaseLogger::LevelSuccess(setup().currentMode, LevelOf(mode), car.ID, SaturatedInt(seconds));
 }
 
 void RaceOutcomes::ReportLossToRival(const CarModel& car, ModeOption mode) {
-    route.playingCar = &car;
-    FirebaseLogger::LevelFailTimeup(route.currentMode, LevelOf(mode), car.ID, ControlVihecle::TiltSteering);
+    setup().playingCar = &car;
+    FirebaseLogger::LevelFailTimeup(setup().currentMode, LevelOf(mode), car.ID, ControlVihecle::TiltSteering);
 }
 
 void RaceOutcomes::OnCompleteMission(const RaceFigures& race, const CarModel& car) {
@@ -126,21 +126,21 @@ void RaceOutcomes::OnGiveUpMission(const RaceFigures& race) {
 }
 
 void RaceOutcomes::OnLose(ModeOption mode, LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
-    route.playingCar = &car;
+    setup().playingCar = &car;
     const bool crashed = loseType == LoseType::Crash;
     LevelResult& losses = TheData().levelResultDatas.missionResult;
     if (mode == ModeOption::Mission) AddSaturating(crashed ? losses.loseCrash : losses.loseTimeout, 1);
 
     const bool againstTheClock = mode == ModeOption::Mission || mode == ModeOption::Challenge;
     if (crashed) {
-        FirebaseLogger::LevelFailCrashed(againstTheClock ? mode : route.currentMode, LevelOf(mode), car.ID, botIndex,
+        FirebaseLogger::LevelFailCrashed(againstTheClock ? mode : setup().currentMode, LevelOf(mode), car.ID, botIndex,
                                          ThePlayer().controlVihecle);
     } else if (againstTheClock) {
         FirebaseLogger::LevelFailTimeup(mode, LevelOf(mode), car.ID, ThePlayer().controlVihecle);
     } else if (mode != ModeOption::Endless) {
         ReportLossToRival(car, mode);
     }
-    if (!crashed || !reviveFree) UIManager::ShowLose(loseType, route.currentMode, reviveFree);
+    if (!crashed || !reviveFree) UIManager::ShowLose(loseType, setup().currentMode, reviveFree);
 }
 
 void RaceOutcomes::DelayShowMissionComplete() {
@@ -155,8 +155,8 @@ Sequence RaceOutcomes::ShowLater(float seconds, std::string placement, Action sh
 }
 
 void RaceOutcomes::LogRevive(LoseType loseType) {
-    if (!IsRaceMode(route.currentMode)) return;
-    FirebaseLogger::LevelRevive(route.currentMode, route.levelNumber(), route.playingCarID(),
+    if (!IsRaceMode(setup().currentMode)) return;
+    FirebaseLogger::LevelRevive(setup().currentMode, route.levelNumber(), setup().playingCarID(),
                                 std::string{NameOf(loseType)});
 }
 

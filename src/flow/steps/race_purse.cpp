@@ -18,7 +18,7 @@ RewardRates CurrentRates() {
 }  // namespace
 
 int RacePurse::stake() const {
-    return StakeOf(route.currentMode, route.currentValueBetDual);
+    return StakeOf(setup().currentMode, setup().currentValueBetDual);
 }
 
 void RacePurse::TakeStake(int stake) {
@@ -26,7 +26,7 @@ void RacePurse::TakeStake(int stake) {
 }
 
 void RacePurse::RefundStake() {
-    if (route.currentMode == ModeOption::Dual) TheData().OnGoldChange(route.currentValueBetDual);
+    if (setup().currentMode == ModeOption::Dual) TheData().OnGoldChange(setup().currentValueBetDual);
 }
 
 RaceRewards RacePurse::SettleMission(const RaceFigures& race, int level, bool forLose) {
@@ -68,13 +68,13 @@ RaceRewards RacePurse::SettleEndless(const RaceFigures& race) {
 }
 
 RaceRewards RacePurse::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
-    const RaceRewards rewards = DualRewards(race, CurrentRates(), canWin, level, route.currentValueBetDual);
+    const RaceRewards rewards = DualRewards(race, CurrentRates(), canWin, level, setup().currentValueBetDual);
     SaveDataCompleteDual(rewards.totalGold(), 0, canWin, isCrash);
     return rewards;
 }
 
 void RacePurse::CountCompletion(ModeOption mode) {
-    if (route.currentMode == mode) AddSaturating(ThePlayer().completeCount, 1);
+    if (setup().currentMode == mode) AddSaturating(ThePlayer().completeCount, 1);
 }
 
 void RacePurse::SaveDataComplete(int gold, int diamonds, bool nextLevel) {
@@ -98,13 +98,13 @@ void RacePurse::Pay(int gold, int diamonds) {
 }
 
 void RacePurse::OnNextLevel() {
-    if (route.currentMode == ModeOption::Mission) TheData().NextLevelMission();
-    if (route.currentMode == ModeOption::Special) TheData().NextLevelSpecial();
-    if (route.currentMode == ModeOption::Challenge) TheData().NextLevelChallenge();
+    if (setup().currentMode == ModeOption::Mission) TheData().NextLevelMission();
+    if (setup().currentMode == ModeOption::Special) TheData().NextLevelSpecial();
+    if (setup().currentMode == ModeOption::Challenge) TheData().NextLevelChallenge();
 }
 
 void RacePurse::OnX3Gold(int gold) {
-    FirebaseLogger::ScreenWinX3(route.currentMode, ThePlayer().playerLevel, route.playingCarID());
+    FirebaseLogger::ScreenWinX3(setup().currentMode, ThePlayer().playerLevel, setup().playingCarID());
     TheData().OnGoldChange(gold);
 }
 
@@ -116,11 +116,11 @@ int RacePurse::PayTripledGold(int booked) {
 
 GemRevive RacePurse::PayGemRevive(bool isCrash) {
     const GemRevive revive =
-        JudgeGemRevive(isCrash, route.TimeReviveFree, route.PriceGemInLose, ThePlayer().diamondCollected);
-    if (revive == GemRevive::Free) route.UseFreeRevive();
+        JudgeGemRevive(isCrash, setup().TimeReviveFree, setup().PriceGemInLose, ThePlayer().diamondCollected);
+    if (revive == GemRevive::Free) setup().UseFreeRevive();
     if (revive == GemRevive::Paid) {
-        TheData().OnDiamondChange(-route.PriceGemInLose);
-        route.RaiseRevivePrice();
+        TheData().OnDiamondChange(-setup().PriceGemInLose);
+        setup().RaiseRevivePrice();
     }
     return revive;
 }

@@ -124,7 +124,7 @@ void UIComplete::OnHomeClick() {
 
 void UIComplete::OnNextClick() {
     if (!Leave()) return;
-    if (currentMode == ModeOption::Mission && !sheet.isFailure) TheRoute().isNextLevel = true;
+    if (currentMode == ModeOption::Mission && !sheet.isFailure) TheRoute().SetNextLevel(true);
     ShowPayout(sheet.rewards.totalGold());
 }
 

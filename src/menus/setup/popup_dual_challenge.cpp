@@ -42,25 +42,25 @@ void PopupDualChallenge::PrepareShow() {
 }
 
 void PopupDualChallenge::FillChoices() {
-    view.selectBet->SetChoice(std::to_string(TheRoute().currentValueBetDual));
-    view.selectOpponents->SetChoice(std::to_string(TheRoute().currentNumberOpponentsDual));
-    view.txtPot->SetText(DualPot(TheRoute().currentValueBetDual));
+    view.selectBet->SetChoice(std::to_string(TheRoute().raceSetup().currentValueBetDual));
+    view.selectOpponents->SetChoice(std::to_string(TheRoute().raceSetup().currentNumberOpponentsDual));
+    view.txtPot->SetText(DualPot(TheRoute().raceSetup().currentValueBetDual));
 }
 
 void PopupDualChallenge::OnSelectBet(int valueBet) {
     if (!CanStake(ThePlayer(), valueBet))
         return UIToast::Toast("You don't have enough Gold to bet !", true, ToastType::Error);
-    TheRoute().currentValueBetDual = valueBet;
+    TheRoute().SetValueBetDual(valueBet);
     FillChoices();
 }
 
 void PopupDualChallenge::OnSelectOpponents(int numberOpponents) {
-    TheRoute().currentNumberOpponentsDual = numberOpponents;
+    TheRoute().SetNumberOpponentsDual(numberOpponents);
     FillChoices();
 }
 
 void PopupDualChallenge::OnRace() {
-    if (!CanStake(ThePlayer(), TheRoute().currentValueBetDual))
+    if (!CanStake(ThePlayer(), TheRoute().raceSetup().currentValueBetDual))
         return UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
     TheRoute().StartDual();
 }
