@@ -83,6 +83,16 @@ TEST(TimedRewards, AClaimStartsTheNextWaitAndTheSecondFillsTheNitroStock) {
     EXPECT_EQ(player.lastClaimIdleIncome, later);
 }
 
+TEST(TimedRewards, TheMinutesOfIdleIncomeAreCountedWhenAWholeOneHasPassed) {
+    PlayerModel player;
+    const DateTime claimed = player.lastClaimIdleIncome = DateTime::FromDate(2027, 1, 5);
+    for (const auto& [seconds, minutes, changed] :
+         {std::tuple{59.0, 0, false}, {61.0, 1, true}, {119.0, 1, false}, {-30.0, 0, true}, {86'400.0, 720, true}}) {
+        EXPECT_EQ(IdleIncome::CountMinutes(player, claimed + TimeSpan::FromSeconds(seconds)), changed) << seconds;
+        EXPECT_EQ(player.totalMinuteIdleIncome, minutes) << seconds;
+    }
+}
+
 TEST(Achievements, OneThatReachesItsGoalMayBeClaimedOnce) {
     using enum ClampType;
     struct Case {
@@ -109,19 +119,39 @@ TEST_F(ModeUnlocks, ModesAndTwoWayTrafficOpenAtTheirLevelsAndAreAnnouncedInOrder
     GameConfig& config = data().gameConfig;
     PlayerModel& player = data().player;
     player.playerLevel = config.levelUnlockDual;
-    EXPECT_TRUE(IsModeUnlocked(ModeOption::Endless) && IsModeUnlocked(ModeOption::Dual));
-    EXPECT_FALSE(IsModeUnlocked(ModeOption::Challenge));
-    EXPECT_EQ(FirstUnannouncedMode()->mode, ModeOption::Endless);
+    EXPECT_TRUE(IsModeUnlocked(config, player, ModeOption::Endless) &&
+                IsModeUnlocked(config, player, ModeOption::Dual));
+    EXPECT_FALSE(IsModeUnlocked(config, player, ModeOption::Challenge));
+    EXPECT_EQ(FirstUnannouncedMode(data())->mode, ModeOption::Endless);
     data().SetTutorialDone(TutorialID::UnlockEndless);
-    EXPECT_EQ(FirstUnannouncedMode()->mode, ModeOption::Dual);
+    EXPECT_EQ(FirstUnannouncedMode(data())->mode, ModeOption::Dual);
     data().SetTutorialDone(TutorialID::UnlockDual);
-    EXPECT_EQ(FirstUnannouncedMode(), nullptr);
+    EXPECT_EQ(FirstUnannouncedMode(data()), nullptr);
 
     player.playerLevel = config.levelUnlockTwoWayPoliceChase;
-    EXPECT_TRUE(IsTwoWayUnlocked(ModeOption::Endless));
-    EXPECT_TRUE(IsTwoWayUnlocked(ModeOption::PoliceChase));
-    EXPECT_FALSE(IsTwoWayUnlocked(ModeOption::Challenge));
-    EXPECT_EQ(LevelOfTwoWay(ModeOption::Challenge), config.levelUnlockTwoWayChallenge);
+    EXPECT_TRUE(IsTwoWayUnlocked(config, player, ModeOption::Endless));
+    EXPECT_TRUE(IsTwoWayUnlocked(config, player, ModeOption::PoliceChase));
+    EXPECT_FALSE(IsTwoWayUnlocked(config, player, ModeOption::Challenge));
+    EXPECT_EQ(LevelOfTwoWay(config, ModeOption::Challenge), config.levelUnlockTwoWayChallenge);
+}
+
+TEST(Achievements, AClaimMarksItClaimedAndPaysItsGoldAndGems) {
+    AchievementModel achievement;
+    achievement.goldReward = 500;
+    achievement.gemReward = 3;
+    const auto [gold, gems] = ClaimAchievement(achievement);
+    EXPECT_EQ(achievement.clampType, ClampType::CLAMPED);
+    EXPECT_EQ(std::tuple(gold.currency, gold.amount, gems.currency, gems.amount),
+              std::tuple(Currency::Gold, 500, Currency::Diamond, 3));
+}
+
+TEST(GiftDraw, TheGaugeFillsAFifthEachResultAndOpensFull) {
+    for (const auto& [stored, after, opens] :
+         {std::tuple{0, 20, false}, {80, 100, true}, {90, 100, true}, {-5, 20, false}, {150, 100, true}}) {
+        const int gauge = GiftGauge::AfterResult(GiftGauge::FromStored(stored));
+        EXPECT_EQ(gauge, after) << stored;
+        EXPECT_EQ(GiftGauge::Opens(gauge), opens) << stored;
+    }
 }
 
 TEST(GiftDraw, GivesEachPartThatTheCarCanWearOnceAndThenNitro) {

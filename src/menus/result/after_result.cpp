@@ -30,7 +30,7 @@ void AfterResult::CheckNewCar() {
 }
 
 void AfterResult::CheckNewMode() {
-    if (const ModeUnlock* unlock = FirstUnannouncedMode())
+    if (const ModeUnlock* unlock = FirstUnannouncedMode(TheData()))
         return UIManager::ShowUnlock(false, {}, unlock->picture, unlock->name);
     StartNextRace();
 }

@@ -5,6 +5,7 @@
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/common/player_summary.h"
+#include "menus/rules/mode_unlocks.h"
 #include "menus/setup/endless_option.h"
 
 namespace nm {
@@ -58,7 +59,7 @@ void PopupOptionEndless::FillData() {
     route.SetMap(MapOption::Desert);
     route.SetTheme(ThemeOption::Day);
     route.SetOneWay(true);
-    view.ways.at(false)->levelUnlock = TheData().gameConfig.levelUnlockTwoWayEndLess;
+    view.ways.at(false)->levelUnlock = LevelOfTwoWay(TheData().gameConfig, ModeOption::Endless);
     MarkChoices();
 }
 

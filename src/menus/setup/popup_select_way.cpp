@@ -10,11 +10,11 @@ namespace nm {
 namespace {
 
 int LevelUnlockTwoWay() {
-    return LevelOfTwoWay(TheRoute().raceSetup().currentMode);
+    return LevelOfTwoWay(TheData().gameConfig, TheRoute().raceSetup().currentMode);
 }
 
 bool CanSelectTwoWay() {
-    return IsTwoWayUnlocked(TheRoute().raceSetup().currentMode);
+    return IsTwoWayUnlocked(TheData().gameConfig, ThePlayer(), TheRoute().raceSetup().currentMode);
 }
 
 Cell* AddWay(Parent parent, std::string name, bool isOneWay) {
