@@ -1,6 +1,7 @@
 #include "flow/steps/race_purse.h"
 
 #include "core/data/rules/experience.h"
+#include "core/data/rules/saved_times.h"
 #include "core/data/saturating.h"
 #include "services/analytics/firebase_logger.h"
 #include "services/game_services_manager.h"
@@ -9,7 +10,6 @@ namespace nm {
 namespace {
 
 constexpr int GoldPerLeaderboardPoint = 10;
-constexpr TimeSpan EventLock = TimeSpan::FromMinutes(3);
 
 RewardRates CurrentRates() {
     return RewardRates::Of(TheData().CurrentCar(), TheData().GetValueItemBoost(UPGRADE_TYPE::INCOME));
