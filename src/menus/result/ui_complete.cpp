@@ -1,7 +1,6 @@
 #include "menus/result/ui_complete.h"
 
 #include "core/audio/sound_fx.h"
-#include "core/data/saturating.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_anim.h"
 #include "engine/platform/device.h"

@@ -5,7 +5,6 @@
 #include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_toast.h"
-#include "engine/base/random.h"
 #include "menus/common/drop_down.h"
 #include "menus/common/managers.h"
 #include "menus/common/player_summary.h"
