@@ -84,7 +84,7 @@ TEST(ResultSheet, EachModeHasItsOwnWords) {
          "MISSION FAIL!|TIME REMAINING 00:14|MISSION|02.00km|TIME REMAINING 00:14|replay"},
         {ResultSheet::Challenge(Race, {}, ChallengeType::HighRisk, 12),
          "CHALLENGE COMPLETED!|HIGHRISK 12|CHALLENGE|02.00km|TIME 00:14"},
-        {ResultSheet::Special(Race, {}), "MISSION COMPLETED!|TIME REMAINING 00:00|GEM|02.00km|GOLD COLLECTED 7"},
+        {ResultSheet::Special(Race, {}), "MISSION COMPLETED!|TIME REMAINING 00:14|GEM|02.00km|GOLD COLLECTED 7"},
         {ResultSheet::Endless(Race, {}),
          "ENDLESS COMPLETED!|TOTAL DISTANCE 02.00km|GEM|02.10km|GOLD COLLECTED 7|replay"},
         {ResultSheet::Dual(Race, {}, true), "DUAL COMPLETED!|TOTAL DISTANCE 02.00km|BONUS|02.00km|bet"},

@@ -2,6 +2,7 @@
 
 #include "core/data/enum_names.h"
 #include "core/data/rules/experience.h"
+#include "core/data/rules/saved_times.h"
 #include "core/data/saturating.h"
 #include "engine/base/log.h"
 #include "flow/ui_manager.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr float ResultDelay = 4;
 constexpr float EventResultDelay = 3;
 constexpr float SpecialLevelReportedTime = 100;
-constexpr TimeSpan EventLock = TimeSpan::FromMinutes(3);
 
 void ShowResult() {
     UIManager::ShowComplete();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/data/rules/revives.h"
 #include "core/ui/kit/kit.h"
 #include "engine/base/format.h"
@@ -96,7 +98,7 @@ void UILose::StartCountDown() {
 Sequence UILose::CountDown() {
     while (time > 0) {
         time -= Time::delta();
-        view.txtTimeCountDown->SetText(static_cast<int>(time));
+        view.txtTimeCountDown->SetText(static_cast<int>(std::ceil(time)));  // 0 only as it gives up
         view.progressCountDown->SetFill(time / TimeCountDown);
         co_await NextFrame();
     }

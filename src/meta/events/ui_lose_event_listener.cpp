@@ -41,7 +41,7 @@ void UILoseEventListener::LiftLock() {
 
 void UILoseEventListener::OnUpdateEventTimer(bool canPlay, TimeSpan timer) {
     ShowLocked(!canPlay);
-    eventCountText->SetText(canPlay ? "" : Helpers::FormatTimeSpanToMinute(timer));
+    eventCountText->SetText(canPlay ? "" : Helpers::FormatTimeSpanToHour(timer));
     onUpdateEventLoseTimer.Emit(canPlay, eventCountText->text());
 }
 

@@ -174,7 +174,7 @@ RaceFigures RaceEnding::Figures() const {
             .diamondCollected = race.pickups.diamondCollected(),
             .timeHighSpeed = clock.highSpeed.total,
             .distance = race.distance() / MetresPerKilometre,
-            .timeRemain = clock.timeToSpare(),
+            .timeRemain = clock.timeLeft(),
             .timePlay = clock.raceTime,
             .point = static_cast<float>(race.points()),
             .reward = race.scoring.endlessReward.rewardSum()};
