@@ -95,7 +95,7 @@ void UIToast::LateUpdate() {
     // A screen that came or went under the strip, or a title that came up on one, such as a race's lesson, may lie
     // where the strip is.
     std::optional<Screens> under = ScreensAtRest();
-    if (under && (*under != placedOver || CoversSomething())) Place(std::move(*under));
+    if (under && (*under != placedOver || CoversMore())) Place(std::move(*under));
 }
 
 std::optional<UIToast::Screens> UIToast::ScreensAtRest() const {
@@ -125,11 +125,12 @@ void UIToast::Place(Screens under) {
         if (covered < fewest) std::tie(fewest, bestDrop) = std::pair{covered, drop};
     }
     strip.SetAnchoredPosition({strip.anchoredPosition().x, -Theme::ToastTop - bestDrop});
+    coveredWhenPlaced = fewest;
 }
 
-bool UIToast::CoversSomething() const {
+bool UIToast::CoversMore() const {
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
-    return canvas && Obstacles{*canvas}.CoveredBy(StripAtRest()) != Obstacles::None;
+    return canvas && Obstacles{*canvas}.CoveredBy(StripAtRest()) > coveredWhenPlaced;
 }
 
 Rect UIToast::StripAtRest() const {

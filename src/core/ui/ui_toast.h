@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/popup_base.h"
@@ -38,8 +39,8 @@ private:
     std::optional<Screens> ScreensAtRest() const;
     // Puts the strip at the highest place where it covers no text or control of the screens under it.
     void Place(Screens under);
-    // Whether the strip, where it will rest, covers a text or a control that has come up since it was placed.
-    bool CoversSomething() const;
+    // Whether the strip, where it will rest, covers more than when it was placed: a text or a control has come up.
+    bool CoversMore() const;
     // Where the strip will be once the toast has come to rest, wherever it is on its way.
     Rect StripAtRest() const;
 
@@ -49,6 +50,7 @@ private:
     Text* messageText;
     Tween pendingHide;
     Screens placedOver;
+    std::pair<int, int> coveredWhenPlaced{0, 0};  // what is in play, and what can only be read
 };
 
 }  // namespace nm
