@@ -20,7 +20,7 @@ TEST_F(StoryTest, ATalkOverARaceCoversNoReadoutOnAnyShapeOfScreen) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         settings.size = size;
         LaunchToHome();
-        // All is taught but the gas, whose lesson a talk brings in.
+        // The gas is not taught yet, and a talk brings in its lesson as the race starts.
         Play("set tutorialSaveData 59389\nrace Mission level=1\nawait PopIntroGame 2");
         const RectTransform* talk = FindElement("PopIntroGame.btnSkip");
         const RectTransform* hud = FindElement("UIIngame");
