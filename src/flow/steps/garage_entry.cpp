@@ -70,7 +70,7 @@ void GarageEntry::StartGarage(Action checkDailyLogin) {
 }
 
 void GarageEntry::OpenFirstScreen(Action checkDailyLogin) {
-    if (route.currentMode == ModeOption::Event) {
+    if (setup().currentMode == ModeOption::Event) {
         UIManager::ShowEvent();
     } else if (onDonePrepare) {
         route.useSuggestion = false;

@@ -36,7 +36,7 @@ void UILoseEventListener::_OnDisable() {
 }
 
 void UILoseEventListener::LiftLock() {
-    ThePlayer().lastLoseEvent = {};
+    TheRoute().LiftEventLock();
 }
 
 void UILoseEventListener::OnUpdateEventTimer(bool canPlay, TimeSpan timer) {
