@@ -9,6 +9,7 @@
 #include "core/data/save/bit_list.h"
 #include "core/data/save/file_data_helper.h"
 #include "core/data/save/save_codec.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
@@ -30,7 +31,10 @@ protected:
     ~SaveFile() override { Files::SetFaultInjector(nullptr); }
 
     static std::string path() { return FileDataHelper::PathOf(DataManager::SAVEFILE); }
-    static PlayerModel OnDisk() { return DecodeSave(Files::Read(path()).value()); }
+    static PlayerModel OnDisk() {
+        FileWriter::AwaitAll();
+        return DecodeSave(Files::Read(path()).value());
+    }
 
     static void FailReadingTheSave(int error) {
         Files::SetFaultInjector([=](Files::Operation operation, const std::string& file) {
@@ -38,7 +42,9 @@ protected:
         });
     }
 
+    // For what is handed to the writer from now on.
     static void Fail(Files::Operation failing, int error) {
+        FileWriter::AwaitAll();
         Files::SetFaultInjector(
             [=](Files::Operation operation, const std::string&) { return operation == failing ? error : 0; });
     }
@@ -141,6 +147,7 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
             data().OnGoldChange(1);
             data().OnGoldChange(1);
             EXPECT_EQ(OnDisk().goldCollected, 1);
+            Step();
             const std::string expected = Files::IsDiskFull({error, std::generic_category()})
                                              ? "disk full"
                                              : Files::PlainReason({error, std::generic_category()});
@@ -148,6 +155,7 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
             EXPECT_THAT(TakeErrors(), Contains(StartsWith("SAVE GAME ERROR: ")));
         }
     }
+    FileWriter::AwaitAll();
     Files::SetFaultInjector(nullptr);
     data().Save();
     EXPECT_EQ(OnDisk().goldCollected, 51);
@@ -156,6 +164,7 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
     told.clear();
     Fail(Rename, EROFS);
     data().Save();
+    Step();
     EXPECT_THAT(told, ElementsAre("its data folder is read-only"));
     TakeErrors();
 }
@@ -312,6 +321,7 @@ TEST_F(SaveFile, NegativeBalancesAndCountersLoadAsZero) {
 TEST_F(SaveFile, ResetDeletesTheFileAndThePreferences) {
     Preferences::SetInt("GraphicManager", 2);
     data().ResetData();
+    FileWriter::AwaitAll();
     EXPECT_FALSE(Files::Exists(path()));
     EXPECT_FALSE(Preferences::Has("GraphicManager"));
 }
