@@ -107,6 +107,33 @@ TEST_F(PlatformTest, ASettingsFileThatCannotBeUsedGivesTheDefaultsWithOneWarning
     }
 }
 
+// It may hold the gift box's progress and the volumes, which would be lost to the defaults.
+TEST_F(PlatformTest, ASettingsFileThatCannotBeReadIsNotWrittenOver) {
+    Preferences::SetFloat("volume", 0.25f);
+    Restart();
+    const std::string path = Application::DataPath("preferences.json");
+    const std::string before = Files::Read(path).value();
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    if (geteuid() == 0) {  // whom a mode does not stop
+        Files::SetFaultInjector([=](Files::Operation operation, const std::string& file) {
+            return operation == Files::Operation::Read && file == path ? EACCES : 0;
+        });
+    }
+    std::vector<std::string> warnings;
+    const Log::Listener listener{[&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    }};
+    Restart();
+    Preferences::SetFloat("volume", 0.5f);
+    Preferences::SetInt("gift_box_process", 3);
+    Preferences::Save();
+    FileWriter::AwaitAll();
+    Files::SetFaultInjector(nullptr);
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(Files::Read(path), before);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be read")));
+}
+
 // A kill at any moment, however soon after a change and whatever the writer is doing, leaves the old file or the new
 // one.
 TEST_F(PlatformTest, PreferencesAreWrittenWholeAsSoonAsTheyChange) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "core/data/rules/experience.h"
 #include "core/data/save/bit_list.h"
 #include "core/data/save/file_data_helper.h"
 #include "core/data/save/save_codec.h"
@@ -297,6 +298,32 @@ TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
     EXPECT_FALSE(data().carData.GetCar(2)->Unlock);
     data().ClaimEXP(1);
     EXPECT_LT(player.currentExp, data().targetExp());
+}
+
+// Experience beyond what a level needs would be paid out as level-ups, and their gold, at the next race.
+TEST_F(SaveFile, ExperienceStaysWithinItsLevelAndTheLevelWithinReach) {
+    struct Case {
+        const char* name;
+        int playerLevel, currentLevel;
+        float currentExp;
+        int level;
+    };
+    const Case cases[] = {
+        {"experience far above the target", 6, 6, 99'999, 6},
+        {"a level rebuilt from a mission beyond the table", 0, 1'000'000, 0, 16},
+        {"a level beyond reach", 5'000'000, 50, 0, MaxPlayerLevel},
+    };
+    for (const auto& [name, playerLevel, currentLevel, currentExp, level] : cases) {
+        PlayerModel edited = OnDisk();
+        edited.playerLevel = playerLevel;
+        edited.currentLevel = currentLevel;
+        edited.currentExp = currentExp;
+        RestartWithFile(EncodeSave(edited));
+        EXPECT_EQ(data().player.playerLevel, level) << name;
+        if (playerLevel > 0) {
+            EXPECT_LT(data().player.currentExp, data().targetExp()) << name;
+        }
+    }
 }
 
 TEST_F(SaveFile, NegativeBalancesAndCountersLoadAsZero) {
