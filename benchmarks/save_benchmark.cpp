@@ -57,5 +57,15 @@ void HandLateGameSaveToTheWriter(benchmark::State& state) {
 }
 BENCHMARK(HandLateGameSaveToTheWriter)->Unit(benchmark::kMillisecond);
 
+// An analytics line is still appended on the main thread, with no sync: it must stay far below a frame.
+void AppendAnalyticsLine(benchmark::State& state) {
+    const std::string line =
+        R"({"name":"Endless_crash","params":{"time_play":3,"distance":2412,"car":13,"map":"Forest","theme":"Rain"}})"
+        "\n";
+    const TemporaryFolder folder;
+    for (auto _ : state) Files::Append(folder.path() + "/analytics.jsonl", line);
+}
+BENCHMARK(AppendAnalyticsLine)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace nm
