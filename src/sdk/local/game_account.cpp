@@ -27,8 +27,9 @@ class Reader {
 public:
     GameAccount Read(const Json& json) {
         Attempt([&] {
-            for (const auto& [name, time] : json["achievements"].Members())
-                Attempt([&] { ReadAchievement(name, time); });
+            // A plain pair, not a structured binding, so that the lambda may capture it with every compiler.
+            for (const auto& achievement : json["achievements"].Members())
+                Attempt([&] { ReadAchievement(achievement.first, achievement.second); });
         });
         Attempt([&] {
             for (const Json& score : json["scores"].Items())
