@@ -17,8 +17,8 @@ class GarageEntry;
 class RaceLaunch;
 class RaceOutcomes;
 class RacePurse;
+class MenuLink;
 class StartUp;
-class TutorialManager;
 
 // Leads the player from the start to the garage, into a race and back. It is the one door to the classes of
 // flow/steps/, which do the work, and it holds what they share.
@@ -27,9 +27,8 @@ public:
     static constexpr const char* garageScene = "gara_F";
 
     // The two panels are the banner of the garage and that of a race.
-    RouteController(TutorialManager& tutorialManager, AdmobNativeUI& bannerAd, AdmobNativeUI& smallbannerAd);
+    RouteController(MenuLink& menus, AdmobNativeUI& bannerAd, AdmobNativeUI& smallbannerAd);
 
-    TutorialManager& tutorialManager;
     bool ShowAge = true;
     bool UseMrecLanguage = true;  // else the first-run screens carry a native ad
     bool logDebug = false;
@@ -148,6 +147,7 @@ public:
 private:
     friend class FlowStep;
 
+    MenuLink& menus;
     RaceSetup setup;
     StartUp& startUp;
     RaceLaunch& launch;
