@@ -14,10 +14,10 @@ class AdmobNativeUI;
 class AfterRaceChecks;
 class Banners;
 class GarageEntry;
+class MenuLink;
 class RaceLaunch;
 class RaceOutcomes;
 class RacePurse;
-class MenuLink;
 class StartUp;
 
 // Leads the player from the start to the garage, into a race and back. It is the one door to the classes of
@@ -26,7 +26,7 @@ class RouteController : public PersistentSingleton<RouteController> {
 public:
     static constexpr const char* garageScene = "gara_F";
 
-    // The two panels are the banner of the garage and that of a race.
+    // `menus` answers for the features above the flow. The two panels are the banner of the garage and that of a race.
     RouteController(MenuLink& menus, AdmobNativeUI& bannerAd, AdmobNativeUI& smallbannerAd);
 
     bool ShowAge = true;
