@@ -49,10 +49,15 @@ expect refused src/flow/steps/garage_entry.cpp '#include "garage/showroom/garage
 expect refused src/flow/steps/start_up.cpp '#include "tutorials/tutorial_manager.h"'
 expect refused src/flow/steps/start_up.cpp '#include "tools/debug/debug_manager.h"'
 expect refused tests/flow/start_up_test.cpp '#include "garage/showroom/garage_controler.h"'
+# Each feature sees only those below it.
+expect refused src/garage/customize/ui_customize.h '#include "tutorials/tutorial_manager.h"'
+expect refused src/race/hud/ui_ingame.cpp '#include "tools/debug/version_info.h"'
+expect refused src/meta/wheel/pop_spin.cpp '#include "race/game_controller.h"'
 
 expect allowed src/menus/home/ui_home.cpp '#include "race/game_controller.h"'
 expect allowed src/garage/showroom/garage_controler.h '#include "flow/ui_manager.h"'
 expect allowed src/flow/steps/start_up.cpp '#include "services/ads/ads_controller.h"'
+expect allowed src/tutorials/menu_tutorials.cpp '#include "garage/customize/upgrade_lesson_screen.h"'
 expect allowed src/engine/platform/window.cpp '#include <SDL.h>'
 expect allowed tests/menus/screens_test.cpp '#include "playtest/screen_driver.h"'
 expect allowed tests/menus/screens_test.cpp '#include "menus/fail/ui_lose.h"'
