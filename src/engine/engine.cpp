@@ -111,8 +111,8 @@ void Engine::Step() {
     Frame(FrameLength, false);
 }
 
-void Engine::StepAndDraw() {
-    Frame(FrameLength, true);
+void Engine::StepAndDraw(float elapsed) {
+    Frame(elapsed, true);
     Gpu::Finish();
 }
 

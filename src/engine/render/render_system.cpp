@@ -15,6 +15,7 @@ constexpr int NormalQuality = 1;
 
 RenderSystem::RenderSystem() {
     Renderer::SetQualityLevel(NormalQuality);
+    Renderer::SetPreparesAhead(!Application::headless());
 }
 
 void RenderSystem::Draw() {
@@ -27,7 +28,7 @@ void RenderSystem::Draw() {
     picture.Configure({.size = size});
     ScenePainter& painter = ScenePainter::shared();
     painter.Paint(view, [&] { picture.Bind(); });
-    if (!Application::headless()) painter.WarmUpNext();
+    if (Renderer::preparesAhead()) painter.WarmUpNext();
     Gpu::BindFrame();
     painter.Present(picture, quality.smoothsEdges);
 }

@@ -13,6 +13,7 @@ int level = 0;
 RenderQuality currentQuality;
 Renderer::Statistics frameStatistics;
 int photographs = 0;
+bool ahead = false;
 
 // Photographs share the frame's shadow map where there is one, rather than swapping it for one of their own size.
 RenderQuality PhotoQuality() {
@@ -71,6 +72,14 @@ void Renderer::SetQualityLevel(int newLevel) {
 
 const RenderQuality& Renderer::quality() {
     return currentQuality;
+}
+
+bool Renderer::preparesAhead() {
+    return ahead;
+}
+
+void Renderer::SetPreparesAhead(bool prepares) {
+    ahead = prepares;
 }
 
 Renderer::Statistics& Renderer::statistics() {

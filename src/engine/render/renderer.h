@@ -44,6 +44,11 @@ int qualityLevel();
 void SetQualityLevel(int level);
 const RenderQuality& quality();
 
+// Whether each frame drawn also readies, unseen, what later ones may need. A window's frames do; the few pictures
+// that a game without one draws need not.
+bool preparesAhead();
+void SetPreparesAhead(bool prepares);
+
 // Of the last frame drawn, the interface included.
 Statistics& statistics();
 
