@@ -18,6 +18,7 @@
 #include "engine/platform/web_request.h"
 #include "engine/platform/window.h"
 #include "engine/render/gpu.h"
+#include "engine/render/preparation.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
@@ -122,6 +123,7 @@ void Engine::DrawAndWait() {
 }
 
 Bitmap Engine::Screenshot() {
+    const Preparation::Unhurried whole;
     Draw();
     return Gpu::ReadFrame();
 }

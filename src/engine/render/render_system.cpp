@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gpu.h"
+#include "engine/render/preparation.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/view.h"
 
@@ -20,6 +21,7 @@ RenderSystem::RenderSystem() {
 
 void RenderSystem::Draw() {
     Renderer::statistics() = {};
+    Preparation::BeginFrame(Renderer::preparesAhead());
     const RenderQuality& quality = Renderer::quality();
     const Size size = glm::max(Size{Vec2{Screen::size()} * quality.renderScale}, Size{1});
     const Camera* camera = Camera::main();

@@ -44,8 +44,8 @@ int qualityLevel();
 void SetQualityLevel(int level);
 const RenderQuality& quality();
 
-// Whether each frame drawn also readies, unseen, what later ones may need. A window's frames do; the few pictures
-// that a game without one draws need not.
+// Whether each frame drawn also readies, unseen, what later ones may need, and spreads what it readies over frames.
+// A window's frames do; the few pictures that a game without one draws are drawn whole.
 bool preparesAhead();
 void SetPreparesAhead(bool prepares);
 

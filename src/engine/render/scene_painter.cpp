@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/builtin_textures.h"
+#include "engine/render/preparation.h"
 #include "engine/render/shader.h"
 #include "engine/render/view.h"
 #include "engine/render/view_block.h"
@@ -98,9 +99,30 @@ ScenePainter& ScenePainter::shared() {
     return instance;
 }
 
-ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()) {
+std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
+    const auto isCommon = [](const Variant& v) {
+        const bool lightsFit = v.shading != Shading::Unlit || !v.shadows;
+        return lightsFit && !v.instanced && (!v.shadows || Renderer::quality().shadowMapSize > 0);
+    };
+    std::vector<Variant> common;
+    for (int index = 0; index < Variant::Count; ++index) {
+        if (isCommon(Variant::At(index))) common.push_back(Variant::At(index));
+    }
+    return common;
+}
+
+ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(CommonVariants()) {
+    if (Renderer::preparesAhead()) {
+        std::vector<ShaderRehearsal::Program> programs;
+        for (const Variant& variant : toWarmUp) {
+            programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
+        }
+        rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize);
+        Preparation::SetShadersPending(true);
+    }
     glGenBuffers(1, &viewBuffer);
     glGenBuffers(1, &instanceBuffer);
+    const Preparation::Unhurried sky;
     clouds->Prepare();
 }
 
@@ -170,6 +192,7 @@ const Shader& ScenePainter::ShaderFor(const Variant& variant) {
 
 void ScenePainter::PaintItem(const DrawItem& item) {
     const Material& material = *item.material;
+    if (material.texture && !material.texture->ready()) return;
     const bool lit = material.shading != Shading::Unlit;
     const bool blended = IsSeeThrough(material);
     const Shader& shader = ShaderFor({material.shading, material.texture != nullptr, blended,
@@ -242,14 +265,14 @@ void ScenePainter::CoverTarget() const {
 }
 
 void ScenePainter::WarmUpNext() {
-    const auto isCommon = [](const Variant& v) {
-        const bool lightsFit = v.shading != Shading::Unlit || !v.shadows;
-        return lightsFit && !v.instanced && (!v.shadows || Renderer::quality().shadowMapSize > 0);
-    };
-    while (warmedUp < Variant::Count && !isCommon(Variant::At(warmedUp))) ++warmedUp;
-    if (warmedUp == Variant::Count) return;
+    if (warmedUp == toWarmUp.size()) {
+        rehearsal.reset();
+        return Preparation::SetShadersPending(false);
+    }
+    if ((rehearsal && !rehearsal->HasPassed(warmedUp)) || !Preparation::HasTime()) return;
 
-    const Variant variant = Variant::At(warmedUp++);
+    const Preparation::Piece piece;
+    const Variant variant = toWarmUp[warmedUp++];
     const Mesh speck{{.vertices = {Vertex{}}, .indices = {0, 0, 0}}};
     const Material material{.shading = variant.shading,
                             .blend = variant.blended ? Blend::Transparent : Blend::Opaque,

@@ -3,6 +3,7 @@
 #include "engine/base/action.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_target.h"
+#include "engine/render/shader_rehearsal.h"
 
 namespace nm {
 
@@ -21,7 +22,8 @@ public:
     void Paint(const View& view, const Action& bindTarget);
     // Stretches a finished picture over the bound target.
     void Present(const RenderTarget& picture, bool smoothEdges);
-    // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race.
+    // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race: a
+    // piece of the frame's preparation.
     void WarmUpNext();
 
 private:
@@ -39,6 +41,8 @@ private:
     };
 
     ScenePainter();
+    // The variants that most frames need, in the order in which they are warmed up.
+    static std::vector<Variant> CommonVariants();
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
     void PaintItem(const DrawItem& item);
@@ -50,7 +54,9 @@ private:
     RenderTarget shadowMap;
     TexturePtr clouds;
     std::array<const Shader*, Variant::Count> shaders{};
-    int warmedUp = 0;
+    std::vector<Variant> toWarmUp;
+    size_t warmedUp = 0;
+    std::unique_ptr<ShaderRehearsal> rehearsal;  // only where the frames prepare ahead
     unsigned viewBuffer = 0;
     unsigned instanceBuffer = 0;
 };

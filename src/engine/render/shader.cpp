@@ -28,12 +28,7 @@ template <class GetLog>
 }
 
 void Attach(unsigned program, GLenum stage, const std::string& file, const std::string& defines) {
-    std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-    for (const std::string& name : Split(defines, ' ')) {
-        if (!name.empty()) source += fmt::format("#define {}\n", name);
-    }
-    source += ReadWithIncludes(file);
-
+    const std::string source = Shader::Source(file, defines);
     const unsigned shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -46,6 +41,14 @@ void Attach(unsigned program, GLenum stage, const std::string& file, const std::
 }
 
 }  // namespace
+
+std::string Shader::Source(const std::string& file, const std::string& defines) {
+    std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    for (const std::string& name : Split(defines, ' ')) {
+        if (!name.empty()) source += fmt::format("#define {}\n", name);
+    }
+    return source + ReadWithIncludes(file);
+}
 
 Shader::Shader(const std::string& name, const std::string& defines) : program(glCreateProgram()) {
     Attach(program, GL_VERTEX_SHADER, name + ".vert", defines);

@@ -16,6 +16,9 @@ public:
     // Compiled on first use with those names defined ("LIT SHADOWS"), and kept. Throws AssetError.
     static const Shader& Get(const std::string& name, const std::string& defines = "");
 
+    // The text that the driver compiles for one stage, "mesh.frag".
+    static std::string Source(const std::string& file, const std::string& defines);
+
     void Use() const;
 
     // These set a uniform of the shader in use. Names are string literals; an unused one is ignored.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/gpu.h"
+#include "engine/render/preparation.h"
 #include "engine/render/renderer.h"
 
 namespace nm {
@@ -51,13 +52,15 @@ void Texture::PreparePreloaded() {
         ~Finish() { preparing = false; }
     } finish;
     const int photographs = Renderer::photographsTaken();
-    while (!preloaded.empty() && Renderer::photographsTaken() == photographs) {
+    while (!preloaded.empty() && Renderer::photographsTaken() == photographs && Preparation::HasTime()) {
         if (const TexturePtr texture = preloaded.extract(preloaded.begin()).value().lock()) texture->Prepare();
     }
 }
 
-void Texture::Prepare() const {
-    if (!paint) return;
+bool Texture::Prepare() const {
+    if (!paint) return true;
+    if (!(settings.photographs ? Preparation::MayPhotograph() : Preparation::HasTime())) return false;
+    const Preparation::Piece piece;
     Gpu::Require();
     Bitmap bitmap = std::exchange(paint, nullptr)();
     for (Rgba8& pixel : bitmap.pixels) {
@@ -74,6 +77,7 @@ void Texture::Prepare() const {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, settings.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+    return true;
 }
 
 void Texture::Bind(int unit) const {

@@ -10,6 +10,7 @@ namespace nm {
 struct TextureSettings {
     bool repeat = false;
     bool mipmaps = true;
+    bool photographs = false;  // its painting calls Renderer::Photograph
 };
 
 // A picture for the graphics card; (0, 0) is its top left corner. It costs nothing until it is first drawn.
@@ -32,9 +33,13 @@ public:
     // Pictures that are photographed are painted one a frame.
     static void Preload(const std::shared_ptr<const Texture>& texture);
 
-    // For the engine. Prepare paints and uploads it if need be; the card holds it with premultiplied alpha.
-    void Prepare() const;
+    // For the engine. Prepare paints and uploads it if need be, as a piece of the frame's preparation, and says
+    // whether it is on the card; one that does not fit into this frame is left for a later one, and is not drawn
+    // until then. The card holds it with premultiplied alpha.
+    bool Prepare() const;
+    bool ready() const { return !paint; }
     static void PreparePreloaded();
+    // Binds nothing while it is not ready.
     void Bind(int unit) const;
 
 private:
