@@ -20,6 +20,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/preparation.h"
 #include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -175,6 +176,7 @@ void Engine::PhysicsStep() {
 void Engine::Draw() {
     Gpu::Require();
     for (const auto& system : systems) system->Draw();
+    Renderer::FinishFrame();
 }
 
 void Engine::NotifyBackground() {

@@ -19,6 +19,10 @@ RenderSystem::RenderSystem() {
     Renderer::SetPreparesAhead(!Application::headless());
 }
 
+RenderSystem::~RenderSystem() {
+    ScenePainter::StopPreparing();
+}
+
 void RenderSystem::Draw() {
     Renderer::statistics() = {};
     Preparation::BeginFrame(Renderer::preparesAhead());

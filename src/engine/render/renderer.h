@@ -57,6 +57,11 @@ Statistics& statistics();
 Bitmap Photograph(const GameObject& subject, const Photo& photo);
 // How many photographs have been taken since the start.
 int photographsTaken();
+// Whether the target that photographs are drawn in is held. A frame drawn without a photograph gives it back, and
+// the programs that only photographs used.
+bool isStudioOpen();
+// For the engine: called when a frame is drawn.
+void FinishFrame();
 // What a camera sees now, without the interface.
 Bitmap Capture(const Camera& camera, Size size);
 

@@ -94,9 +94,19 @@ std::string ScenePainter::Variant::defines() const {
     return names;
 }
 
+namespace {
+
+ScenePainter* instance = nullptr;  // lives as long as the graphics context
+
+}  // namespace
+
 ScenePainter& ScenePainter::shared() {
-    static ScenePainter& instance = *new ScenePainter;
-    return instance;
+    if (!instance) instance = new ScenePainter;
+    return *instance;
+}
+
+void ScenePainter::StopPreparing() {
+    if (instance) instance->rehearsal.reset();
 }
 
 std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
@@ -126,7 +136,9 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
     clouds->Prepare();
 }
 
-void ScenePainter::Paint(const View& view, const Action& bindTarget) {
+void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose purpose) {
+    // A photograph may be taken while a frame is painted.
+    const Purpose outer = std::exchange(this->purpose, purpose);
     const bool shadows = view.quality.shadowMapSize > 0 && view.atmosphere.shadowStrength > 0;
     const ShadowView shadow = shadows ? ShadowView::Ahead(view) : ShadowView{};
     const DrawList list = DrawList::Collect(view, shadows ? &shadow.projection : nullptr);
@@ -156,6 +168,7 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget) {
     glEnable(GL_DEPTH_TEST);
     for (const DrawItem& item : list.blended) PaintItem(item);
     ResetState();
+    this->purpose = outer;
 }
 
 void ScenePainter::Upload(const ViewBlock& block) const {
@@ -179,6 +192,7 @@ void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4
 }
 
 const Shader& ScenePainter::ShaderFor(const Variant& variant) {
+    (purpose == Purpose::Photograph ? drawnInPhotographs : drawnInFrames).set(variant.index());
     const Shader*& shader = shaders[variant.index()];
     if (!shader) {
         shader = &Shader::Get("mesh", variant.defines());
@@ -262,6 +276,15 @@ void ScenePainter::Present(const RenderTarget& picture, bool smoothEdges) {
 void ScenePainter::CoverTarget() const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++Renderer::statistics().drawCalls;
+}
+
+void ScenePainter::ForgetPhotographsPrograms() {
+    for (int index = 0; index < Variant::Count; ++index) {
+        if (!drawnInPhotographs[index] || drawnInFrames[index] || !shaders[index]) continue;
+        Shader::Forget("mesh", Variant::At(index).defines());
+        shaders[index] = nullptr;
+    }
+    drawnInPhotographs.reset();
 }
 
 void ScenePainter::WarmUpNext() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+
 #include "engine/base/action.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_target.h"
@@ -15,16 +17,22 @@ struct ViewBlock;
 // them.
 class ScenePainter {
 public:
+    enum class Purpose { Frame, Photograph };
+
     // Lives as long as the graphics context.
     static ScenePainter& shared();
+    // Ends the threads that compile ahead, as the game quits.
+    static void StopPreparing();
 
     // `bindTarget` is called once the shadow map is done.
-    void Paint(const View& view, const Action& bindTarget);
+    void Paint(const View& view, const Action& bindTarget, Purpose purpose = Purpose::Frame);
     // Stretches a finished picture over the bound target.
     void Present(const RenderTarget& picture, bool smoothEdges);
     // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race: a
     // piece of the frame's preparation.
     void WarmUpNext();
+    // Deletes the programs that only photographs have drawn with: a frame that needs one compiles it again.
+    void ForgetPhotographsPrograms();
 
 private:
     struct Variant {
@@ -54,6 +62,9 @@ private:
     RenderTarget shadowMap;
     TexturePtr clouds;
     std::array<const Shader*, Variant::Count> shaders{};
+    std::bitset<Variant::Count> drawnInFrames;
+    std::bitset<Variant::Count> drawnInPhotographs;
+    Purpose purpose = Purpose::Frame;
     std::vector<Variant> toWarmUp;
     size_t warmedUp = 0;
     std::unique_ptr<ShaderRehearsal> rehearsal;  // only where the frames prepare ahead

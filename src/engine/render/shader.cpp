@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <map>
-
 #include <fmt/core.h>
 
 #include "engine/base/assets.h"
@@ -59,11 +57,26 @@ Shader::Shader(const std::string& name, const std::string& defines) : program(gl
     if (!linked) Fail(name, program, glGetProgramInfoLog);
 }
 
+std::map<std::string, Shader>& Shader::compiled() {
+    static std::map<std::string, Shader> programs;
+    return programs;
+}
+
 const Shader& Shader::Get(const std::string& name, const std::string& defines) {
-    static std::map<std::string, Shader> compiled;
     const std::string key = name + " " + defines;
-    const auto found = compiled.find(key);
-    return found != compiled.end() ? found->second : compiled.emplace(key, Shader{name, defines}).first->second;
+    const auto found = compiled().find(key);
+    return found != compiled().end() ? found->second : compiled().emplace(key, Shader{name, defines}).first->second;
+}
+
+void Shader::Forget(const std::string& name, const std::string& defines) {
+    const auto found = compiled().find(name + " " + defines);
+    if (found == compiled().end()) return;
+    glDeleteProgram(found->second.program);
+    compiled().erase(found);
+}
+
+int Shader::compiledCount() {
+    return static_cast<int>(compiled().size());
 }
 
 void Shader::Use() const {

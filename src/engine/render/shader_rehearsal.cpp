@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <stdexcept>
+
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 
@@ -148,6 +150,16 @@ void PrepareState(int shadowMapSize) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// A program that cannot be read is left to fail where the frames compile it, which says why.
+void RehearseOne(const ShaderRehearsal::Program& program) {
+    try {
+        const unsigned linked = Link(program);
+        DrawSpeck(program, linked);
+        glDeleteProgram(linked);
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 ShaderRehearsal::ShaderRehearsal(std::vector<Program> programs, int shadowMapSize)
@@ -173,11 +185,7 @@ void ShaderRehearsal::Rehearse(int shadowMapSize) {
     const OwnContext context;
     if (context.ready()) PrepareState(shadowMapSize);
     for (size_t index = next++; index < programs.size(); index = next++) {
-        if (context.ready()) {
-            const unsigned linked = Link(programs[index]);
-            DrawSpeck(programs[index], linked);
-            glDeleteProgram(linked);
-        }
+        if (context.ready()) RehearseOne(programs[index]);
         passed[index] = true;
     }
     --running;
