@@ -140,6 +140,25 @@ TEST_F(RenderTest, PhotographsShareATargetThatAFrameWithoutOneGivesBackWithTheir
     EXPECT_EQ(Renderer::Photograph(subject, {.size = {64, 64}}).pixels, first.pixels);
 }
 
+TEST_F(RenderTest, APhotographOfAPhotographSharesTheTargetWithIt) {
+    // Red from edge to edge, since the card has no texture coordinates of its own.
+    GameObject& subject = Place({0, 0, 0}, 20, {.shading = Shading::Unlit, .color = Red}).gameObject();
+    subject.SetActive(false);
+    const auto photograph = std::make_shared<Texture>(
+        Size{64, 64},
+        [&subject] {
+            return Renderer::Photograph(subject, {.size = {64, 64}});
+        },
+        TextureSettings{.photographs = true});
+    GameObject& card = Place({0, 0, 0}, 1, {.shading = Shading::Unlit, .texture = photograph}).gameObject();
+    card.SetActive(false);
+
+    const Bitmap picture = Renderer::Photograph(card, {.size = {32, 32}});
+    EXPECT_EQ(picture.size, Size{32});
+    EXPECT_EQ(picture.at(16, 16).ToColor(), Red);
+    EXPECT_EQ(picture.at(1, 1).a, 0);
+}
+
 // Each picture takes longer to paint than a frame's whole budget.
 std::vector<TexturePtr> SlowPictures(int count, TextureSettings settings = {}) {
     std::vector<TexturePtr> pictures;

@@ -41,9 +41,12 @@ void Gather(const GameObject& object, View& view) {
 
 Bitmap Develop(const View& view, RenderTarget& target, ScenePainter::Purpose purpose) {
     Gpu::Require();
-    target.Configure({view.size});
-    ScenePainter::shared().Paint(
-        view, [&target] { target.Bind(); }, purpose);
+    // Only once the textures are ready: painting one may take a photograph in the same target.
+    const auto bind = [&target, &view] {
+        target.Configure({view.size});
+        target.Bind();
+    };
+    ScenePainter::shared().Paint(view, bind, purpose);
     Bitmap picture = Gpu::ReadPixels(view.size);
     for (Rgba8& pixel : picture.pixels) {
         if (pixel.a > 0 && pixel.a < 255) pixel = pixel.ToColor().Shaded(255.f / pixel.a);
