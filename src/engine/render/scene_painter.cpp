@@ -300,6 +300,11 @@ void ScenePainter::WarmUpNext() {
     const Material material{.shading = variant.shading,
                             .blend = variant.blended ? Blend::Transparent : Blend::Opaque,
                             .texture = variant.textured ? BuiltinTextures::softDot() : nullptr};
+    // With a shadow map bound, as a scene with shadows draws, even when this frame has none.
+    if (variant.shadows) {
+        shadowMap.Configure({.size = Size{Renderer::quality().shadowMapSize}, .depthOnly = true});
+        shadowMap.BindTexture(ShadowUnit);
+    }
     glEnable(GL_DEPTH_TEST);
     PaintItem({.mesh = &speck, .material = &material, .receivesShadows = variant.shadows});
     ResetState();
