@@ -35,7 +35,7 @@ TEST_F(RaceSetUp, AMissionStartsOnASecondTapInTheChosenCar) {
     Play("tap UITopBar.btnBack\ntap UISelectLevel.cell3");
     EXPECT_TRUE(IsTextVisible(std::to_string(data().currentMission().valueRewardGoldReplay)));
     Play("tap UISelectLevel.cell3\nawait UIIngame");
-    EXPECT_EQ(route().currentMode, ModeOption::Mission);
+    EXPECT_EQ(route().raceSetup().currentMode, ModeOption::Mission);
     EXPECT_EQ(data().currentMissionIndex(), 3);
     EXPECT_EQ(data().player.CurrentCarIndex, second.ID);
 }
@@ -53,12 +53,12 @@ TEST_F(RaceSetUp, EndlessAddsUpTheBonusesOfWhatIsOpen) {
         tap UISelectLevel.cellRain
         tap UISelectLevel.cellTwoWay
         expect-text Reach level 20 to unlock)");
-    EXPECT_TRUE(route().isOneWay);
-    EXPECT_EQ(route().valueBonusIncomeEndless, 15);
+    EXPECT_TRUE(route().raceSetup().isOneWay);
+    EXPECT_EQ(route().raceSetup().valueBonusIncomeEndless, 15);
 
     Play("set playerLevel 20\ntap UITopBar.btnBack\ntap UISelectLevel.BtnEndless\nwait 1");
-    EXPECT_EQ(route().currentTheme, ThemeOption::Day);
-    EXPECT_EQ(route().valueBonusIncomeEndless, 0);
+    EXPECT_EQ(route().raceSetup().currentTheme, ThemeOption::Day);
+    EXPECT_EQ(route().raceSetup().valueBonusIncomeEndless, 0);
 
     Play(R"(tap UISelectLevel.cellWinter
         tap UISelectLevel.cellTwoWay
@@ -66,9 +66,9 @@ TEST_F(RaceSetUp, EndlessAddsUpTheBonusesOfWhatIsOpen) {
         tap UISelectLevel.cellForest
         tap UISelectLevel.btnRace
         await UIIngame)");
-    EXPECT_EQ(route().raceScene(), "_forest_night");
-    EXPECT_FALSE(route().isOneWay);
-    EXPECT_EQ(route().valueBonusIncomeEndless, 35);
+    EXPECT_EQ(route().raceSetup().raceScene(), "_forest_night");
+    EXPECT_FALSE(route().raceSetup().isOneWay);
+    EXPECT_EQ(route().raceSetup().valueBonusIncomeEndless, 35);
 }
 
 TEST_F(RaceSetUp, ADualTakesItsBetOnceAndOnlyIfItStarts) {
@@ -93,8 +93,8 @@ TEST_F(RaceSetUp, ADualTakesItsBetOnceAndOnlyIfItStarts) {
         tap UISelectLevel.btnRacingMatch
         await UIIngame
         expect goldCollected == 0)");
-    EXPECT_EQ(route().currentMode, ModeOption::Dual);
-    EXPECT_EQ(route().currentValueBetDual, 2000);
+    EXPECT_EQ(route().raceSetup().currentMode, ModeOption::Dual);
+    EXPECT_EQ(route().raceSetup().currentValueBetDual, 2000);
 }
 
 TEST_F(RaceSetUp, AModeWithNoPanelAsksOnlyForTheTraffic) {
@@ -105,8 +105,8 @@ TEST_F(RaceSetUp, AModeWithNoPanelAsksOnlyForTheTraffic) {
         expect-text Reach level 40 to unlock
         tap UISelectLevel.btnOneWay
         await UIIngame)");
-    EXPECT_EQ(route().currentMode, ModeOption::Challenge);
-    EXPECT_TRUE(route().isOneWay);
+    EXPECT_EQ(route().raceSetup().currentMode, ModeOption::Challenge);
+    EXPECT_TRUE(route().raceSetup().isOneWay);
 }
 
 using Menus = GameTest;

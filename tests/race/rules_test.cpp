@@ -50,7 +50,7 @@ TEST(RaceClock, EndsExactlyAtTheLimitOfAModeThatHasOne) {
     RaceClock mission{ModeOption::Mission}, endless{ModeOption::Endless};
     mission.maxTime = mission.raceTime = endless.raceTime = 30;
     EXPECT_TRUE(mission.isOver());
-    EXPECT_EQ(mission.timeToSpare(), 1);
+    EXPECT_EQ(mission.timeLeft(), 0);
     EXPECT_FALSE(endless.isOver());
     EXPECT_EQ(endless.shownTime(), 30);
 }
