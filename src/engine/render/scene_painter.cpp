@@ -162,7 +162,9 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
 
     for (const DrawItem& item : list.opaque) PaintItem(item);
     BlendUnder();
+    blendsUnder = true;
     for (const DrawItem& item : list.backdrop) PaintItem(item);
+    blendsUnder = false;
     if (view.showsSky) PaintSky(view);
     ResetState();
     glEnable(GL_DEPTH_TEST);
@@ -204,13 +206,38 @@ const Shader& ScenePainter::ShaderFor(const Variant& variant) {
     return *shader;
 }
 
+// On a software driver, the first draw of a kind compiles code for it, for longer than a frame may last: that draw
+// is a piece of preparation, and waits for a frame with time for it.
 void ScenePainter::PaintItem(const DrawItem& item) {
     const Material& material = *item.material;
     if (material.texture && !material.texture->ready()) return;
     const bool lit = material.shading != Shading::Unlit;
-    const bool blended = IsSeeThrough(material);
-    const Shader& shader = ShaderFor({material.shading, material.texture != nullptr, blended,
-                                      lit && item.receivesShadows, item.instances != nullptr});
+    const Variant variant{material.shading, material.texture != nullptr, IsSeeThrough(material),
+                          lit && item.receivesShadows, item.instances != nullptr};
+    const int kind = KindOf(item, variant);
+    if (drawnKinds[kind]) return PaintItem(item, variant);
+    if (!Preparation::HasTime()) return;
+    const Preparation::Piece piece;
+    drawnKinds.set(kind);
+    PaintItem(item, variant);
+}
+
+// The variant, how its picture is sampled and how it is blended: what the driver's compiled code depends on.
+int ScenePainter::KindOf(const DrawItem& item, const Variant& variant) const {
+    const Material& material = *item.material;
+    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+    const Texture* texture = material.texture.get();
+    const bool mipmaps = texture && texture->settings().mipmaps;
+    const bool repeats = texture && texture->settings().repeat;
+    const bool even = texture && isPowerOfTwo(texture->size().x) && isPowerOfTwo(texture->size().y);
+    const bool shadowed = shadowMap.size() != Size{0};
+    return variant.index() << 8 | static_cast<int>(material.blend) << 5 | blendsUnder << 4 | shadowed << 3 |
+           mipmaps << 2 | repeats << 1 | static_cast<int>(even);
+}
+
+void ScenePainter::PaintItem(const DrawItem& item, const Variant& variant) {
+    const Material& material = *item.material;
+    const Shader& shader = ShaderFor(variant);
     shader.Use();
     shader.Set("model", item.model);
     shader.Set("tint", material.color);

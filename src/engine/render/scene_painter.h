@@ -54,6 +54,8 @@ private:
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
     void PaintItem(const DrawItem& item);
+    void PaintItem(const DrawItem& item, const Variant& variant);
+    int KindOf(const DrawItem& item, const Variant& variant) const;
     void PaintSky(const View& view) const;
     void Submit(const DrawItem& item) const;
     void CoverTarget() const;
@@ -62,6 +64,9 @@ private:
     RenderTarget shadowMap;
     TexturePtr clouds;
     std::array<const Shader*, Variant::Count> shaders{};
+    // The kinds of draw that the driver has compiled code for: see KindOf.
+    std::bitset<Variant::Count << 8> drawnKinds;
+    bool blendsUnder = false;  // in the pass of the backdrop
     std::bitset<Variant::Count> drawnInFrames;
     std::bitset<Variant::Count> drawnInPhotographs;
     Purpose purpose = Purpose::Frame;

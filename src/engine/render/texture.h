@@ -28,6 +28,7 @@ public:
                                                   TextureSettings settings = {});
 
     Size size() const { return size_; }
+    const TextureSettings& settings() const { return settings_; }
 
     // Has it painted along with the next picture that is drawn, so that its first use does not stall a race.
     // Pictures that are photographed are painted one a frame.
@@ -44,7 +45,7 @@ public:
 
 private:
     Size size_;
-    TextureSettings settings;
+    TextureSettings settings_;
     mutable std::function<Bitmap()> paint;
     mutable unsigned handle = 0;
 };
