@@ -18,6 +18,8 @@ constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
 constexpr int ViewBinding = 0;
 constexpr int FirstInstanceAttribute = 5;
+// With stars, clouds, both, or neither.
+const std::string SkyVariants[] = {"", "STARS", "CLOUDS", "STARS CLOUDS"};
 
 void Switch(GLenum capability, bool on) {
     if (on) {
@@ -126,6 +128,14 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
         std::vector<ShaderRehearsal::Program> programs;
         for (const Variant& variant : toWarmUp) {
             programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
+        }
+        for (const std::string& sky : SkyVariants) {
+            programs.push_back({.name = "sky",
+                                .defines = sky,
+                                .imageSide = clouds->size().x,
+                                .mipmaps = clouds->settings().mipmaps,
+                                .repeats = clouds->settings().repeat,
+                                .covers = true});
         }
         rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize);
         Preparation::SetShadersPending(true);
@@ -282,8 +292,7 @@ void ScenePainter::PaintSky(const View& view) const {
     glDepthRangef(depth, depth);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    const Shader& shader =
-        Shader::Get("sky", std::string{sky.stars > 0 ? "STARS " : ""} + (sky.cloudCover > 0 ? "CLOUDS" : ""));
+    const Shader& shader = Shader::Get("sky", SkyVariants[(sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0)]);
     shader.Use();
     shader.BindBlock("View", ViewBinding);
     clouds->Bind(ImageUnit);
@@ -316,6 +325,7 @@ void ScenePainter::ForgetPhotographsPrograms() {
 
 void ScenePainter::WarmUpNext() {
     if (warmedUp == toWarmUp.size()) {
+        if (rehearsal && !rehearsal->isDone()) return;
         rehearsal.reset();
         return Preparation::SetShadersPending(false);
     }

@@ -16,7 +16,6 @@ constexpr int Threads = 3;
 constexpr int PictureSide = 16;
 constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
-constexpr int TextureSide = 64;  // that of the built-in soft dot, which the frames' own warm-up draws with
 
 // A context with no window, current on this thread while it lives.
 class OwnContext {
@@ -80,17 +79,18 @@ unsigned MakeTexture(GLenum storage, int side) {
     return handle;
 }
 
-// As Texture makes a picture with mipmaps.
-unsigned MakeImage() {
+// As Texture puts a picture on the card.
+unsigned MakeImage(const ShaderRehearsal::Program& program) {
     unsigned handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    const std::vector<uint32_t> pixels(TextureSide * TextureSide, 0xFFFFFFFF);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, TextureSide, TextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    const int side = program.imageSide;
+    const std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, 0xFFFFFFFF);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (program.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, program.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, axis, program.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     return handle;
 }
 
@@ -107,18 +107,26 @@ void BindPicture() {
     glViewport(0, 0, PictureSide, PictureSide);
 }
 
-// One speck, drawn as ScenePainter draws a material.
-void DrawSpeck(const ShaderRehearsal::Program& program, unsigned linked) {
+// One speck, drawn as ScenePainter draws a material; or its sky.
+void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
     glUseProgram(linked);
     glUniform1i(glGetUniformLocation(linked, "image"), ImageUnit);
     glUniform1i(glGetUniformLocation(linked, "shadowMap"), ShadowUnit);
-    if (program.blended) {
+    if (program.blended || program.covers) {
         glEnable(GL_BLEND);
     } else {
         glDisable(GL_BLEND);
     }
-    glDepthMask(!program.blended);
-    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    glDepthMask(!program.blended && !program.covers);
+    if (program.covers) {
+        glDisable(GL_CULL_FACE);
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    }
     glFinish();
 }
 
@@ -142,7 +150,6 @@ void PrepareState(int shadowMapSize) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     }
     glActiveTexture(GL_TEXTURE0 + ImageUnit);
-    MakeImage();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -154,7 +161,9 @@ void PrepareState(int shadowMapSize) {
 void RehearseOne(const ShaderRehearsal::Program& program) {
     try {
         const unsigned linked = Link(program);
-        DrawSpeck(program, linked);
+        const unsigned image = MakeImage(program);
+        Draw(program, linked);
+        glDeleteTextures(1, &image);
         glDeleteProgram(linked);
     } catch (const std::exception&) {
     }

@@ -19,6 +19,11 @@ public:
         std::string defines;
         bool textured = false;
         bool blended = false;
+        // The picture that it samples, as Texture puts one on the card.
+        int imageSide = 64;
+        bool mipmaps = true;
+        bool repeats = false;
+        bool covers = false;  // draws over the whole target, under what is there, as the sky does
     };
 
     // `shadowMapSize` is that of the frames' shadow map, bound beside the picture; 0 for none.
