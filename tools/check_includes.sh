@@ -18,6 +18,8 @@ declare -A may_include=(
     [app]="app|$features|world|services|sdk|$base"
 )
 for feature in ${features//|/ }; do may_include[$feature]="$features|world|services|sdk|$base"; done
+# The flow stands below the other features, and is handed what it needs of them.
+may_include[flow]="flow|world|services|sdk|$base"
 # What builds and drives the whole game for a test: the test support, the playtest driver, the fuzzers' readers and
 # the scene builders. The tests of a room may include these too; the tools and benchmarks stand above everything.
 harness='support|playtest|shots|fuzz|app'
@@ -30,8 +32,7 @@ hubs=(
     flow/ui_manager.h                   # UIManager: opens, prepares and hides every screen
     race/game_controller.h              # GameController: the race that is running
     garage/showroom/garage_controler.h  # GarageControler: the garage, its cars and its camera
-    tutorials/tutorial_manager.h        # TutorialManager, which the flow and the wheel start, and what it needs of screens
-    tools/debug/debug_manager.h         # DebugManager: the start-up turns the debug panel off
+    tutorials/tutorial_manager.h        # TutorialManager, which the wheel starts, and what it needs of screens
     tools/debug/version_info.h          # the settings screen's version label is the debug panel's hidden door
 )
 platform='SDL|GLES|EGL|AL/|bt|Bullet|LinearMath|ft2build|fontconfig|curl'
