@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/photo_steps.h"
 #include "engine/render/preparation.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -213,6 +214,44 @@ TEST_F(RenderTest, APhotographWaitsWhileTheShadersArePreparedUnlessThePictureMus
     Preparation::SetShadersPending(false);
     Preparation::BeginFrame(true);
     EXPECT_EQ(ReadyAfterTrying(photographs), 2);
+}
+
+// A card that wears a painted picture, photographed in steps. It fills the photograph from edge to edge, since it
+// has no texture coordinates of its own.
+TexturePtr CardInSteps(const TexturePtr& worn) {
+    return PhotographInSteps(Size{32}, "Card", [worn](GameObject& subject) {
+        GameObject& face = subject.CreateChild("Face");
+        face.AddComponent<MeshRenderer>(Square(), Material{.shading = Shading::Unlit, .texture = worn});
+        face.transform().SetLocalScale(20);
+        return Photo{.size = Size{32}};
+    });
+}
+
+TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWearsAndAsIfAtOnce) {
+    const auto paint = [] { return Texture::Painted(Size{4}, [](Vec2) { return Red; }); };
+    const TexturePtr worn = paint(), card = CardInSteps(worn);
+    Texture::Preload(card);
+    const int photographs = Renderer::photographsTaken();
+    // The subject is built, then its picture painted, then it is photographed: a frame each.
+    for (const auto& [wornReady, photographed] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        Preparation::BeginFrame(true);
+        Texture::PreparePreloaded();
+        EXPECT_EQ(worn->ready(), wornReady);
+        EXPECT_EQ(card->ready(), photographed);
+        EXPECT_EQ(Renderer::photographsTaken(), photographs + photographed);
+    }
+
+    // A frame that does not spread its preparation takes every step at once, and sees the same.
+    const TexturePtr whole = CardInSteps(paint());
+    Preparation::BeginFrame(false);
+    EXPECT_TRUE(whole->Prepare());
+    GameObject& shown = Place({0, 0, 0}, 20, {.shading = Shading::Unlit, .texture = card}).gameObject();
+    shown.SetActive(false);
+    GameObject& shownWhole = Place({0, 0, 0}, 20, {.shading = Shading::Unlit, .texture = whole}).gameObject();
+    shownWhole.SetActive(false);
+    const Bitmap picture = Renderer::Photograph(shown, {.size = Size{16}});
+    EXPECT_EQ(picture.pixels, Renderer::Photograph(shownWhole, {.size = Size{16}}).pixels);
+    EXPECT_EQ(picture.at(8, 8).ToColor(), Red);
 }
 
 TEST_F(RenderTest, ARehearsalPassesEveryProgramEvenOneThatCannotBeRead) {

@@ -7,7 +7,7 @@
 #include "art/cars/plate_number.h"
 #include "art/cars/studio.h"
 #include "art/geometry/mesh_builder.h"
-#include "engine/render/renderer.h"
+#include "engine/render/photo_steps.h"
 
 namespace nm::Thumbnails {
 namespace {
@@ -25,26 +25,19 @@ struct Framing {
 
 using Stage = std::function<Framing(GameObject& subject)>;
 
-Bitmap Shoot(Size size, const Stage& stage) {
-    GameObject& subject = GameObject::Create("Thumbnail");
-    subject.SetActive(false);
-    const Framing framing = stage(subject);
-    const float distance = framing.height / 2 / std::tan(FieldOfView / 2 * DegToRad);
-    Bitmap picture =
-        Renderer::Photograph(subject, {.size = size,
-                                       .position = framing.lookAt + Normalized(framing.direction) * distance,
-                                       .lookAt = framing.lookAt,
-                                       .lens = {.fieldOfView = FieldOfView, .farPlane = 50},
-                                       .atmosphere = StudioAtmosphere()});
-    subject.DestroyImmediate();
-    return picture;
-}
-
+// Built, dressed and photographed in steps, one a frame.
 TexturePtr Picture(const std::string& name, Color color, Size size, Stage stage) {
     static Cache<std::tuple<std::string, float, float, float>, TexturePtr> pictures;
     return pictures.Get({name, color.r, color.g, color.b}, [&] {
-        return std::make_shared<Texture>(
-            size, [=] { return Shoot(size, stage); }, TextureSettings{.photographs = true});
+        return PhotographInSteps(size, "Thumbnail", [size, stage](GameObject& subject) {
+            const Framing framing = stage(subject);
+            const float distance = framing.height / 2 / std::tan(FieldOfView / 2 * DegToRad);
+            return Photo{.size = size,
+                         .position = framing.lookAt + Normalized(framing.direction) * distance,
+                         .lookAt = framing.lookAt,
+                         .lens = {.fieldOfView = FieldOfView, .farPlane = 50},
+                         .atmosphere = StudioAtmosphere()};
+        });
     });
 }
 

@@ -5,7 +5,7 @@
 #include "art/roads/road_style.h"
 #include "art/roads/scenery.h"
 #include "engine/platform/screen.h"
-#include "engine/render/renderer.h"
+#include "engine/render/photo_steps.h"
 #include "engine/spline/mesh_deformer.h"
 
 namespace nm {
@@ -19,19 +19,15 @@ Size ThumbnailSize() {
     return glm::max(Size{Vec2{Largest} * shrink}, Size{16, 9});
 }
 
-Bitmap Shoot(const std::string& folder, Size size) {
-    GameObject& subject = GameObject::Create("Road thumbnail");
-    subject.SetActive(false);
+Photo Stage(GameObject& subject, const std::string& folder, Size size) {
     const Atmosphere air = BuildScenery(subject, folder).GetComponent<Environment>()->atmosphere;
     LaySampleRoad(subject, folder, false, RoadStyle::Load(folder)->map["thumbnail"].AsList<int>());
-    Bitmap picture = Renderer::Photograph(subject, {.size = size,
-                                                    .position = {2.5f, 3.6f, 26},
-                                                    .lookAt = {0, 9, 142},
-                                                    .lens = {.fieldOfView = 48},
-                                                    .atmosphere = air,
-                                                    .showsSky = true});
-    subject.DestroyImmediate();
-    return picture;
+    return {.size = size,
+            .position = {2.5f, 3.6f, 26},
+            .lookAt = {0, 9, 142},
+            .lens = {.fieldOfView = 48},
+            .atmosphere = air,
+            .showsSky = true};
 }
 
 }  // namespace
@@ -40,8 +36,8 @@ TexturePtr RoadThumbnail(const std::string& folder) {
     static Cache<std::string, TexturePtr> pictures;
     return pictures.Get(folder, [&] {
         const Size size = ThumbnailSize();
-        return std::make_shared<Texture>(
-            size, [folder, size] { return Shoot(folder, size); }, TextureSettings{.photographs = true});
+        return PhotographInSteps(size, "Road thumbnail",
+                                 [folder, size](GameObject& subject) { return Stage(subject, folder, size); });
     });
 }
 

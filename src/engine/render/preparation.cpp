@@ -12,6 +12,7 @@ struct FrameState {
     int unhurried = 0;
     bool budgeted = false;
     bool shadersPending = false;
+    bool pieceSpreads = false;  // whether the outermost piece may leave work to later frames
     bool behind = false;
     bool wasBehind = false;
 };
@@ -44,6 +45,10 @@ bool wasBehind() {
     return state.wasBehind;
 }
 
+bool SpreadsOverFrames() {
+    return state.depth > 0 ? state.pieceSpreads : state.budgeted && state.unhurried == 0;
+}
+
 void SetShadersPending(bool pending) {
     state.shadersPending = pending;
 }
@@ -55,6 +60,7 @@ bool MayPhotograph() {
 }
 
 Piece::Piece() : startMilliseconds(NowMilliseconds()) {
+    if (state.depth == 0) state.pieceSpreads = SpreadsOverFrames();
     ++state.depth;
 }
 

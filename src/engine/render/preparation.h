@@ -18,6 +18,9 @@ bool HasTime();
 // Whether a piece had to wait in the frame drawn before this one.
 bool wasBehind();
 
+// Whether what is being readied may leave the rest of its work to later frames, rather than finish it now.
+bool SpreadsOverFrames();
+
 // A photograph waits while the shaders are being prepared, so that it does not compile them itself in one piece.
 void SetShadersPending(bool pending);
 // Whether a piece that photographs fits into this frame.

@@ -123,6 +123,27 @@ std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
     return common;
 }
 
+// The other ways in which pictures are sampled and materials blended, which the photographs and the roads' painted
+// textures draw with first: pictures of uneven sides, repeated ones, and the backdrop's pass.
+std::vector<ShaderRehearsal::Program> ScenePainter::PhotographsPrograms(const std::vector<Variant>& common) {
+    constexpr int UnevenSide = 48;
+    std::vector<ShaderRehearsal::Program> uneven, repeating, backdrops;
+    for (const Variant& variant : common) {
+        const ShaderRehearsal::Program program{"mesh", variant.defines(), variant.textured, variant.blended};
+        if (variant.textured) {
+            uneven.push_back(program);
+            uneven.back().imageSide = UnevenSide;
+            repeating.push_back(program);
+            repeating.back().repeats = true;
+        } else if (variant.shading != Shading::Unlit && !variant.blended) {
+            backdrops.push_back(program);
+            backdrops.back().backdrop = true;
+        }
+    }
+    for (auto* more : {&repeating, &backdrops}) uneven.insert(uneven.end(), more->begin(), more->end());
+    return uneven;
+}
+
 ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(CommonVariants()) {
     if (Renderer::preparesAhead()) {
         std::vector<ShaderRehearsal::Program> programs;
@@ -137,6 +158,7 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
                                 .repeats = clouds->settings().repeat,
                                 .covers = true});
         }
+        for (const ShaderRehearsal::Program& program : PhotographsPrograms(toWarmUp)) programs.push_back(program);
         rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize);
         Preparation::SetShadersPending(true);
     }

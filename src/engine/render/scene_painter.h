@@ -51,6 +51,7 @@ private:
     ScenePainter();
     // The variants that most frames need, in the order in which they are warmed up.
     static std::vector<Variant> CommonVariants();
+    static std::vector<ShaderRehearsal::Program> PhotographsPrograms(const std::vector<Variant>& common);
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
     void PaintItem(const DrawItem& item);

@@ -112,13 +112,17 @@ void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
     glUseProgram(linked);
     glUniform1i(glGetUniformLocation(linked, "image"), ImageUnit);
     glUniform1i(glGetUniformLocation(linked, "shadowMap"), ShadowUnit);
-    if (program.blended || program.covers) {
+    if (program.blended || program.covers || program.backdrop) {
         glEnable(GL_BLEND);
     } else {
         glDisable(GL_BLEND);
     }
     glDepthMask(!program.blended && !program.covers);
-    if (program.covers) {
+    if (program.backdrop) {
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else if (program.covers) {
         glDisable(GL_CULL_FACE);
         glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
         glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -23,7 +23,8 @@ public:
         int imageSide = 64;
         bool mipmaps = true;
         bool repeats = false;
-        bool covers = false;  // draws over the whole target, under what is there, as the sky does
+        bool covers = false;    // draws over the whole target, under what is there, as the sky does
+        bool backdrop = false;  // drawn in the pass of the backdrop: blended under what is there, writing depth
     };
 
     // `shadowMapSize` is that of the frames' shadow map, bound beside the picture; 0 for none.

@@ -22,7 +22,14 @@ Texture::Texture(Bitmap bitmap, TextureSettings settings)
       paint([bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); }) {}
 
 Texture::Texture(Size size, std::function<Bitmap()> paint, TextureSettings settings)
-    : size_(size), settings_(settings), paint(std::move(paint)) {}
+    : size_(size), settings_(settings), paint([paint = std::move(paint)] { return std::optional{paint()}; }) {}
+
+TexturePtr Texture::InSteps(Size size, std::function<std::optional<Bitmap>()> step, TextureSettings settings) {
+    auto texture = std::make_shared<Texture>(
+        size, [] { return Bitmap{}; }, settings);
+    texture->paint = std::move(step);
+    return texture;
+}
 
 TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, TextureSettings settings) {
     const auto paint = [size, colorAt] {
@@ -52,9 +59,13 @@ void Texture::PreparePreloaded() {
         ~Finish() { preparing = false; }
     } finish;
     const int photographs = Renderer::photographsTaken();
+    // One that is not whole by the end of this frame, such as one painted in steps, waits in the queue for the next.
+    std::vector<TexturePtr> unfinished;
     while (!preloaded.empty() && Renderer::photographsTaken() == photographs && Preparation::HasTime()) {
-        if (const TexturePtr texture = preloaded.extract(preloaded.begin()).value().lock()) texture->Prepare();
+        const TexturePtr texture = preloaded.extract(preloaded.begin()).value().lock();
+        if (texture && !texture->Prepare()) unfinished.push_back(texture);
     }
+    for (const TexturePtr& texture : unfinished) preloaded.insert(texture);
 }
 
 bool Texture::Prepare() const {
@@ -62,7 +73,11 @@ bool Texture::Prepare() const {
     if (!(settings_.photographs ? Preparation::MayPhotograph() : Preparation::HasTime())) return false;
     const Preparation::Piece piece;
     Gpu::Require();
-    Bitmap bitmap = std::exchange(paint, nullptr)();
+    std::optional<Bitmap> painted = paint();
+    while (!painted && !Preparation::SpreadsOverFrames()) painted = paint();
+    if (!painted) return false;
+    paint = nullptr;
+    Bitmap bitmap = *std::move(painted);
     for (Rgba8& pixel : bitmap.pixels) {
         if (pixel.a < 255) pixel = pixel.ToColor().Shaded(pixel.a / 255.f);
     }

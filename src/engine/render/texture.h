@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -23,6 +24,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // A texture painted in steps, a piece of the frames' preparation each: `step` does one, and gives the picture once
+    // it is whole. Where the frames do not spread their preparation, the steps are all taken at once.
+    static std::shared_ptr<const Texture> InSteps(Size size, std::function<std::optional<Bitmap>()> step,
+                                                  TextureSettings settings = {});
     // A texture whose colour at each place (0..1 both ways) is given by a function.
     static std::shared_ptr<const Texture> Painted(Size size, std::function<Color(Vec2)> colorAt,
                                                   TextureSettings settings = {});
@@ -46,7 +51,7 @@ public:
 private:
     Size size_;
     TextureSettings settings_;
-    mutable std::function<Bitmap()> paint;
+    mutable std::function<std::optional<Bitmap>()> paint;
     mutable unsigned handle = 0;
 };
 

@@ -1,8 +1,12 @@
 #include "flow/screens/title_art.h"
 
+#include <chrono>
+#include <future>
+
 #include "art/cars/car_visual.h"
 #include "engine/base/assets.h"
-#include "engine/render/renderer.h"
+#include "engine/render/photo_steps.h"
+#include "engine/render/preparation.h"
 
 namespace nm {
 namespace {
@@ -12,7 +16,7 @@ constexpr Size HeroSize{1000, 500};
 constexpr Size HeroCorner{830, 535};
 
 // A car on the drawn road, lit by the drawn sunset.
-Bitmap HeroCar() {
+Photo HeroCar(GameObject& subject) {
     const Atmosphere dusk{
         .sky = {.zenith = Color::Hex(0x3A2A78), .middle = Color::Hex(0xD9567C), .horizon = Color::Hex(0xFFB066)},
         .sunDirection = {-0.3f, 0.45f, 0.85f},
@@ -20,27 +24,46 @@ Bitmap HeroCar() {
         .skyLight = Color::Hex(0xB8A0D0),
         .groundLight = Color::Hex(0x684868),
         .mirroredGround = Color::Hex(0x2A1840)};
-    GameObject& subject = GameObject::Create("HeroCar");
-    subject.SetActive(false);
     BuildCar(subject, "afterglow_gtr", CarForm::Showroom);
-    const Bitmap picture = Renderer::Photograph(subject, {.size = HeroSize,
-                                                          .position = {-2.9f, 1.35f, -8.6f},
-                                                          .lookAt = {0, 0.4f, -0.5f},
-                                                          .lens = {.fieldOfView = 21},
-                                                          .atmosphere = dusk});
-    subject.DestroyImmediate();
-    return picture;
+    return {.size = HeroSize,
+            .position = {-2.9f, 1.35f, -8.6f},
+            .lookAt = {0, 0.4f, -0.5f},
+            .lens = {.fieldOfView = 21},
+            .atmosphere = dusk};
 }
 
+Bitmap DecodeDrawing() {
+    auto picture = Bitmap::DecodeSvg(Assets::Read("backdrops/highway.svg"), BackdropSize);
+    if (!picture) throw AssetError{"assets/backdrops/highway.svg: is not a drawing"};
+    return *std::move(picture);
+}
+
+// The drawing is decoded on a thread of its own while the car is photographed in steps.
+class BackdropSteps {
+public:
+    std::optional<Bitmap> Next() {
+        if (!drawing.valid()) drawing = std::async(std::launch::async, DecodeDrawing);
+        if (!car) car = hero.Next();
+        if (!car) return std::nullopt;
+        const bool decoded = drawing.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        if (!decoded && Preparation::SpreadsOverFrames()) return std::nullopt;
+        Bitmap picture = drawing.get();
+        picture.Blend(*car, HeroCorner);
+        return picture;
+    }
+
+private:
+    PhotoSteps hero{"HeroCar", HeroCar};
+    std::future<Bitmap> drawing;
+    std::optional<Bitmap> car;
+};
+
 TexturePtr Backdrop() {
-    const auto paint = [] {
-        auto picture = Bitmap::DecodeSvg(Assets::Read("backdrops/highway.svg"), BackdropSize);
-        if (!picture) throw AssetError{"assets/backdrops/highway.svg: is not a drawing"};
-        picture->Blend(HeroCar(), HeroCorner);
-        return *picture;
-    };
-    static const auto texture =
-        std::make_shared<Texture>(BackdropSize, paint, TextureSettings{.mipmaps = false, .photographs = true});
+    static const TexturePtr texture = [] {
+        const auto steps = std::make_shared<BackdropSteps>();
+        return Texture::InSteps(
+            BackdropSize, [steps] { return steps->Next(); }, TextureSettings{.mipmaps = false, .photographs = true});
+    }();
     return texture;
 }
 

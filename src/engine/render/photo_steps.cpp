@@ -1,0 +1,53 @@
+#include "engine/render/photo_steps.h"
+
+#include <memory>
+
+#include "engine/render/facing_renderer.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace nm {
+namespace {
+
+const Texture* FirstUnpainted(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        const Material* material = nullptr;
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(component.get())) material = &mesh->material;
+        if (auto* facing = dynamic_cast<FacingRenderer*>(component.get())) material = &facing->material;
+        if (material && material->texture && !material->texture->ready()) return material->texture.get();
+    }
+    for (const GameObject* child : object.children()) {
+        if (const Texture* texture = FirstUnpainted(*child)) return texture;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PhotoSteps::PhotoSteps(std::string name, std::function<Photo(GameObject& subject)> stage)
+    : name(std::move(name)), stage(std::move(stage)) {}
+
+std::optional<Bitmap> PhotoSteps::Next() {
+    if (!subject) {
+        GameObject& built = GameObject::Create(name);
+        built.SetActive(false);
+        photo = stage(built);
+        subject = built;
+        return std::nullopt;
+    }
+    if (const Texture* texture = FirstUnpainted(*subject)) {
+        texture->Prepare();
+        return std::nullopt;
+    }
+    Bitmap picture = Renderer::Photograph(*subject, photo);
+    subject->DestroyImmediate();
+    subject = nullptr;
+    return picture;
+}
+
+TexturePtr PhotographInSteps(Size size, std::string name, std::function<Photo(GameObject& subject)> stage) {
+    const auto steps = std::make_shared<PhotoSteps>(std::move(name), std::move(stage));
+    return Texture::InSteps(
+        size, [steps] { return steps->Next(); }, TextureSettings{.photographs = true});
+}
+
+}  // namespace nm
