@@ -254,6 +254,31 @@ TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWears
     EXPECT_EQ(picture.at(8, 8).ToColor(), Red);
 }
 
+TEST_F(RenderTest, APaintedTextureLongerThanAFrameCanTakeIsPaintedOverFramesEachPixelOnce) {
+    constexpr Size Side{8, 32};
+    int painted = 0;
+    // Each row takes a millisecond or more.
+    const auto colorAt = [&painted](Vec2 at) {
+        ++painted;
+        if (at.x < 1.f / Side.x) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        return Red;
+    };
+    const TexturePtr spread = Texture::Painted(Side, colorAt);
+    int frames = 0;
+    while (!spread->ready() && frames < Side.y) {
+        Preparation::BeginFrame(true);
+        spread->Prepare();
+        ++frames;
+    }
+    EXPECT_TRUE(spread->ready());
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(painted, Side.x * Side.y);
+
+    Preparation::BeginFrame(false);
+    EXPECT_TRUE(Texture::Painted(Side, colorAt)->Prepare());
+    EXPECT_EQ(painted, 2 * Side.x * Side.y);
+}
+
 TEST_F(RenderTest, ARehearsalPassesEveryProgramEvenOneThatCannotBeRead) {
     ShaderRehearsal rehearsal{{{.name = "mesh", .defines = "LIT TEXTURED", .textured = true},
                                {.name = "no such shader"},

@@ -19,12 +19,12 @@ struct FrameState {
 
 FrameState state;
 
+}  // namespace
+
 double NowMilliseconds() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
-
-}  // namespace
 
 void BeginFrame(bool budgeted) {
     state.budgeted = budgeted;

@@ -9,6 +9,9 @@ namespace Preparation {
 // Milliseconds of pieces that a frame takes on, beyond its first piece, which always runs.
 constexpr double FrameBudget = 20;
 
+// The steady clock, in milliseconds.
+double NowMilliseconds();
+
 // Called as each frame starts to draw. A frame that is not `budgeted` takes on every piece, as a picture drawn now
 // and then does.
 void BeginFrame(bool budgeted);

@@ -14,6 +14,9 @@ namespace {
 
 std::set<std::weak_ptr<const Texture>, std::owner_less<>> preloaded;
 
+// Of a painted texture's rows, those painted in one step take about this long.
+constexpr double PaintingStepMilliseconds = 8;
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, TextureSettings settings)
@@ -31,15 +34,19 @@ TexturePtr Texture::InSteps(Size size, std::function<std::optional<Bitmap>()> st
     return texture;
 }
 
+// Painted a band of rows a step, so that a large or costly one is spread over frames.
 TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, TextureSettings settings) {
-    const auto paint = [size, colorAt] {
-        Bitmap bitmap{size};
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) bitmap.at(x, y) = colorAt((Vec2{x, y} + 0.5f) / Vec2{size});
+    const auto bitmap = std::make_shared<Bitmap>(size);
+    const auto rowsDone = std::make_shared<int>(0);
+    const auto step = [size, colorAt, bitmap, rowsDone]() -> std::optional<Bitmap> {
+        const double until = Preparation::NowMilliseconds() + PaintingStepMilliseconds;
+        for (int& y = *rowsDone; y < size.y && Preparation::NowMilliseconds() < until; ++y) {
+            for (int x = 0; x < size.x; ++x) bitmap->at(x, y) = colorAt((Vec2{x, y} + 0.5f) / Vec2{size});
         }
-        return bitmap;
+        if (*rowsDone < size.y) return std::nullopt;
+        return std::move(*bitmap);
     };
-    return std::make_shared<Texture>(size, paint, settings);
+    return InSteps(size, step, settings);
 }
 
 Texture::~Texture() {
