@@ -291,5 +291,43 @@ TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraig
     EXPECT_NE(last.mesh, before);
 }
 
+// A joint that is settled never bends again, so an end lets go of its straight meshes once each of its joints is; a
+// single segment has both.
+TEST_F(PhysicsTest, AnEndLetsGoOfItsStraightMeshesOnceItsJointsAreSettled) {
+    for (const int pieces : {1, 2}) {
+        MeshDeformer& road = At({0, 0, 0}).AddComponent<MeshDeformer>();
+        road.onlyEndsBendAgain = true;
+        std::vector<std::weak_ptr<const Mesh>> straight;
+        for (int i = 0; i < pieces; ++i) {
+            road.Append(12, [&straight](GameObject& piece) {
+                const MeshPtr strip = Ribbon({-5, 0}, {5, 0}, 12);
+                straight.push_back(strip);
+                piece.CreateChild("strip").AddComponent<MeshRenderer>(strip);
+            });
+        }
+        road.Deform();
+        road.SettleJoint(MeshDeformer::End::Start);
+        EXPECT_EQ(straight.front().expired(), pieces > 1) << pieces << " pieces";
+        EXPECT_FALSE(straight.back().expired()) << pieces << " pieces";
+        road.SettleJoint(MeshDeformer::End::Finish);
+        EXPECT_TRUE(straight.back().expired()) << pieces << " pieces";
+    }
+}
+
+TEST_F(PhysicsTest, ALevelOfDetailThatCastsTheShadowIsBentOnceForBoth) {
+    MeshDeformer& road = At({0, 0, 0}).AddComponent<MeshDeformer>();
+    GameObject& piece = road.Append(12, [](GameObject& segment) {
+        const MeshPtr coarse = Ribbon({-5, 0}, {5, 0}, 12);
+        auto& strip = segment.CreateChild("strip").AddComponent<MeshRenderer>(Ribbon({-5, 0}, {5, 0}, 12));
+        strip.farMeshes = {{50, coarse}};
+        strip.shadowMesh = coarse;
+    });
+    road.ReAsignPoint(2, road.ControlPoint(2) + PreciseVec3{1, 0, 0});
+    road.Deform();
+    const MeshRenderer& strip = *piece.GetComponentInChildren<MeshRenderer>();
+    EXPECT_EQ(strip.shadowMesh, strip.farMeshes[0].mesh);
+    EXPECT_NE(strip.shadowMesh, strip.mesh);
+}
+
 }  // namespace
 }  // namespace nm

@@ -64,4 +64,18 @@ void MeshDeformer::_CustomDeform(MeshDeformer& previous) {
     previous.Deform();
 }
 
+void MeshDeformer::SettleJoint(End end) {
+    settled[static_cast<int>(end)] = true;
+    ForgetSettled();
+}
+
+void MeshDeformer::ForgetSettled() {
+    if (segments.empty()) return;
+    // A single segment has both joints.
+    const bool single = segments.size() == 1;
+    const auto [start, finish] = settled;
+    if (start && (finish || !single)) segments.front()->ForgetStraight();
+    if (finish && (start || !single)) segments.back()->ForgetStraight();
+}
+
 }  // namespace nm

@@ -93,6 +93,9 @@ void RoadStats::ExcuteData(WayPointController& path) {
 
 void RoadStats::SyncWithPrevious(RoadStats& previous) {
     deformer._CustomDeform(previous.deformer);
+    // The ring keeps its order, and each road follows the one before at the same angle: this joint never bends again.
+    deformer.SettleJoint(MeshDeformer::End::Start);
+    previous.deformer.SettleJoint(MeshDeformer::End::Finish);
 }
 
 }  // namespace nm
