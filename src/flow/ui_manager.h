@@ -74,6 +74,9 @@ public:
     static void ShowEvent();
     static void ShowSelectLevel();
     static void ShowIngame();
+    // Paints ahead what the race's screens may show, the fail and result screens too, so that no frame of the race
+    // has to paint a picture or a glyph.
+    static void RehearseRaceScreens();
     // Shows the race's screen again and goes on with the race.
     static void ResumeRace();
     static void ShowComplete();

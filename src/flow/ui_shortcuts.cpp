@@ -1,6 +1,7 @@
 // UIManager's shortcuts. This is the one file of a feature that sees every screen, so that the others need not.
 
 #include "core/data/data_manager.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "flow/screens/ui_language.h"
 #include "flow/screens/ui_loading.h"
 #include "flow/screens/ui_select_age.h"
@@ -197,6 +198,13 @@ void UIManager::ShowSelectLevel() {
 
 void UIManager::ShowIngame() {
     ShowPopup<UIIngame>();
+}
+
+void UIManager::RehearseRaceScreens() {
+    for (const PopupBase* screen :
+         std::initializer_list<const PopupBase*>{GetUI<UIIngame>(), GetUI<UILose>(), GetUI<UIComplete>()}) {
+        if (screen) UiRehearsal::Queue(screen->rectTransform());
+    }
 }
 
 void UIManager::ResumeRace() {

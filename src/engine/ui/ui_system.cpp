@@ -29,9 +29,15 @@ UiSystem::~UiSystem() {
     glDeleteTextures(1, &atlasTexture);
 }
 
+void UiSystem::LateUpdate() {
+    FitAtlasToScreen();
+    rehearsal.Advance(atlas);
+}
+
 void UiSystem::Draw() {
     if (!vertexArray) CreateObjects();
     FitAtlasToScreen();
+    FitTextureToAtlas();
     Paint();
     if (atlas.full()) {
         atlas.Clear();
@@ -62,11 +68,15 @@ void UiSystem::CreateObjects() {
 
 void UiSystem::FitAtlasToScreen() {
     const int side = Screen::size().y <= TallestSmallScreen ? SmallAtlas : LargeAtlas;
-    if (side == atlas.side()) return;
-    atlas = Atlas{side};
+    if (side != atlas.side()) atlas = Atlas{side};
+}
+
+void UiSystem::FitTextureToAtlas() {
+    if (textureSide == atlas.side()) return;
+    textureSide = atlas.side();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureSide, textureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

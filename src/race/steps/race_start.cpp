@@ -56,6 +56,8 @@ RaceStart::RaceStart(GameRaceController& race, const RaceLink& link, const RaceS
 
 Sequence RaceStart::StartGame() {
     co_await race.hud.OnResetStatus(race, race.currentMode);
+    // While the loading screen is up, and the road is laid.
+    UIManager::RehearseRaceScreens();
     co_await race.roadSpawn.StartGame(race.data, roadOrder);
     race.currentCarModel = &GetCarModel();
     co_await WaitEndOfFrame();
