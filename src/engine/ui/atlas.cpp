@@ -25,7 +25,7 @@ Atlas::Activity activitySoFar;
 }  // namespace
 
 Atlas::Atlas(int side) : side_(side) {
-    activitySoFar.cardBytes = int64_t{side} * side * sizeof(Rgba8);
+    activitySoFar.cardBytes = int64_t{side} * side * int64_t{sizeof(Rgba8)};
 }
 
 const Atlas::Activity& Atlas::activity() {
