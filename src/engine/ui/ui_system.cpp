@@ -32,6 +32,8 @@ UiSystem::~UiSystem() {
 void UiSystem::LateUpdate() {
     FitAtlasToScreen();
     rehearsal.Advance(atlas);
+    // Once there is a card, what was painted goes there at once rather than waiting in memory for a drawn frame.
+    if (textureSide == atlas.side()) UploadAtlas();
 }
 
 void UiSystem::Draw() {
@@ -97,13 +99,19 @@ void UiSystem::Paint() {
     }
 }
 
-void UiSystem::Upload() {
+void UiSystem::UploadAtlas() {
+    std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    if (uploads.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
-    for (const auto& [corner, bitmap] : atlas.TakeUploads()) {
+    for (const auto& [corner, bitmap] : uploads) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }
+}
+
+void UiSystem::Upload() {
+    UploadAtlas();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, std::span{list.vertices}.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);

@@ -22,6 +22,7 @@ private:
     void FitAtlasToScreen();
     void FitTextureToAtlas();
     void Paint();
+    void UploadAtlas();
     void Upload();
     void Submit() const;
 
