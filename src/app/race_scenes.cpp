@@ -42,7 +42,7 @@ Camera& AddCamera(GameObject& root) {
 }
 
 void AddLeadIn(GameObject& root, const std::string& folder) {
-    std::vector<RoadPiece> pieces = LoadRoadPieces(folder, TheRoute().isOneWay);
+    std::vector<RoadPiece> pieces = LoadRoadPieces(folder, TheRoute().raceSetup().isOneWay);
     std::erase_if(pieces, [](const RoadPiece& piece) { return !piece.tunnels.empty(); });
     for (size_t i = 0; i < LeadInPieces && !pieces.empty(); ++i) {
         GameObject& object = root.CreateChild("Lead-in");

@@ -9,6 +9,7 @@
 #include "flow/steps/garage_entry.h"
 #include "flow/steps/race_launch.h"
 #include "flow/steps/race_outcomes.h"
+#include "flow/steps/race_purse.h"
 #include "flow/steps/start_up.h"
 
 namespace nm {
@@ -19,10 +20,55 @@ RouteController::RouteController(TutorialManager& tutorialManager, AdmobNativeUI
       startUp(gameObject().AddComponent<StartUp>(*this)),
       launch(gameObject().AddComponent<RaceLaunch>(*this)),
       outcomes(gameObject().AddComponent<RaceOutcomes>(*this)),
+      purse(gameObject().AddComponent<RacePurse>(*this)),
       garage(gameObject().AddComponent<GarageEntry>(*this)),
       checks(gameObject().AddComponent<AfterRaceChecks>(*this)),
       banners(gameObject().AddComponent<Banners>(bannerAd, smallbannerAd)) {
     gameObject().AddComponent<EventClock>(*this);
+}
+
+void RouteController::SetMode(ModeOption mode) {
+    setup.currentMode = mode;
+}
+
+void RouteController::SetMap(MapOption map) {
+    setup.currentMap = map;
+}
+
+void RouteController::SetTheme(ThemeOption theme) {
+    setup.currentTheme = theme;
+}
+
+void RouteController::SetOneWay(bool oneWay) {
+    setup.isOneWay = oneWay;
+}
+
+void RouteController::SetValueBetDual(int bet) {
+    setup.currentValueBetDual = bet;
+}
+
+void RouteController::SetNumberOpponentsDual(int count) {
+    setup.currentNumberOpponentsDual = count;
+}
+
+void RouteController::SetValueBonusIncomeEndless(float percent) {
+    setup.valueBonusIncomeEndless = percent;
+}
+
+void RouteController::SetNextLevel(bool nextLevel) {
+    setup.isNextLevel = nextLevel;
+}
+
+void RouteController::RandomLevel() {
+    setup.RandomLevel();
+}
+
+void RouteController::UseMissionRoad(const LevelMissionData& mission) {
+    setup.UseMissionRoad(mission);
+}
+
+bool RouteController::TakeTrySuperCar() {
+    return std::exchange(setup.isTrySupperCar, false);
 }
 
 bool RouteController::InitDone() const {
@@ -59,8 +105,26 @@ bool RouteController::RestartLevel(bool playMission) {
 }
 
 bool RouteController::TrySuperCar() {
-    isTrySupperCar = true;
+    setup.isTrySupperCar = true;
     return OnReset(false);
+}
+
+bool RouteController::StartDual() {
+    // A second tap must not redraw the road of the race that is loading.
+    if (isOnRace) return false;
+    setup.RandomLevel();
+    setup.DrawDualWay();
+    const int bet = stake();
+    if (!StartLevel()) return false;
+    purse.TakeStake(bet);
+    return true;
+}
+
+bool RouteController::RestartStakedLevel() {
+    const int bet = stake();
+    if (!RestartLevel(false)) return false;
+    purse.TakeStake(bet);
+    return true;
 }
 
 void RouteController::OnCompleteMission(const RaceFigures& race, const CarModel& car) {
@@ -109,20 +173,60 @@ void RouteController::OnLoseEvent(LoseType loseType, const CarModel& car, int bo
     outcomes.OnLose(ModeOption::Event, loseType, car, botIndex, reviveFree);
 }
 
+void RouteController::OnGiveUpMission(const RaceFigures& race) {
+    outcomes.OnGiveUpMission(race);
+}
+
+int RouteController::stake() const {
+    return purse.stake();
+}
+
+void RouteController::RefundStake() {
+    purse.RefundStake();
+}
+
+RaceRewards RouteController::SettleMission(const RaceFigures& race, int level, bool forLose) {
+    return purse.SettleMission(race, level, forLose);
+}
+
+RaceRewards RouteController::SettleChallenge(const RaceFigures& race, int level) {
+    return purse.SettleChallenge(race, level);
+}
+
+RaceRewards RouteController::SettleSpecial(const RaceFigures& race) {
+    return purse.SettleSpecial(race);
+}
+
+RaceRewards RouteController::SettleEndless(const RaceFigures& race) {
+    return purse.SettleEndless(race);
+}
+
+RaceRewards RouteController::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
+    return purse.SettleDual(race, canWin, level, isCrash);
+}
+
 void RouteController::SaveDataComplete(int goldCollected, int diamondCollected, bool nextLevel) {
-    outcomes.SaveDataComplete(goldCollected, diamondCollected, nextLevel);
+    purse.SaveDataComplete(goldCollected, diamondCollected, nextLevel);
 }
 
 void RouteController::SaveDataCompleteDual(int goldCollected, int diamondCollected, bool nextLevel, bool isCrash) {
-    outcomes.SaveDataCompleteDual(goldCollected, diamondCollected, nextLevel, isCrash);
+    purse.SaveDataCompleteDual(goldCollected, diamondCollected, nextLevel, isCrash);
 }
 
 void RouteController::OnNextLevel() {
-    outcomes.OnNextLevel();
+    purse.OnNextLevel();
 }
 
 void RouteController::OnX3Gold(int gold) {
-    outcomes.OnX3Gold(gold);
+    purse.OnX3Gold(gold);
+}
+
+int RouteController::PayTripledGold(int booked) {
+    return purse.PayTripledGold(booked);
+}
+
+GemRevive RouteController::PayGemRevive(bool isCrash) {
+    return purse.PayGemRevive(isCrash);
 }
 
 void RouteController::LogRevive(LoseType loseType) {
@@ -154,11 +258,15 @@ void RouteController::OnLoseEventAction() {
 }
 
 void RouteController::LockEvent() {
-    outcomes.LockEvent();
+    purse.LockEvent();
+}
+
+void RouteController::LiftEventLock() {
+    purse.LiftEventLock();
 }
 
 int RouteController::levelNumber() const {
-    return outcomes.LevelOf(currentMode);
+    return outcomes.LevelOf(setup.currentMode);
 }
 
 void RouteController::PrepareGarage(Action onDonePrepare) {

@@ -2,6 +2,8 @@
 
 #include "core/data/race_figures.h"
 #include "core/data/race_setup.h"
+#include "core/data/rules/race_rewards.h"
+#include "core/data/rules/revives.h"
 #include "engine/base/date_time.h"
 #include "engine/base/signal.h"
 #include "engine/scene/singleton.h"
@@ -14,12 +16,13 @@ class Banners;
 class GarageEntry;
 class RaceLaunch;
 class RaceOutcomes;
+class RacePurse;
 class StartUp;
 class TutorialManager;
 
 // Leads the player from the start to the garage, into a race and back. It is the one door to the classes of
 // flow/steps/, which do the work, and it holds what they share.
-class RouteController : public PersistentSingleton<RouteController>, public RaceSetup {
+class RouteController : public PersistentSingleton<RouteController> {
 public:
     static constexpr const char* garageScene = "gara_F";
 
@@ -41,6 +44,21 @@ public:
     Signal<bool, TimeSpan> onUpdateEventTimer;
     Signal<bool, TimeSpan> onUpdateEventLoseTimer;
 
+    // The race being set up or played. The set-up screens choose it through the setters.
+    const RaceSetup& raceSetup() const { return setup; }
+    void SetMode(ModeOption mode);
+    void SetMap(MapOption map);
+    void SetTheme(ThemeOption theme);
+    void SetOneWay(bool oneWay);
+    void SetValueBetDual(int bet);
+    void SetNumberOpponentsDual(int count);
+    void SetValueBonusIncomeEndless(float percent);
+    void SetNextLevel(bool nextLevel);
+    void RandomLevel();
+    void UseMissionRoad(const LevelMissionData& mission);
+    // The race asks once whether it lends the super car.
+    bool TakeTrySuperCar();
+
     // Start-up.
     bool InitDone() const;
     void GetUserInfo();
@@ -53,6 +71,9 @@ public:
     bool OnReset(bool playMission = true);
     bool RestartLevel(bool playMission = true);
     bool TrySuperCar();
+    // These also take the stake, and only if the race starts.
+    bool StartDual();
+    bool RestartStakedLevel();
 
     // Outcomes. A race ends by calling exactly one of these.
     void OnCompleteMission(const RaceFigures& race, const CarModel& car);
@@ -68,20 +89,39 @@ public:
     void OnLoseChallenge(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
     void OnLoseEndless(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
     void OnLoseEvent(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
+    // A Mission given up on the fail screen: booked as failed, and its result shown at once.
+    void OnGiveUpMission(const RaceFigures& race);
 
-    // For the result and fail screens.
+    // A race's money and progress. Outside core/, gold and gems change for a race only here.
+    // What the race set up costs to start: a Dual's bet.
+    int stake() const;
+    // A race whose scene could not be loaded gives its stake back.
+    void RefundStake();
+    // Each books the result line by line, with its experience and next level, and answers the lines.
+    RaceRewards SettleMission(const RaceFigures& race, int level, bool forLose);
+    RaceRewards SettleChallenge(const RaceFigures& race, int level);
+    RaceRewards SettleSpecial(const RaceFigures& race);
+    RaceRewards SettleEndless(const RaceFigures& race);
+    RaceRewards SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
     void SaveDataComplete(int goldCollected, int diamondCollected = 0, bool nextLevel = true);
     void SaveDataCompleteDual(int goldCollected, int diamondCollected = 0, bool nextLevel = true, bool isCrash = false);
     void OnNextLevel();
     void OnX3Gold(int gold);
+    // The rewarded ad on the result: pays the gold added to what was booked, and answers the whole.
+    int PayTripledGold(int booked);
+    // The fail screen's gem button: a free revive, one paid in gems, or none for want of gems.
+    GemRevive PayGemRevive(bool isCrash);
+
+    // For the fail screen.
     void LogRevive(LoseType loseType);
     // A race given up on the fail screen. `totalLose` starts again once the interstitial has been due.
     void CountGivenUpRace();
     bool IsInterLose() const;
     void ClearLossesIfInterDue();
     void OnLoseEventAction();
-    // Event races are refused for the next three minutes.
+    // Event races are refused for the next three minutes, or again allowed.
     void LockEvent();
+    void LiftEventLock();
     // The number of the level being raced in the current mode; -1 in Endless.
     int levelNumber() const;
 
@@ -106,9 +146,13 @@ public:
     void HideAllBanner();
 
 private:
+    friend class FlowStep;
+
+    RaceSetup setup;
     StartUp& startUp;
     RaceLaunch& launch;
     RaceOutcomes& outcomes;
+    RacePurse& purse;
     GarageEntry& garage;
     AfterRaceChecks& checks;
     Banners& banners;

@@ -10,6 +10,7 @@ class Sprite;
 struct CarModel;
 struct PlayerResultStats;
 struct RaceFigures;
+struct RaceRewards;
 struct UpgradeItem;
 enum class ChallengeType;
 enum class DAILYQUEST_TYPE;
@@ -56,11 +57,12 @@ public:
     static void ShowLevelUp(Action actionClaimComplete);
     static void ShowLose(LoseType loseType, ModeOption mode, bool reviveFree = false);
     static void ShowClaimSpoilerTut(int /*id*/) {}
-    static void OnPrepareCompleteMission(const RaceFigures& race, int level, bool forLose = false);
-    static void OnPrepareCompleteSpeacialLevel(const RaceFigures& race);
-    static void OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
-    static void OnPrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType, int target);
-    static void OnPrepareCompleteEndless(const RaceFigures& race);
+    static void OnPrepareCompleteMission(const RaceFigures& race, const RaceRewards& rewards, bool forLose);
+    static void OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards);
+    static void OnPrepareCompleteDual(const RaceFigures& race, const RaceRewards& rewards, bool canWin, bool isCrash);
+    static void OnPrepareCompleteChallenge(const RaceFigures& race, const RaceRewards& rewards,
+                                           ChallengeType challengeType, int target);
+    static void OnPrepareCompleteEndless(const RaceFigures& race, const RaceRewards& rewards);
     static void OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
                                        int level);
 

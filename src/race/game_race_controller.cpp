@@ -33,7 +33,7 @@ constexpr float DestroyVibration = 0.2f, DestroyShake = 3;
 GameRaceController::GameRaceController(RaceLink& link, const RaceStage& stage)
     : data(TheData()),
       route(TheRoute()),
-      currentMode(route.currentMode),
+      currentMode(route.raceSetup().currentMode),
       roadSpawn(stage.roadSpawn),
       cameraController(stage.cameraController),
       hud(stage.hud),

@@ -50,7 +50,7 @@ TEST_F(RaceFlowTest, EachOutcomeIsReportedAndLeadsToItsScreenInItsTime) {
     for (const auto& [mode, outcome, event, screen, after] : cases) {
         SCOPED_TRACE(fmt::format("mode {}: {} to {}", static_cast<int>(mode), event, screen));
         LaunchToHome(R"({"failures": ["InterstitialLoad"]})");
-        route().currentMode = mode;
+        route().SetMode(mode);
         TakeEvents();
         outcome();
         const Lines reported = TakeEvents("Level_all_");
@@ -72,12 +72,12 @@ TEST_F(RaceFlowTest, TheVersusScreenMeasuresTheCarChosenForTheEvent) {
     ASSERT_NE(chosen.power(), car().power());
     route().StartLevelEvent(chosen);
     Play("await UILoading\nexpect-text Power: " + ToText(chosen.power()));
-    EXPECT_EQ(route().aiFakeInfor.aiPlayerPower, chosen.power());
+    EXPECT_EQ(route().raceSetup().aiFakeInfor.aiPlayerPower, chosen.power());
 }
 
 TEST_F(RaceFlowTest, ADualLostAtTheLineEndsTheStreakAndOneGivenUpDoesNot) {
     LaunchToHome();
-    route().currentMode = ModeOption::Dual;
+    route().SetMode(ModeOption::Dual);
     const UserPlayResult& form = data().levelResultDatas.dualResult;
     route().OnCompleteDual({}, car(), true, false);
     route().OnCompleteDual({}, car(), false, true);

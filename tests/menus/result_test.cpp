@@ -25,7 +25,7 @@ protected:
     static PlayerModel& player() { return data().player; }
 
     static void BeginRace(ModeOption mode) {
-        route().currentMode = mode;
+        route().SetMode(mode);
         route().isOnRace = true;
         UIManager::HidePopup<UITopBar>();
     }
@@ -116,7 +116,7 @@ TEST_F(Result, TheGiftBoxOpensOnTheFifthResultAndPaysOnce) {
 }
 
 TEST_F(Result, ReplayingADualCostsTheBetOnlyIfItStarts) {
-    const int bet = route().currentValueBetDual;
+    const int bet = route().raceSetup().currentValueBetDual;
     struct Case {
         int gold;
         bool online;

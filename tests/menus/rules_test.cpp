@@ -11,7 +11,6 @@
 #include "menus/rules/achievements.h"
 #include "menus/rules/gift_draw.h"
 #include "menus/rules/mode_unlocks.h"
-#include "menus/rules/race_rewards.h"
 #include "menus/rules/timed_rewards.h"
 #include "support/data_test.h"
 
@@ -26,54 +25,6 @@ constexpr RaceFigures Race{.goldCollected = 70,
                            .point = 17.5f,
                            .reward = 1234.5f};
 
-TEST(RaceRewards, EveryModePaysItsOwnLines) {
-    constexpr RewardRates Rates{.incomeBooster = 25, .carIncome = 50, .pointsFactor = 2};
-    LevelMissionData mission;
-    mission.valueRewardGold = 1500;
-    mission.valueRewardGoldReplay = 200;
-
-    struct Case {
-        const char* name;
-        RaceRewards paid;
-        RaceRewards expected;  // distance, time, points, high speed, prize, picked up, bet; gems, experience
-        int total;
-    };
-    const Case cases[]{
-        {"first win", MissionRewards(Race, Rates, mission, false), {1400, 1400, 1360, 72, 1500, 70, 0, 3, 120}, 5802},
-        {"replay", MissionRewards(Race, Rates, mission, true), {1400, 1400, 1360, 72, 200, 70, 0, 3, 30}, 4502},
-        {"failed", FailedMissionRewards(Race, Rates), {1400, 0, 1360, 72, 0, 70, 0, 3, 20}, 2902},
-        {"challenge 3", ChallengeRewards(Race, Rates, 3), {1000, 1400, 1360, 72, 1000, 0, 0, 0, 150}, 4832},
-        {"challenge 4", ChallengeRewards(Race, Rates, 4), {1000, 1400, 1360, 72, 2000, 0, 0, 0, 150}, 5832},
-        {"special", SpecialRewards(Race, Rates), {1000, 3500, 1360, 72, 0, 0, 0, 3, 100}, 5932},
-        {"endless", EndlessRewards(Race, Rates), {1234, 70, 1360, 72, 0, 0, 0, 3, 20}, 2736},
-        {"dual won", DualRewards(Race, Rates, true, 7, 5000), {1000, 0, 1360, 72, 3000, 0, 10'000, 0, 150}, 15'432},
-        {"dual lost", DualRewards(Race, Rates, false, 7, 5000), {1000, 0, 1360, 72, 0, 0, 0, 0, 50}, 2432},
-    };
-    for (const auto& [name, paid, expected, total] : cases) {
-        EXPECT_EQ(paid, expected) << name;
-        EXPECT_EQ(paid.totalGold(), total) << name;
-    }
-}
-
-TEST(RaceRewards, HalvesRoundToEven) {
-    for (auto [seconds, gold] : {std::pair{0.4f, 0}, {2.5f, 36}, {3.5f, 72}}) {
-        EXPECT_EQ(HighSpeedGold(seconds), gold) << seconds << " s";
-    }
-    for (auto [kilometres, gold] : {std::pair{1.2345f, 492}, {0.125f, 48}}) {
-        EXPECT_EQ(SpecialRewards({.distance = kilometres}, {}).distance, gold) << kilometres << " km";
-    }
-}
-
-TEST(RaceRewards, OnlyADualAsksForAStakeAndTheGoldMustCoverIt) {
-    EXPECT_EQ(StakeOf(ModeOption::Dual, 500), 500);
-    EXPECT_EQ(StakeOf(ModeOption::Mission, 500), 0);
-    PlayerModel player;
-    for (auto [gold, stake, staked] : {std::tuple{499, 500, false}, {500, 500, true}, {0, 0, true}, {-1, 0, false}}) {
-        player.goldCollected = gold;
-        EXPECT_EQ(CanStake(player, stake), staked) << gold << " gold, " << stake << " staked";
-    }
-}
-
 TEST(ResultSheet, EachModeHasItsOwnWords) {
     const auto words = [](const ResultSheet& s) {
         return s.title + "|" + s.header.caption + " " + s.header.value + "|" + s.prizeCaption + "|" + s.distance + "|" +
@@ -84,7 +35,7 @@ TEST(ResultSheet, EachModeHasItsOwnWords) {
          "MISSION FAIL!|TIME REMAINING 00:14|MISSION|02.00km|TIME REMAINING 00:14|replay"},
         {ResultSheet::Challenge(Race, {}, ChallengeType::HighRisk, 12),
          "CHALLENGE COMPLETED!|HIGHRISK 12|CHALLENGE|02.00km|TIME 00:14"},
-        {ResultSheet::Special(Race, {}), "MISSION COMPLETED!|TIME REMAINING 00:00|GEM|02.00km|GOLD COLLECTED 7"},
+        {ResultSheet::Special(Race, {}), "MISSION COMPLETED!|TIME REMAINING 00:14|GEM|02.00km|GOLD COLLECTED 7"},
         {ResultSheet::Endless(Race, {}),
          "ENDLESS COMPLETED!|TOTAL DISTANCE 02.00km|GEM|02.10km|GOLD COLLECTED 7|replay"},
         {ResultSheet::Dual(Race, {}, true), "DUAL COMPLETED!|TOTAL DISTANCE 02.00km|BONUS|02.00km|bet"},
@@ -132,6 +83,16 @@ TEST(TimedRewards, AClaimStartsTheNextWaitAndTheSecondFillsTheNitroStock) {
     EXPECT_EQ(player.lastClaimIdleIncome, later);
 }
 
+TEST(TimedRewards, TheMinutesOfIdleIncomeAreCountedWhenAWholeOneHasPassed) {
+    PlayerModel player;
+    const DateTime claimed = player.lastClaimIdleIncome = DateTime::FromDate(2027, 1, 5);
+    for (const auto& [seconds, minutes, changed] :
+         {std::tuple{59.0, 0, false}, {61.0, 1, true}, {119.0, 1, false}, {-30.0, 0, true}, {86'400.0, 720, true}}) {
+        EXPECT_EQ(IdleIncome::CountMinutes(player, claimed + TimeSpan::FromSeconds(seconds)), changed) << seconds;
+        EXPECT_EQ(player.totalMinuteIdleIncome, minutes) << seconds;
+    }
+}
+
 TEST(Achievements, OneThatReachesItsGoalMayBeClaimedOnce) {
     using enum ClampType;
     struct Case {
@@ -158,19 +119,39 @@ TEST_F(ModeUnlocks, ModesAndTwoWayTrafficOpenAtTheirLevelsAndAreAnnouncedInOrder
     GameConfig& config = data().gameConfig;
     PlayerModel& player = data().player;
     player.playerLevel = config.levelUnlockDual;
-    EXPECT_TRUE(IsModeUnlocked(ModeOption::Endless) && IsModeUnlocked(ModeOption::Dual));
-    EXPECT_FALSE(IsModeUnlocked(ModeOption::Challenge));
-    EXPECT_EQ(FirstUnannouncedMode()->mode, ModeOption::Endless);
+    EXPECT_TRUE(IsModeUnlocked(config, player, ModeOption::Endless) &&
+                IsModeUnlocked(config, player, ModeOption::Dual));
+    EXPECT_FALSE(IsModeUnlocked(config, player, ModeOption::Challenge));
+    EXPECT_EQ(FirstUnannouncedMode(data())->mode, ModeOption::Endless);
     data().SetTutorialDone(TutorialID::UnlockEndless);
-    EXPECT_EQ(FirstUnannouncedMode()->mode, ModeOption::Dual);
+    EXPECT_EQ(FirstUnannouncedMode(data())->mode, ModeOption::Dual);
     data().SetTutorialDone(TutorialID::UnlockDual);
-    EXPECT_EQ(FirstUnannouncedMode(), nullptr);
+    EXPECT_EQ(FirstUnannouncedMode(data()), nullptr);
 
     player.playerLevel = config.levelUnlockTwoWayPoliceChase;
-    EXPECT_TRUE(IsTwoWayUnlocked(ModeOption::Endless));
-    EXPECT_TRUE(IsTwoWayUnlocked(ModeOption::PoliceChase));
-    EXPECT_FALSE(IsTwoWayUnlocked(ModeOption::Challenge));
-    EXPECT_EQ(LevelOfTwoWay(ModeOption::Challenge), config.levelUnlockTwoWayChallenge);
+    EXPECT_TRUE(IsTwoWayUnlocked(config, player, ModeOption::Endless));
+    EXPECT_TRUE(IsTwoWayUnlocked(config, player, ModeOption::PoliceChase));
+    EXPECT_FALSE(IsTwoWayUnlocked(config, player, ModeOption::Challenge));
+    EXPECT_EQ(LevelOfTwoWay(config, ModeOption::Challenge), config.levelUnlockTwoWayChallenge);
+}
+
+TEST(Achievements, AClaimMarksItClaimedAndPaysItsGoldAndGems) {
+    AchievementModel achievement;
+    achievement.goldReward = 500;
+    achievement.gemReward = 3;
+    const auto [gold, gems] = ClaimAchievement(achievement);
+    EXPECT_EQ(achievement.clampType, ClampType::CLAMPED);
+    EXPECT_EQ(std::tuple(gold.currency, gold.amount, gems.currency, gems.amount),
+              std::tuple(Currency::Gold, 500, Currency::Diamond, 3));
+}
+
+TEST(GiftDraw, TheGaugeFillsAFifthEachResultAndOpensFull) {
+    for (const auto& [stored, after, opens] :
+         {std::tuple{0, 20, false}, {80, 100, true}, {90, 100, true}, {-5, 20, false}, {150, 100, true}}) {
+        const int gauge = GiftGauge::AfterResult(GiftGauge::FromStored(stored));
+        EXPECT_EQ(gauge, after) << stored;
+        EXPECT_EQ(GiftGauge::Opens(gauge), opens) << stored;
+    }
 }
 
 TEST(GiftDraw, GivesEachPartThatTheCarCanWearOnceAndThenNitro) {

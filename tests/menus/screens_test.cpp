@@ -1,11 +1,16 @@
+#include "core/audio/music_manager.h"
 #include "core/ui/quality_manager.h"
+#include "engine/base/file_writer.h"
+#include "engine/base/files.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/inspection.h"
 #include "flow/ui_manager.h"
 #include "menus/achievements/ui_leader_board.h"
 #include "menus/home/ui_home.h"
 #include "menus/setup/ui_select_level.h"
 #include "playtest/screen_driver.h"
 #include "race/game_controller.h"
-#include "race/game_race_controller.h"
 #include "support/game_test.h"
 
 namespace nm {
@@ -35,7 +40,7 @@ TEST_F(RaceSetUp, AMissionStartsOnASecondTapInTheChosenCar) {
     Play("tap UITopBar.btnBack\ntap UISelectLevel.cell3");
     EXPECT_TRUE(IsTextVisible(std::to_string(data().currentMission().valueRewardGoldReplay)));
     Play("tap UISelectLevel.cell3\nawait UIIngame");
-    EXPECT_EQ(route().currentMode, ModeOption::Mission);
+    EXPECT_EQ(route().raceSetup().currentMode, ModeOption::Mission);
     EXPECT_EQ(data().currentMissionIndex(), 3);
     EXPECT_EQ(data().player.CurrentCarIndex, second.ID);
 }
@@ -53,12 +58,12 @@ TEST_F(RaceSetUp, EndlessAddsUpTheBonusesOfWhatIsOpen) {
         tap UISelectLevel.cellRain
         tap UISelectLevel.cellTwoWay
         expect-text Reach level 20 to unlock)");
-    EXPECT_TRUE(route().isOneWay);
-    EXPECT_EQ(route().valueBonusIncomeEndless, 15);
+    EXPECT_TRUE(route().raceSetup().isOneWay);
+    EXPECT_EQ(route().raceSetup().valueBonusIncomeEndless, 15);
 
     Play("set playerLevel 20\ntap UITopBar.btnBack\ntap UISelectLevel.BtnEndless\nwait 1");
-    EXPECT_EQ(route().currentTheme, ThemeOption::Day);
-    EXPECT_EQ(route().valueBonusIncomeEndless, 0);
+    EXPECT_EQ(route().raceSetup().currentTheme, ThemeOption::Day);
+    EXPECT_EQ(route().raceSetup().valueBonusIncomeEndless, 0);
 
     Play(R"(tap UISelectLevel.cellWinter
         tap UISelectLevel.cellTwoWay
@@ -66,9 +71,9 @@ TEST_F(RaceSetUp, EndlessAddsUpTheBonusesOfWhatIsOpen) {
         tap UISelectLevel.cellForest
         tap UISelectLevel.btnRace
         await UIIngame)");
-    EXPECT_EQ(route().raceScene(), "_forest_night");
-    EXPECT_FALSE(route().isOneWay);
-    EXPECT_EQ(route().valueBonusIncomeEndless, 35);
+    EXPECT_EQ(route().raceSetup().raceScene(), "_forest_night");
+    EXPECT_FALSE(route().raceSetup().isOneWay);
+    EXPECT_EQ(route().raceSetup().valueBonusIncomeEndless, 35);
 }
 
 TEST_F(RaceSetUp, ADualTakesItsBetOnceAndOnlyIfItStarts) {
@@ -93,8 +98,8 @@ TEST_F(RaceSetUp, ADualTakesItsBetOnceAndOnlyIfItStarts) {
         tap UISelectLevel.btnRacingMatch
         await UIIngame
         expect goldCollected == 0)");
-    EXPECT_EQ(route().currentMode, ModeOption::Dual);
-    EXPECT_EQ(route().currentValueBetDual, 2000);
+    EXPECT_EQ(route().raceSetup().currentMode, ModeOption::Dual);
+    EXPECT_EQ(route().raceSetup().currentValueBetDual, 2000);
 }
 
 TEST_F(RaceSetUp, AModeWithNoPanelAsksOnlyForTheTraffic) {
@@ -105,8 +110,8 @@ TEST_F(RaceSetUp, AModeWithNoPanelAsksOnlyForTheTraffic) {
         expect-text Reach level 40 to unlock
         tap UISelectLevel.btnOneWay
         await UIIngame)");
-    EXPECT_EQ(route().currentMode, ModeOption::Challenge);
-    EXPECT_TRUE(route().isOneWay);
+    EXPECT_EQ(route().raceSetup().currentMode, ModeOption::Challenge);
+    EXPECT_TRUE(route().raceSetup().isOneWay);
 }
 
 using Menus = GameTest;
@@ -122,6 +127,31 @@ TEST_F(Menus, TheGraphicsLevelIsKept) {
     Play("tap UITopBar.btnSetting\ntap-text ULTRA");
     LaunchToHome();
     EXPECT_EQ(QualityManager::quality(), Quality::Ultra);
+}
+
+// A slider changes its volume every frame of a drag; the settings file follows a few times a second, and ends with it.
+TEST_F(Menus, DraggingAVolumeWritesTheSettingsAFewTimesASecond) {
+    LaunchToHome();
+    Play("tap UITopBar.btnSetting\nawait UISetting");
+    const std::string preferences = Application::DataPath("preferences.json");
+    int writes = 0;
+    FileWriter::AwaitAll();
+    Files::SetFaultInjector([&](Files::Operation operation, const std::string& path) {
+        writes += operation == Files::Operation::Rename && path == preferences;
+        return 0;
+    });
+    const Vec2 middle = UiInspection::ScreenPointOf(*FindElement("UISetting.music.slider"));
+    const float y = Screen::size().y - middle.y;
+    // Three drags of 0.3 s, to and fro.
+    for (const auto& [from, to] : {std::pair{-150, 150}, {150, -100}, {-100, 60}})
+        Play(fmt::format("drag {} {} {} {}", middle.x + from, y, middle.x + to, y));
+    Play("wait 1");
+    Files::SetFaultInjector(nullptr);
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, 6);
+    const float volume = MusicManager::volume();
+    LaunchToHome();
+    EXPECT_EQ(MusicManager::volume(), volume);
 }
 
 TEST_F(Menus, BackActsOnceASecondAndForgetsTheShopActionOfTheScreenLeft) {
@@ -154,7 +184,7 @@ TEST_F(Menus, ThePauseMenuOffersHomeAndContinueOnlyOnceItHasOpenedAgain) {
         return home && home->gameObject().activeInHierarchy();
     };
     Play("race Endless\ntap UIIngame.pauseBtn\ntap UISetting.btnContinue");
-    const GameRaceController& race = GameController::Instance()->raceController;
+    const GameController& race = *GameController::Instance();
     for (int frame = 0; frame < 600 && !race.isRace(); ++frame) Play("wait 0.02");
     Play("tap UIIngame.pauseBtn");
     EXPECT_FALSE(offered());

@@ -49,7 +49,8 @@ TEST_F(Quests, MidnightDrawsANewSetOnlyWhileTheScreenIsOpen) {
     EXPECT_EQ(player().lastResetDailyQuest, today);
     EXPECT_TRUE(hunt.IsClaimed);
 
-    Play("expect-text 00:00:0\nwait 12\nexpect-text 23:59:5");
+    // The countdown runs out as the set is drawn, and starts on a whole day.
+    Play("expect-text 00:00:0\nwait 8.5\nexpect-text 24:00:00\nwait 3\nexpect-text 23:59:5");
     EXPECT_FALSE(hunt.IsClaimed);
     EXPECT_EQ(player().lastResetDailyQuest, today + TimeSpan::FromDays(1));
 }

@@ -208,7 +208,7 @@ TEST_F(FullScreenAds, ARewardIsPaidOnlyForAnAdWatchedToItsEnd) {
     ExpectGameRunning();
     providers().failures.clear();
     ads().ShowReward(ADTYPE::MoreTime);
-    EXPECT_EQ(notReady, 1);
+    EXPECT_EQ(notReady, 2) << "the player hears of the show that failed, and of the ad still loading after it";
     Run(1);
 
     ads().ShowReward(ADTYPE::X3Gold);

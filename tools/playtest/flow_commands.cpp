@@ -45,14 +45,14 @@ void ApplyRaceOption(const std::string& option, DataManager& data, RouteControll
     const auto parts = Split(option, '=');
     const std::string& key = parts.front();
     const std::string& value = parts.back();
-    if (key == "level") return SetLevel(data, route.currentMode, Positive(value));
+    if (key == "level") return SetLevel(data, route.raceSetup().currentMode, Positive(value));
     if (key == "car") return SetCar(data, Positive(value));
     if (key == "map") {
-        route.currentMap = Named<MapOption>(value);
+        route.SetMap(Named<MapOption>(value));
     } else if (key == "theme") {
-        route.currentTheme = Named<ThemeOption>(value);
+        route.SetTheme(Named<ThemeOption>(value));
     } else if (key == "oneway" && (value == "0" || value == "1")) {
-        route.isOneWay = value == "1";
+        route.SetOneWay(value == "1");
     } else {
         throw PlaytestFailure{"there is no option " + option};
     }
@@ -62,11 +62,11 @@ void Race(Playtest& playtest, const Arguments& args) {
     if (!IsAtRest("UIHome")) throw PlaytestFailure{"a race starts from the home screen"};
     DataManager& data = TheData();
     RouteController& route = TheRoute();
-    route.currentMode = Named<ModeOption>(args.Word(0));
-    if (!IsRaceMode(route.currentMode)) throw PlaytestFailure{args.Word(0) + " cannot be raced"};
+    route.SetMode(Named<ModeOption>(args.Word(0)));
+    if (!IsRaceMode(route.raceSetup().currentMode)) throw PlaytestFailure{args.Word(0) + " cannot be raced"};
     for (size_t i = 1; i < args.count(); ++i) ApplyRaceOption(args.Word(i), data, route);
 
-    const bool isEvent = route.currentMode == ModeOption::Event;
+    const bool isEvent = route.raceSetup().currentMode == ModeOption::Event;
     if (!(isEvent ? route.StartLevelEvent(data.CurrentCar()) : route.StartLevel()))
         throw PlaytestFailure{"the race was refused"};
     AwaitGo(playtest);

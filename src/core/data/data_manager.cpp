@@ -4,6 +4,7 @@
 
 #include "core/data/content/content_loader.h"
 #include "core/data/content/table_check.h"
+#include "core/data/rules/saved_times.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
@@ -39,6 +40,14 @@ void DataManager::Awake() {
     levelCustomConfigDefault = tuning.missionReliefDefault;
     levelCustomConfigs = std::move(tuning.missionRelief);
     aiGameLevel = LoadDifficulty();
+}
+
+void DataManager::Update() {
+    if (dataLoaded) KeepSavedTimesToClock();
+}
+
+void DataManager::KeepSavedTimesToClock() {
+    if (SettleSavedTimes(player, Time::utcNow(), Time::localNow())) Save();
 }
 
 // Level-up rewards are not part of the file, so they are paid now or never. Paying saves.
@@ -110,6 +119,7 @@ Sequence DataManager::InitGameData() {
     UpdateVersionInfo();
     if (firebaseRemoteLoaded) CheckNewEvent();
     SetCurrentMissionIndex(player.currentLevel);
+    KeepSavedTimesToClock();
     canPlayEvent = Time::localNow() > player.lastLoseEvent;
     FollowEventLadder();
     SetCurrentCar(carData.GetCar(currentCarIndex()));

@@ -106,6 +106,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnApplicationQuit() override;
     Sequence InitGameData() override;
 
@@ -115,6 +116,8 @@ private:
     Sequence LoadTable(std::string name, TableReader read, Wait afterwards);
     bool HasReached(int playerLevel) const { return dataLoaded && player.playerLevel >= playerLevel; }
     float DrawAiSpeed(std::vector<bool>& used) const;
+    // Before any timer reads them: at the load and at every frame, since the clock may change while the game runs.
+    void KeepSavedTimesToClock();
 
     int bundleVersion = 0;
     int currentMissionIndex_ = 1;

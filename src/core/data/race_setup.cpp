@@ -38,6 +38,10 @@ const CarModel& RaceSetup::racingCar() const {
     return hasEventCar ? *data.currentCarEvent() : data.CurrentCar();
 }
 
+int RaceSetup::playingCarID() const {
+    return playingCar ? playingCar->ID : 1;
+}
+
 void RaceSetup::RandomLevel() {
     using enum ThemeOption;
     static constexpr MapOption Maps[] = {MapOption::Desert, MapOption::Forest};

@@ -51,6 +51,8 @@ struct RaceSetup {
     std::string currentRaceScene() const;
     // The player's car in the coming race: the one chosen for an Event, else the garage's.
     const CarModel& racingCar() const;
+    // The car of the race that ended last, for analytics: 1 before any.
+    int playingCarID() const;
 
     // Draws a map and a theme.
     void RandomLevel();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -17,10 +19,6 @@ std::string TwoDigits(int value) {
 
 int Hundredths(float seconds) {
     return FloorToInt(std::trunc(seconds * 100));
-}
-
-std::string ClockText(int hours, TimeSpan span) {
-    return fmt::format("{}:{}:{}", TwoDigits(hours), TwoDigits(span.minutes()), TwoDigits(span.seconds()));
 }
 
 }  // namespace
@@ -69,12 +67,11 @@ std::string FormatSecondsForProfile(float elapsed) {
                        TwoDigits(seconds % 60));
 }
 
-std::string FormatTimeSpanToHour(TimeSpan timer) {
-    return ClockText(timer.days() * 24 + timer.hours(), timer);
-}
-
-std::string FormatTimeSpanToMinute(TimeSpan timer) {
-    return ClockText(timer.hours(), timer);
+std::string FormatTimeSpanToHour(TimeSpan left, std::string_view separator) {
+    constexpr int64_t Second = TimeSpan::TicksPerSecond;
+    const int64_t seconds = std::max<int64_t>((left.ticks + Second - 1) / Second, 0);
+    const auto part = [](int64_t value) { return TwoDigits(static_cast<int>(value)); };
+    return fmt::format("{1}{0}{2}{0}{3}", separator, part(seconds / 3600), part(seconds / 60 % 60), part(seconds % 60));
 }
 
 std::string FormatDistance(float kilometres) {

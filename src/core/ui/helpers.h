@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/action.h"
@@ -44,10 +45,11 @@ void BringChildIntoView(const RectTransform& child, ScrollView& scrollRect, bool
 std::string FormatSeconds(float elapsed);            // 01:05.43
 std::string FormatSecondsUI(float elapsed);          // 01:05
 std::string FormatSecondsForProfile(float elapsed);  // 01h 02m 05s
-std::string FormatTimeSpanToHour(TimeSpan timer);    // 26:03:04
-std::string FormatTimeSpanToMinute(TimeSpan timer);  // 02:03:04, without the days
-std::string FormatDistance(float kilometres);        // 01.50km
-std::string FormatHighSpeed(float timeHighSpeed);    // 2.2 sec
+// What is left of a wait, in whole hours: 26:03:04. The seconds are rounded up, so that it reads 00:00:00 only once the
+// wait is over.
+std::string FormatTimeSpanToHour(TimeSpan left, std::string_view separator = ":");
+std::string FormatDistance(float kilometres);      // 01.50km
+std::string FormatHighSpeed(float timeHighSpeed);  // 2.2 sec
 
 template <class T>
 std::vector<T> Shuffle(std::vector<T> source) {

@@ -4,6 +4,7 @@
 #include "core/ui/kit/elements.h"
 #include "core/ui/screen_stack.h"
 #include "engine/platform/device.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
 
@@ -26,6 +27,23 @@ int CountCovered(const std::vector<UiInspection::InPlay>& inPlay, const Rect& st
     return static_cast<int>(
         std::ranges::count_if(inPlay, [&](const auto& thing) { return !thing.area.Intersection(kept).empty(); }));
 }
+
+// What the strip keeps clear of: first what is in play, then what can only be read, such as a race's readouts under
+// the shade of a lesson.
+class Obstacles {
+public:
+    using Count = std::pair<int, int>;
+    static constexpr Count None{0, 0};
+
+    explicit Obstacles(const Canvas& canvas)
+        : inPlay(UiInspection::InPlayOn(canvas)), texts(UiInspection::ReadableTextsOn(canvas)) {}
+
+    // Fewer is better, the first of the pair before the second.
+    Count CoveredBy(const Rect& strip) const { return {CountCovered(inPlay, strip), CountCovered(texts, strip)}; }
+
+private:
+    std::vector<UiInspection::InPlay> inPlay, texts;
+};
 
 void GiveFeedback(ToastType type) {
     if (type == ToastType::MuteSound) return;
@@ -59,7 +77,7 @@ void UIToast::Toast(const std::string& message, bool positive, ToastType type, b
                     float durationAutoHide, const Sprite& icon) {
     UIToast* toast = Instance();
     if (!toast) return;
-    toast->pendingHide.Stop();
+    toast->pendingHide.Kill();
     if (icon) toast->iconImage->SetSprite(icon);
     toast->messageText->SetText(message);
     toast->touchBlocker->SetActive(disableTouch);
@@ -68,13 +86,16 @@ void UIToast::Toast(const std::string& message, bool positive, ToastType type, b
     toast->Place(toast->ScreensAtRest().value_or(Screens{}));
     toast->Show(nullptr, [type] { GiveFeedback(type); });
 
-    // The manager runs the wait, which must outlast the strip's being switched off.
-    if (autoHide) toast->pendingHide = ScreenStack::Instance()->After(durationAutoHide, [toast] { toast->Hide(); });
+    // The manager owns the wait, which must outlast the strip's being switched off.
+    if (autoHide)
+        toast->pendingHide = Tweens::Delay(*ScreenStack::Instance(), durationAutoHide, [toast] { toast->Hide(); });
 }
 
 void UIToast::LateUpdate() {
-    // A screen that came or went under the strip may have put a title or a button where it lies.
-    if (std::optional<Screens> under = ScreensAtRest(); under && *under != placedOver) Place(std::move(*under));
+    // A screen that came or went under the strip, or a title that came up on one, such as a race's lesson, may lie
+    // where the strip is.
+    std::optional<Screens> under = ScreensAtRest();
+    if (under && (*under != placedOver || CoversMore())) Place(std::move(*under));
 }
 
 std::optional<UIToast::Screens> UIToast::ScreensAtRest() const {
@@ -91,20 +112,29 @@ void UIToast::Place(Screens under) {
     placedOver = std::move(under);
     const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
     if (!canvas) return;
-    const std::vector<UiInspection::InPlay> inPlay = UiInspection::InPlayOn(*canvas);
+    const Obstacles obstacles{*canvas};
     RectTransform& strip = backGround->rectTransform();
-    // Where the strip would be at its highest place once the toast has come to rest, wherever it is on its way.
     strip.SetAnchoredPosition({strip.anchoredPosition().x, -Theme::ToastTop});
-    const Rect highest = Moved(strip.canvasBounds(), -rectTransform().canvasPosition());
+    const Rect highest = StripAtRest();
 
     float bestDrop = 0;
-    int fewest = CountCovered(inPlay, highest);
+    Obstacles::Count fewest = obstacles.CoveredBy(highest);
     const float lowest = canvas->size().y - Theme::ToastTop - Theme::ToastHeight - Theme::Margin;
-    for (float drop = PlaceStep; fewest > 0 && drop <= lowest; drop += PlaceStep) {
-        const int covered = CountCovered(inPlay, Moved(highest, {0, -drop}));
+    for (float drop = PlaceStep; fewest != Obstacles::None && drop <= lowest; drop += PlaceStep) {
+        const Obstacles::Count covered = obstacles.CoveredBy(Moved(highest, {0, -drop}));
         if (covered < fewest) std::tie(fewest, bestDrop) = std::pair{covered, drop};
     }
     strip.SetAnchoredPosition({strip.anchoredPosition().x, -Theme::ToastTop - bestDrop});
+    coveredWhenPlaced = fewest;
+}
+
+bool UIToast::CoversMore() const {
+    const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+    return canvas && Obstacles{*canvas}.CoveredBy(StripAtRest()) > coveredWhenPlaced;
+}
+
+Rect UIToast::StripAtRest() const {
+    return Moved(backGround->rectTransform().canvasBounds(), -rectTransform().canvasPosition());
 }
 
 }  // namespace nm

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/popup_base.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/sprite.h"
 
 namespace nm {
@@ -23,7 +25,8 @@ public:
     // Null while no toast is registered with the screen manager.
     static UIToast* Instance();
 
-    // Replaces the toast that is up. The delay is game time. Without an icon, the last one stays.
+    // Replaces the toast that is up. The delay is in real seconds, so that a slowed or stopped race keeps no toast up
+    // for longer. Without an icon, the last one stays.
     static void Toast(const std::string& message, bool positive = true, ToastType type = ToastType::Notice,
                       bool disableTouch = false, bool autoHide = true, float durationAutoHide = 3,
                       const Sprite& icon = {});
@@ -36,13 +39,18 @@ private:
     std::optional<Screens> ScreensAtRest() const;
     // Puts the strip at the highest place where it covers no text or control of the screens under it.
     void Place(Screens under);
+    // Whether the strip, where it will rest, covers more than when it was placed: a text or a control has come up.
+    bool CoversMore() const;
+    // Where the strip will be once the toast has come to rest, wherever it is on its way.
+    Rect StripAtRest() const;
 
     GameObject* touchBlocker;
     Panel* backGround;
     Image* iconImage;
     Text* messageText;
-    RunningSequence pendingHide;
+    Tween pendingHide;
     Screens placedOver;
+    std::pair<int, int> coveredWhenPlaced{0, 0};  // what is in play, and what can only be read
 };
 
 }  // namespace nm

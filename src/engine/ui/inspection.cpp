@@ -125,9 +125,8 @@ void CheckNotices(const Canvas& canvas, Elements all, std::vector<std::string>& 
     }
 }
 
-}  // namespace
-
-std::vector<InPlay> InPlayOn(const Canvas& canvas) {
+// With `inPlayOnly`, the controls too, but nothing that a backdrop has put out of play.
+std::vector<InPlay> Gather(const Canvas& canvas, bool inPlayOnly) {
     std::vector<ShownElement> all = canvas.Flatten();
     std::erase_if(all, [](const ShownElement& shown) { return IsInNotice(*shown.element); });
     std::vector<InPlay> found;
@@ -136,12 +135,23 @@ std::vector<InPlay> InPlayOn(const Canvas& canvas) {
         std::optional<Rect> area;
         if (const Text* text = ReadableText(rest)) {
             area = InkArea(*text, shown);
-        } else if (IsControl(shown, canvas.size())) {
+        } else if (inPlayOnly && IsControl(shown, canvas.size())) {
             area = shown.bounds().Intersection(shown.clip);
         }
-        if (area && !area->empty() && !IsOutOfPlay(rest, *area, canvas.size())) found.push_back({shown.element, *area});
+        if (!area || area->empty() || (inPlayOnly && IsOutOfPlay(rest, *area, canvas.size()))) continue;
+        found.push_back({shown.element, *area});
     }
     return found;
+}
+
+}  // namespace
+
+std::vector<InPlay> InPlayOn(const Canvas& canvas) {
+    return Gather(canvas, true);
+}
+
+std::vector<InPlay> ReadableTextsOn(const Canvas& canvas) {
+    return Gather(canvas, false);
 }
 
 std::vector<VisibleText> VisibleTexts() {

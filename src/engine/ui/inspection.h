@@ -25,6 +25,9 @@ struct InPlay {
 // What notices must not cover: every readable text and every control that no popup's backdrop has put out of play,
 // leaving out the notices themselves.
 std::vector<InPlay> InPlayOn(const Canvas& canvas);
+// Every readable text, also those that a backdrop has put out of play, such as the race's readouts under a lesson's
+// shade; leaving out the notices.
+std::vector<InPlay> ReadableTextsOn(const Canvas& canvas);
 
 // One line for each visible text that overflows its box, each control that is off screen or on top of another, and
 // each notice that covers a text or a control.

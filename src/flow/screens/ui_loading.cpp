@@ -126,22 +126,22 @@ void UILoading::FillVersus() {
     const RouteController& route = TheRoute();
     const PlayerModel& player = data.player;
     const Sprite avatar = Sprite::Svg(data.avatarData.listAvatar.at(player.avatarID - 1).avatar);
-    view.inforPlayer->PrepareShow(player.namePlayer, player.playerLevel, avatar, route.racingCar().power(),
+    view.inforPlayer->PrepareShow(player.namePlayer, player.playerLevel, avatar, route.raceSetup().racingCar().power(),
                                   RoundTo(player.currentExp, 2), data.targetExp());
 
-    const FakeInfor& rival = route.aiFakeInfor;
+    const FakeInfor& rival = route.raceSetup().aiFakeInfor;
     view.InforAIPlayer->PrepareShow(rival.aiPlayerName, rival.aiPlayerLevel, rival.aiPlayerAvatar, rival.aiPlayerPower,
                                     rival.aiPlayerCurrentExp, rival.aiPlayerTargetExp);
     view.InforAIPlayer->contentAnim->PreAnimIn();
     view.searching->SetActive(true);
     view.imageVS->SetActive(false);
 
-    const bool isEvent = route.currentMode == ModeOption::Event;
+    const bool isEvent = route.raceSetup().currentMode == ModeOption::Event;
     const float rows = isEvent ? data.currentLevelEvent().length : data.currentLevelDual().length;
     const float kilometres = data.gameConfig.aiManagerZBotSize * rows / 1000;
     view.txtDistance->SetText(fmt::format("Racing in {} Km", FormatNumber(kilometres, "0.0")));
-    view.txtInforWay->SetText(route.isOneWay ? "One way" : "Two way");
-    view.imageInforWay->SetSprite(Sprite::Icon(route.isOneWay ? "arrow-up-bold" : "swap-vertical"));
+    view.txtInforWay->SetText(route.raceSetup().isOneWay ? "One way" : "Two way");
+    view.imageInforWay->SetSprite(Sprite::Icon(route.raceSetup().isOneWay ? "arrow-up-bold" : "swap-vertical"));
 }
 
 Sequence UILoading::Spin() {

@@ -73,7 +73,7 @@ void AfterRaceChecks::CheckClaimCar(int level) {
 }
 
 void AfterRaceChecks::OnBuyCar(CarModel& car) {
-    FirebaseLogger::BuyCar(route.currentMode, ThePlayer().playerLevel, car.ID, std::string{NameOf(car.UnlockType)});
+    FirebaseLogger::BuyCar(setup().currentMode, ThePlayer().playerLevel, car.ID, std::string{NameOf(car.UnlockType)});
     TheData().SetCurrentCar(&car);
     TheData().SetCurrentCarIndex(car.ID);
     AddSaturating(ThePlayer().achievementSaveData.buyCarCount, 1);

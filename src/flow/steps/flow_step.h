@@ -11,6 +11,10 @@ public:
     explicit FlowStep(RouteController& route) : route(route) {}
 
 protected:
+    // The parts of the hub change the race being set up directly; everyone else asks through its setters.
+    RaceSetup& setup() { return route.setup; }
+    const RaceSetup& setup() const { return route.setup; }
+
     RouteController& route;
 };
 

@@ -70,7 +70,7 @@ void GarageEntry::StartGarage(Action checkDailyLogin) {
 }
 
 void GarageEntry::OpenFirstScreen(Action checkDailyLogin) {
-    if (route.currentMode == ModeOption::Event) {
+    if (setup().currentMode == ModeOption::Event) {
         UIManager::ShowEvent();
     } else if (onDonePrepare) {
         route.useSuggestion = false;
@@ -110,11 +110,7 @@ void GarageEntry::BeginNewDay() {
         ThePlayer().canClaimDailyReward = true;
         UIManager::ShowDailyLogin(suggest);
     }
-
-    if (ThePlayer().lastClaimFree >= NextLoginDay(ThePlayer())) return;
-    ThePlayer().freeSpin = 1;
-    ThePlayer().indexFreeGiftCanClaim = 1;
-    ThePlayer().lastClaimFree = NextLoginDay(ThePlayer());
+    RenewFreeGifts(ThePlayer());
 }
 
 }  // namespace nm

@@ -41,9 +41,9 @@ bool RaceLaunch::StartLevel() {
 }
 
 bool RaceLaunch::StartLevelEvent(CarModel& car) {
-    route.isOneWay = false;
+    setup().isOneWay = false;
     TheData().SetCurrentCarEvent(&car);
-    route.currentMode = ModeOption::Event;
+    setup().currentMode = ModeOption::Event;
     return StartLevel();
 }
 
@@ -51,8 +51,8 @@ bool RaceLaunch::OnReset(bool playMission) {
     // Asked first: a refusal must leave the player in the race, from which the way home still works.
     if (!MayLeave()) return false;
     route.isOnRace = false;
-    if (playMission || route.currentMode == ModeOption::Special) route.currentMode = ModeOption::Mission;
-    if (route.currentMode != ModeOption::Mission && route.currentMode != ModeOption::Endless) route.RandomLevel();
+    if (playMission || setup().currentMode == ModeOption::Special) setup().currentMode = ModeOption::Mission;
+    if (setup().currentMode != ModeOption::Mission && setup().currentMode != ModeOption::Endless) setup().RandomLevel();
     AudioListenerTarget::LookTarget(transform());
     return StartLevel();
 }
@@ -60,44 +60,44 @@ bool RaceLaunch::OnReset(bool playMission) {
 void RaceLaunch::PrepareRevives() {
     const CarModel& car = TheData().CurrentCar();
     const float unlimited = car.FeatureValue(SpecialFeaturesType::UnlimitRevive, 0);
-    route.StartRevives(SaturatedInt(car.FeatureValue(SpecialFeaturesType::OneRevive, unlimited)));
+    setup().StartRevives(SaturatedInt(car.FeatureValue(SpecialFeaturesType::OneRevive, unlimited)));
 }
 
 void RaceLaunch::PrepareRival() {
-    const bool isEvent = route.currentMode == ModeOption::Event;
-    const bool isDual = route.currentMode == ModeOption::Dual;
+    const bool isEvent = setup().currentMode == ModeOption::Event;
+    const bool isDual = setup().currentMode == ModeOption::Dual;
     if (isEvent) TheData().PickNewCarAiModelForEvent();
     if (isDual) TheData().PickNewCarAiModel();
-    if (isEvent || isDual) route.PickNewFakePlayer();
+    if (isEvent || isDual) setup().PickNewFakePlayer();
     UIManager::UseLoadingEvent(isEvent || isDual);
 }
 
 void RaceLaunch::AdoptMission() {
     AddSaturating(TheData().levelResultDatas.totalMissionPlay, 1);
     const LevelMissionData& mission = TheData().currentMission();
-    route.UseMissionRoad(mission);
+    setup().UseMissionRoad(mission);
 }
 
 Sequence RaceLaunch::StartLevelCoroutine() {
     MusicManager::ScaleVolume(0);
-    ModeOption& mode = route.currentMode;
+    ModeOption& mode = setup().currentMode;
     if (mode == ModeOption::Mission || mode == ModeOption::Special) AdoptMission();
     if (IsRaceMode(mode)) FirebaseLogger::LevelStart(mode, route.levelNumber(), TheData().CurrentCar().ID);
 
     const int wins = ThePlayer().completeCount;
     if (mode == ModeOption::Mission && wins > 0 && wins % MissionsPerSpecialLevel == 0) mode = ModeOption::Special;
-    route.isNextLevel = false;
+    setup().isNextLevel = false;
 
     bool loaded = false;
     const std::function<void(bool)> keepResult = [&loaded](bool success) { loaded = success; };
-    co_await SceneHelper::DOLoadScene(route.raceScene(), keepResult);
+    co_await SceneHelper::DOLoadScene(setup().raceScene(), keepResult);
     route.coroutineRuning = false;
     if (!loaded) OnRaceSceneFailed();
 }
 
 void RaceLaunch::OnRaceSceneFailed() {
-    Log::Error("The race scene {} did not load", route.raceScene());
-    if (route.currentMode == ModeOption::Dual) TheData().OnGoldChange(route.currentValueBetDual);
+    Log::Error("The race scene {} did not load", setup().raceScene());
+    route.RefundStake();
     route.PrepareGarage();
     UIToast::Toast("The race could not be loaded", false, ToastType::Error);
 }

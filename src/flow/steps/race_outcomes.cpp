@@ -1,7 +1,6 @@
 #include "flow/steps/race_outcomes.h"
 
 #include "core/data/enum_names.h"
-#include "core/data/rules/experience.h"
 #include "core/data/saturating.h"
 #include "engine/base/log.h"
 #include "flow/ui_manager.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr float ResultDelay = 4;
 constexpr float EventResultDelay = 3;
 constexpr float SpecialLevelReportedTime = 100;
-constexpr TimeSpan EventLock = TimeSpan::FromMinutes(3);
 
 void ShowResult() {
     UIManager::ShowComplete();
@@ -42,26 +40,26 @@ int RaceOutcomes::LevelOf(ModeOption mode) {
 }
 
 void RaceOutcomes::ReportWin(const CarModel& car, ModeOption mode, float seconds) {
-    route.playingCar = &car;
-    FirebaseLogger::LevelSuccess(route.currentMode, LevelOf(mode), car.ID, SaturatedInt(seconds));
+    setup().playingCar = &car;
+    FirebaseLogger::LevelSuccess(setup().currentMode, LevelOf(mode), car.ID, SaturatedInt(seconds));
 }
 
 void RaceOutcomes::ReportLossToRival(const CarModel& car, ModeOption mode) {
-    route.playingCar = &car;
-    FirebaseLogger::LevelFailTimeup(route.currentMode, LevelOf(mode), car.ID, ControlVihecle::TiltSteering);
+    setup().playingCar = &car;
+    FirebaseLogger::LevelFailTimeup(setup().currentMode, LevelOf(mode), car.ID, ControlVihecle::TiltSteering);
 }
 
 void RaceOutcomes::OnCompleteMission(const RaceFigures& race, const CarModel& car) {
     TheData().levelResultDatas.missionResult.ResetLoseStatus();
     ReportWin(car, ModeOption::Mission, race.timePlay);
-    UIManager::OnPrepareCompleteMission(race, LevelOf(ModeOption::Mission));
+    UIManager::OnPrepareCompleteMission(race, route.SettleMission(race, LevelOf(ModeOption::Mission), false), false);
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteSpecialLevel(const RaceFigures& race, const CarModel& car) {
     TheData().levelResultDatas.missionResult.ResetLoseStatus();
     ReportWin(car, ModeOption::Special, SpecialLevelReportedTime);
-    UIManager::OnPrepareCompleteSpeacialLevel(race);
+    UIManager::OnPrepareCompleteSpeacialLevel(race, route.SettleSpecial(race));
     DelayShowMissionComplete();
 }
 
@@ -78,7 +76,8 @@ void RaceOutcomes::OnCompleteDual(const RaceFigures& race, const CarModel& car, 
         }
         ReportLossToRival(car, ModeOption::Dual);
     }
-    UIManager::OnPrepareCompleteDual(race, canWin, LevelOf(ModeOption::Dual), isCrash);
+    UIManager::OnPrepareCompleteDual(race, route.SettleDual(race, canWin, LevelOf(ModeOption::Dual), isCrash), canWin,
+                                     isCrash);
     if (isCrash) {
         ShowResult();
     } else {
@@ -89,14 +88,15 @@ void RaceOutcomes::OnCompleteDual(const RaceFigures& race, const CarModel& car, 
 void RaceOutcomes::OnCompleteChallenge(const RaceFigures& race, const CarModel& car, ChallengeType challengeType,
                                        int target) {
     ReportWin(car, ModeOption::Challenge, race.timePlay);
-    UIManager::OnPrepareCompleteChallenge(race, LevelOf(ModeOption::Challenge), challengeType, target);
+    UIManager::OnPrepareCompleteChallenge(race, route.SettleChallenge(race, LevelOf(ModeOption::Challenge)),
+                                          challengeType, target);
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteEndless(const RaceFigures& race, const CarModel& car) {
-    TheData().ClaimEXP(RoundTo(race.distance * EndlessExpPerKilometre, 1));
+    const RaceRewards rewards = route.SettleEndless(race);
     ReportWin(car, ModeOption::Endless, race.timePlay);
-    UIManager::OnPrepareCompleteEndless(race);
+    UIManager::OnPrepareCompleteEndless(race, rewards);
     ShowResult();
 }
 
@@ -110,7 +110,7 @@ void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, 
         TheData().NextLevelEvent();
     } else {
         if (delayShow) ChangeStreak(form, -1);
-        LockEvent();
+        route.LockEvent();
         ReportLossToRival(car, ModeOption::Event);
     }
     if (delayShow) {
@@ -120,22 +120,27 @@ void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, 
     }
 }
 
+void RaceOutcomes::OnGiveUpMission(const RaceFigures& race) {
+    UIManager::OnPrepareCompleteMission(race, route.SettleMission(race, LevelOf(ModeOption::Mission), true), true);
+    ShowResult();
+}
+
 void RaceOutcomes::OnLose(ModeOption mode, LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
-    route.playingCar = &car;
+    setup().playingCar = &car;
     const bool crashed = loseType == LoseType::Crash;
     LevelResult& losses = TheData().levelResultDatas.missionResult;
     if (mode == ModeOption::Mission) AddSaturating(crashed ? losses.loseCrash : losses.loseTimeout, 1);
 
     const bool againstTheClock = mode == ModeOption::Mission || mode == ModeOption::Challenge;
     if (crashed) {
-        FirebaseLogger::LevelFailCrashed(againstTheClock ? mode : route.currentMode, LevelOf(mode), car.ID, botIndex,
+        FirebaseLogger::LevelFailCrashed(againstTheClock ? mode : setup().currentMode, LevelOf(mode), car.ID, botIndex,
                                          ThePlayer().controlVihecle);
     } else if (againstTheClock) {
         FirebaseLogger::LevelFailTimeup(mode, LevelOf(mode), car.ID, ThePlayer().controlVihecle);
     } else if (mode != ModeOption::Endless) {
         ReportLossToRival(car, mode);
     }
-    if (!crashed || !reviveFree) UIManager::ShowLose(loseType, route.currentMode, reviveFree);
+    if (!crashed || !reviveFree) UIManager::ShowLose(loseType, setup().currentMode, reviveFree);
 }
 
 void RaceOutcomes::DelayShowMissionComplete() {
@@ -149,51 +154,16 @@ Sequence RaceOutcomes::ShowLater(float seconds, std::string placement, Action sh
     LoadingInter::Instance()->ShowInter(placement, show, offersAd);
 }
 
-void RaceOutcomes::SaveDataComplete(int gold, int diamonds, bool nextLevel) {
-    if (nextLevel) OnNextLevel();
-    Pay(gold, diamonds);
-}
-
-void RaceOutcomes::SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, bool isCrash) {
-    if (nextLevel) {
-        TheData().NextLevelDual(DualWinExp);
-    } else if (!isCrash) {
-        TheData().ClaimEXP(DualLossExp);
-    }
-    Pay(gold, diamonds);
-}
-
-// The diamonds go first, so that the save which the gold makes holds them too.
-void RaceOutcomes::Pay(int gold, int diamonds) {
-    TheData().OnDiamondChange(diamonds, false);
-    TheData().OnGoldChange(gold);
-}
-
-void RaceOutcomes::OnNextLevel() {
-    if (route.currentMode == ModeOption::Mission) TheData().NextLevelMission();
-    if (route.currentMode == ModeOption::Special) TheData().NextLevelSpecial();
-    if (route.currentMode == ModeOption::Challenge) TheData().NextLevelChallenge();
-}
-
-void RaceOutcomes::OnX3Gold(int gold) {
-    FirebaseLogger::ScreenWinX3(route.currentMode, ThePlayer().playerLevel, playingCarID());
-    TheData().OnGoldChange(gold);
-}
-
 void RaceOutcomes::LogRevive(LoseType loseType) {
-    if (!IsRaceMode(route.currentMode)) return;
-    FirebaseLogger::LevelRevive(route.currentMode, route.levelNumber(), playingCarID(), std::string{NameOf(loseType)});
+    if (!IsRaceMode(setup().currentMode)) return;
+    FirebaseLogger::LevelRevive(setup().currentMode, route.levelNumber(), setup().playingCarID(),
+                                std::string{NameOf(loseType)});
 }
 
 void RaceOutcomes::OnLoseEventAction() {
     ChangeStreak(TheData().levelResultDatas.eventResult, -1);
-    LockEvent();
+    route.LockEvent();
     route.PrepareGarage();
-}
-
-void RaceOutcomes::LockEvent() {
-    TheData().canPlayEvent = false;
-    ThePlayer().lastLoseEvent = Time::localNow() + EventLock;
 }
 
 }  // namespace nm

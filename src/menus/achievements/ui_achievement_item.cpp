@@ -102,10 +102,9 @@ void UIAchievementItem::AchievementSUbmitted(bool success, GameServicesError err
 }
 
 void UIAchievementItem::OnClaimSuccess() {
-    data.clampType = ClampType::CLAMPED;
+    const auto prizes = ClaimAchievement(data);
     ShowClaimState();
-    TheData().OnGoldChange(data.goldReward);
-    TheData().OnDiamondChange(data.gemReward);
+    for (const Prize& prize : prizes) Pay(prize);
     UIManager::ShowReward(data.goldReward, data.gemReward, 0, false);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "core/data/rules/revives.h"
 #include "core/ui/kit/kit.h"
 #include "engine/base/format.h"
@@ -55,8 +57,8 @@ void UILose::SetLostType(LoseType loseType, ModeOption mode, bool isReviveFree) 
     view.btnAds->icon.SetActive(!reviveFree);
     view.btnGem->SetText(offer);
     view.btnGem->icon.SetActive(isCrash());
-    view.priceGem->SetActive(ShowsRevivePrice(isCrash(), TheRoute().TimeReviveFree));
-    view.priceGem->text.SetText(fmt::format("x{}", TheRoute().PriceGemInLose));
+    view.priceGem->SetActive(ShowsRevivePrice(isCrash(), TheRoute().raceSetup().TimeReviveFree));
+    view.priceGem->text.SetText(fmt::format("x{}", TheRoute().raceSetup().PriceGemInLose));
     Tweens::Kill(view.btnGem->transform());
     view.btnGem->transform().SetLocalScale(0);
 }
@@ -96,7 +98,7 @@ void UILose::StartCountDown() {
 Sequence UILose::CountDown() {
     while (time > 0) {
         time -= Time::delta();
-        view.txtTimeCountDown->SetText(static_cast<int>(time));
+        view.txtTimeCountDown->SetText(static_cast<int>(std::ceil(time)));  // 0 only as it gives up
         view.progressCountDown->SetFill(time / TimeCountDown);
         co_await NextFrame();
     }
@@ -106,15 +108,7 @@ Sequence UILose::CountDown() {
 void UILose::OnRewardByGem() {
     if (isDecided) return;
     countDown.Stop();
-    RouteController& route = TheRoute();
-    switch (JudgeGemRevive(isCrash(), route.TimeReviveFree, route.PriceGemInLose, ThePlayer().diamondCollected)) {
-        case GemRevive::ShortOfGems: return ShowBuyFail();
-        case GemRevive::Free: route.UseFreeRevive(); break;
-        case GemRevive::Paid:
-            TheData().OnDiamondChange(-route.PriceGemInLose);
-            route.RaiseRevivePrice();
-            break;
-    }
+    if (TheRoute().PayGemRevive(isCrash()) == GemRevive::ShortOfGems) return ShowBuyFail();
     OnReward(currentType());
 }
 
@@ -127,7 +121,7 @@ void UILose::WatchAds() {
 
 void UILose::ShowBuyFail() {
     TheAds().HideMrec(MrecName::Mrec_End_Level);
-    const int missing = TheRoute().PriceGemInLose - ThePlayer().diamondCollected;
+    const int missing = TheRoute().raceSetup().PriceGemInLose - ThePlayer().diamondCollected;
     view.BuyFail->Show("NOT ENOUGH GEMS", fmt::format("You need {} more to go on.", missing), Sprite::Svg("gem_pile"));
 }
 

@@ -1,7 +1,6 @@
 #include "menus/home/free_nitro_card.h"
 
-#include <fmt/format.h>
-
+#include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_toast.h"
 #include "flow/ui_manager.h"
@@ -39,8 +38,7 @@ void FreeNitroCard::Refresh() {
     const DateTime now = Time::utcNow();
     const TimeSpan left = FreeNitro::TimeLeft(player, now);
     txtNitroOwner->SetText(TheData().nitroColection());
-    txtTimeCountDownNitroFree->SetText(
-        fmt::format("{:02}: {:02}: {:02}", left.hours(), left.minutes(), left.seconds()));
+    txtTimeCountDownNitroFree->SetText(Helpers::FormatTimeSpanToHour(left, ": "));
     iconTime->SetActive(!FreeNitro::IsFull(player));
     btnInforNitro->SetActive(FreeNitro::IsFull(player));
     btnClaimNitroFree->SetActive(FreeNitro::CanClaim(player, now));

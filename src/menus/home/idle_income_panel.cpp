@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/data/prize.h"
 #include "core/ui/kit/kit.h"
 #include "flow/ui_manager.h"
 #include "menus/common/managers.h"
@@ -26,7 +27,8 @@ IdleIncomePanel::IdleIncomePanel() {
     AddCaption(column, "hint", hint, Type::Small);
 
     const auto buttons = AddRow(column, "buttons", 28).Height(Theme::ButtonHeight);
-    const auto btnClaimGoldAds = AddButton(buttons, "btnClaimGoldAds", ButtonKind::Ad, fmt::format("+{}", FreeGold));
+    const auto btnClaimGoldAds =
+        AddButton(buttons, "btnClaimGoldAds", ButtonKind::Ad, fmt::format("+{}", FreeGoldByAd));
     AddImage(btnClaimGoldAds.Width(400), "coin", Sprite::Svg("coin")).Sized(56);
     btnClaimGoldAds->onClick.Connect(*this, &IdleIncomePanel::ClaimGoldByAds);
     btnClaimIdleIncome = AddButton(buttons, "btnClaimIdleIncome", ButtonKind::Primary, "CLAIM").Width(400);
@@ -51,7 +53,7 @@ void IdleIncomePanel::HideIdleIncome() {
 void IdleIncomePanel::OnClaimIdleIncome() {
     const int gold = IdleIncome::Claim(ThePlayer(), Time::utcNow());
     if (gold <= 0) return;
-    TheData().OnGoldChange(gold);
+    Pay({Currency::Gold, gold});
     UIManager::ShowReward(gold);
 }
 

@@ -8,8 +8,6 @@ namespace nm {
 // Pays the gold that has gathered since the last claim, and offers more for an ad.
 class IdleIncomePanel : public UiComponent {
 public:
-    static constexpr int FreeGold = 2000;
-
     IdleIncomePanel();
 
     void ShowIdleIncome() { SetActive(true); }

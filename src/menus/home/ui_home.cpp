@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/audio/music_manager.h"
+#include "core/data/prize.h"
 #include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_tool_tip.h"
@@ -97,7 +98,7 @@ void UIHome::Update() {
 void UIHome::CountIdleIncome() {
     const DateTime now = Time::utcNow();
     const TimeSpan time = IdleIncome::TimeAccrued(ThePlayer(), now);
-    ThePlayer().totalMinuteIdleIncome = IdleIncome::MinutesAccrued(ThePlayer(), now);
+    IdleIncome::CountMinutes(ThePlayer(), now);
     view.txtTimeCountIdleIncome->SetText(
         IsIdleIncomeFull() ? "Full"
                            : fmt::format("{:02} : {:02}: {:02}", time.hours(), time.minutes(), time.seconds()));
@@ -105,8 +106,8 @@ void UIHome::CountIdleIncome() {
 
 void UIHome::OnReward(ADTYPE reward) {
     if (reward != ADTYPE::FreeGoldHome) return;
-    TheData().OnGoldChange(IdleIncomePanel::FreeGold);
-    UIManager::ShowReward(IdleIncomePanel::FreeGold);
+    Pay({Currency::Gold, FreeGoldByAd});
+    UIManager::ShowReward(FreeGoldByAd);
 }
 
 void UIHome::Return() {

@@ -1,5 +1,6 @@
 #include "menus/result/after_result.h"
 
+#include "core/data/rules/race_rewards.h"
 #include "core/data/rules/unlocks.h"
 #include "core/ui/car_looks.h"
 #include "core/ui/ui_toast.h"
@@ -7,7 +8,6 @@
 #include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/rules/mode_unlocks.h"
-#include "menus/rules/race_rewards.h"
 
 namespace nm {
 
@@ -30,7 +30,7 @@ void AfterResult::CheckNewCar() {
 }
 
 void AfterResult::CheckNewMode() {
-    if (const ModeUnlock* unlock = FirstUnannouncedMode())
+    if (const ModeUnlock* unlock = FirstUnannouncedMode(TheData()))
         return UIManager::ShowUnlock(false, {}, unlock->picture, unlock->name);
     StartNextRace();
 }
@@ -39,12 +39,11 @@ void AfterResult::StartNextRace() {
     RouteController& route = TheRoute();
     if (!Application::reachable()) return route.PrepareGarage();
 
-    const int bet = StakeOf(route.currentMode, route.currentValueBetDual);
-    if (!CanStake(ThePlayer(), bet)) {
+    if (!CanStake(ThePlayer(), route.stake())) {
         UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
         return route.PrepareGarage();
     }
-    if (route.RestartLevel(false)) TheData().OnGoldChange(-bet);
+    route.RestartStakedLevel();
 }
 
 }  // namespace nm

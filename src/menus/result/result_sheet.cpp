@@ -56,7 +56,7 @@ ResultSheet ResultSheet::Challenge(const RaceFigures& race, const RaceRewards& r
 
 ResultSheet ResultSheet::Special(const RaceFigures& race, const RaceRewards& rewards) {
     ResultSheet sheet = BeginHarvest("MISSION COMPLETED!", race, rewards);
-    sheet.header = {"TIME REMAINING", "00:00"};
+    sheet.header = {"TIME REMAINING", Helpers::FormatSecondsUI(race.timeRemain)};
     return sheet;
 }
 

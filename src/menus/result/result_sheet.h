@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menus/rules/race_rewards.h"
+#include "core/data/rules/race_rewards.h"
 
 namespace nm {
 

@@ -1,8 +1,6 @@
 #include "menus/result/ui_complete.h"
 
 #include "core/audio/sound_fx.h"
-#include "core/data/rules/experience.h"
-#include "core/data/saturating.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_anim.h"
 #include "engine/platform/device.h"
@@ -12,25 +10,14 @@
 #include "menus/result/after_result.h"
 #include "menus/result/result_board.h"
 #include "menus/result/ui_gift_box.h"
-#include "services/game_services_manager.h"
 
 namespace nm {
 namespace {
 
-constexpr int GoldPerLeaderboardPoint = 10;
 constexpr float FadeSeconds = 0.15f;
 constexpr float StampVibration = 0.2f;
 constexpr float ShakeSeconds = 0.5f;
 constexpr Vec3 ShakeStrength{10, 10, 0};
-
-RewardRates CurrentRates() {
-    return RewardRates::Of(TheData().CurrentCar(), TheData().GetValueItemBoost(UPGRADE_TYPE::INCOME));
-}
-
-// The count by which every fifth mission becomes a Special level.
-void CountCompletion(ModeOption mode) {
-    if (TheRoute().currentMode == mode) AddSaturating(ThePlayer().completeCount, 1);
-}
 
 }  // namespace
 
@@ -41,45 +28,24 @@ UIComplete::UIComplete() {
     view.BtnReward->onClick.Connect(*this, &UIComplete::OnScaleReward);
 }
 
-void UIComplete::PrepareDataMission(const RaceFigures& race, int level, bool forLose) {
-    DataManager& data = TheData();
-    PlayerModel& player = data.player;
-    const LevelMissionData& mission = data.levelMissionData.listLevelMission.at(level - 1);
-    const bool isReplay = data.currentMissionIndex() < player.currentLevel;
-    const RaceRewards rewards =
-        forLose ? FailedMissionRewards(race, CurrentRates()) : MissionRewards(race, CurrentRates(), mission, isReplay);
-
-    if (!forLose) CountCompletion(ModeOption::Mission);
-    AddSaturating(player.missionPointCollected, rewards.totalGold() / GoldPerLeaderboardPoint);
-    AddSaturating(player.achievementSaveData.finishMissionCount, 1);
-    data.ClaimEXP(race.distance * MissionExpPerKilometre);
-    TheRoute().SaveDataComplete(rewards.totalGold(), rewards.gems, !forLose);
-    GameServicesManager::Instance()->SubmitUserPointScore(player.missionPointCollected, LeaderboardNames::UserPoint);
+void UIComplete::PrepareDataMission(const RaceFigures& race, const RaceRewards& rewards, bool forLose) {
     OnPrepareShow(ModeOption::Mission, ResultSheet::Mission(race, rewards, forLose));
 }
 
-void UIComplete::PrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType, int target) {
-    const RaceRewards rewards = ChallengeRewards(race, CurrentRates(), level);
-    TheRoute().SaveDataComplete(rewards.totalGold());
+void UIComplete::PrepareCompleteChallenge(const RaceFigures& race, const RaceRewards& rewards,
+                                          ChallengeType challengeType, int target) {
     OnPrepareShow(ModeOption::Challenge, ResultSheet::Challenge(race, rewards, challengeType, target));
 }
 
-void UIComplete::OnPrepareCompleteEndless(const RaceFigures& race) {
-    const RaceRewards rewards = EndlessRewards(race, CurrentRates());
-    TheRoute().SaveDataComplete(rewards.totalGold(), rewards.gems, false);
+void UIComplete::OnPrepareCompleteEndless(const RaceFigures& race, const RaceRewards& rewards) {
     OnPrepareShow(ModeOption::Endless, ResultSheet::Endless(race, rewards));
 }
 
-void UIComplete::OnPrepareCompleteSpeacialLevel(const RaceFigures& race) {
-    const RaceRewards rewards = SpecialRewards(race, CurrentRates());
-    CountCompletion(ModeOption::Special);
-    TheRoute().SaveDataComplete(rewards.totalGold(), rewards.gems);
+void UIComplete::OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards) {
     OnPrepareShow(ModeOption::Special, ResultSheet::Special(race, rewards));
 }
 
-void UIComplete::OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
-    const RaceRewards rewards = DualRewards(race, CurrentRates(), canWin, level, TheRoute().currentValueBetDual);
-    TheRoute().SaveDataCompleteDual(rewards.totalGold(), 0, canWin, isCrash);
+void UIComplete::OnPrepareCompleteDual(const RaceFigures& race, const RaceRewards& rewards, bool canWin, bool isCrash) {
     OnPrepareShow(ModeOption::Dual, ResultSheet::Dual(race, rewards, canWin));
     showGift = !isCrash;
 }
@@ -157,7 +123,7 @@ void UIComplete::OnHomeClick() {
 
 void UIComplete::OnNextClick() {
     if (!Leave()) return;
-    if (currentMode == ModeOption::Mission && !sheet.isFailure) TheRoute().isNextLevel = true;
+    if (currentMode == ModeOption::Mission && !sheet.isFailure) TheRoute().SetNextLevel(true);
     ShowPayout(sheet.rewards.totalGold());
 }
 
@@ -167,9 +133,7 @@ void UIComplete::OnScaleReward() {
 
 void UIComplete::OnReward(ADTYPE reward) {
     if (reward != ADTYPE::X3Gold || std::exchange(isTripled, true)) return;
-    const int booked = sheet.rewards.totalGold();
-    const int tripled = SaturatedInt(double{scaleAdsValue} * booked);
-    TheRoute().OnX3Gold(tripled - booked);
+    const int tripled = TheRoute().PayTripledGold(sheet.rewards.totalGold());
     if (Leave()) ShowPayout(tripled);
 }
 

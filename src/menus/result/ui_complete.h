@@ -11,19 +11,18 @@ class UIGiftBox;
 enum class ADTYPE;
 enum class ModeOption;
 
-// The result of every race but an Event. Preparing it books the result at once; it is shown later.
+// The result of every race but an Event. The flow has booked it when it is prepared; it is shown later.
 class UIComplete : public PopupBase {
 public:
-    static constexpr int scaleAdsValue = 3;
-
     UIComplete();
 
-    void PrepareDataMission(const RaceFigures& race, int level, bool forLose);
-    void PrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType, int target);
-    void OnPrepareCompleteEndless(const RaceFigures& race);
-    void OnPrepareCompleteSpeacialLevel(const RaceFigures& race);
+    void PrepareDataMission(const RaceFigures& race, const RaceRewards& rewards, bool forLose);
+    void PrepareCompleteChallenge(const RaceFigures& race, const RaceRewards& rewards, ChallengeType challengeType,
+                                  int target);
+    void OnPrepareCompleteEndless(const RaceFigures& race, const RaceRewards& rewards);
+    void OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards);
     // `isCrash`: it was given up on the fail screen.
-    void OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
+    void OnPrepareCompleteDual(const RaceFigures& race, const RaceRewards& rewards, bool canWin, bool isCrash);
 
     void OnHomeClick();
     void OnNextClick();

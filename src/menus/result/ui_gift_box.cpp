@@ -18,8 +18,6 @@ namespace nm {
 namespace {
 
 constexpr const char* ProcessKey = "gift_box_process";
-constexpr int Full = 100;
-constexpr int ProcessPerResult = 20;
 constexpr float FillSeconds = 0.5f;
 constexpr float AutoHideSeconds = 1.5f;
 constexpr float ShakeSeconds = 1.5f;
@@ -59,8 +57,8 @@ void UIGiftBox::OnDisable() {
 
 void UIGiftBox::OnShowGiftBox(Action onHide) {
     onHideComplete = std::move(onHide);
-    process = std::clamp(Preferences::GetInt(ProcessKey), 0, Full);
-    newProcess = std::min(process + ProcessPerResult, Full);
+    process = GiftGauge::FromStored(Preferences::GetInt(ProcessKey));
+    newProcess = GiftGauge::AfterResult(process);
 
     view.Reward->SetActive(false);
     view.progress->SetActive(true);
@@ -71,8 +69,8 @@ void UIGiftBox::OnShowGiftBox(Action onHide) {
 }
 
 void UIGiftBox::SetFill(float percent) {
-    view.boxFill->SetFill(percent / Full);
-    view.bar->SetFill(percent / Full);
+    view.boxFill->SetFill(percent / GiftGauge::Full);
+    view.bar->SetFill(percent / GiftGauge::Full);
 }
 
 void UIGiftBox::FillUp() {
@@ -80,7 +78,7 @@ void UIGiftBox::FillUp() {
     Tweens::Value(*this, process, newProcess, FillSeconds, [this](float percent) {
         SetFill(percent);
     }).OnComplete([this] {
-        if (newProcess == Full) return ShakeOpen();
+        if (GiftGauge::Opens(newProcess)) return ShakeOpen();
         Tweens::Delay(*this, AutoHideSeconds, [this] { OnHide(); });
     });
 }

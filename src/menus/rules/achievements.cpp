@@ -12,4 +12,9 @@ void AdvanceAchievement(AchievementModel& achievement, AchievementProgress progr
         achievement.clampType = ClampType::CANCLAMP;
 }
 
+std::array<Prize, 2> ClaimAchievement(AchievementModel& achievement) {
+    achievement.clampType = ClampType::CLAMPED;
+    return {Prize{Currency::Gold, achievement.goldReward}, Prize{Currency::Diamond, achievement.gemReward}};
+}
+
 }  // namespace nm

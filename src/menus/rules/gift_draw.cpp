@@ -54,4 +54,20 @@ void FitGift(const Gift& gift, CarModel& car, const Catalogues& catalogues) {
     catalogues.ApplyPartBonuses(car);
 }
 
+namespace GiftGauge {
+
+int FromStored(int stored) {
+    return std::clamp(stored, 0, Full);
+}
+
+int AfterResult(int gauge) {
+    return std::min(gauge + PerResult, Full);
+}
+
+bool Opens(int gauge) {
+    return gauge == Full;
+}
+
+}  // namespace GiftGauge
+
 }  // namespace nm

@@ -21,6 +21,19 @@ struct Gift {
     int partID = 0;
 };
 
+// The gauge that opens the box, in percent: each result fills a fifth of it, and a full one opens.
+namespace GiftGauge {
+
+constexpr int Full = 100;
+constexpr int PerResult = 20;
+
+// A stored value out of range counts as the nearer end.
+int FromStored(int stored);
+int AfterResult(int gauge);
+bool Opens(int gauge);
+
+}  // namespace GiftGauge
+
 // A part that the car can wear and does not own; nitro if there is none.
 Gift DrawGift(const CarModel& car, Random& random);
 // Gives the car that part, and fits it. Nitro is the caller's business.

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "menus/common/managers.h"
+#include "core/data/data_manager_base.h"
 
 namespace nm {
 namespace {
@@ -16,8 +16,11 @@ constexpr ModeUnlock Unlocks[]{
 
 }  // namespace
 
-int LevelOfMode(ModeOption mode) {
-    const GameConfig& config = TheData().gameConfig;
+bool HasReachedLevel(const PlayerModel& player, int level) {
+    return player.playerLevel >= level;
+}
+
+int LevelOfMode(const GameConfig& config, ModeOption mode) {
     switch (mode) {
         case ModeOption::Endless: return config.levelUnlockEndless;
         case ModeOption::Dual: return config.levelUnlockDual;
@@ -27,19 +30,19 @@ int LevelOfMode(ModeOption mode) {
     }
 }
 
-bool IsModeUnlocked(ModeOption mode) {
-    return ThePlayer().playerLevel >= LevelOfMode(mode);
+bool IsModeUnlocked(const GameConfig& config, const PlayerModel& player, ModeOption mode) {
+    return HasReachedLevel(player, LevelOfMode(config, mode));
 }
 
-const ModeUnlock* FirstUnannouncedMode() {
+const ModeUnlock* FirstUnannouncedMode(const DataManagerBase& data) {
     for (const ModeUnlock& unlock : Unlocks) {
-        if (IsModeUnlocked(unlock.mode) && !TheData().GetTutorialStatus(unlock.announced)) return &unlock;
+        const bool isOpen = IsModeUnlocked(data.gameConfig, data.player, unlock.mode);
+        if (isOpen && !data.GetTutorialStatus(unlock.announced)) return &unlock;
     }
     return nullptr;
 }
 
-int LevelOfTwoWay(ModeOption mode) {
-    const GameConfig& config = TheData().gameConfig;
+int LevelOfTwoWay(const GameConfig& config, ModeOption mode) {
     switch (mode) {
         case ModeOption::Challenge: return config.levelUnlockTwoWayChallenge;
         case ModeOption::PoliceChase: return config.levelUnlockTwoWayPoliceChase;
@@ -47,8 +50,8 @@ int LevelOfTwoWay(ModeOption mode) {
     }
 }
 
-bool IsTwoWayUnlocked(ModeOption mode) {
-    return ThePlayer().playerLevel >= LevelOfTwoWay(mode);
+bool IsTwoWayUnlocked(const GameConfig& config, const PlayerModel& player, ModeOption mode) {
+    return HasReachedLevel(player, LevelOfTwoWay(config, mode));
 }
 
 std::string ReachLevelText(int level) {

@@ -6,6 +6,10 @@
 
 namespace nm {
 
+class DataManagerBase;
+struct GameConfig;
+struct PlayerModel;
+
 // A mode that opens at a player level, and how the player is told.
 struct ModeUnlock {
     ModeOption mode;
@@ -15,14 +19,16 @@ struct ModeUnlock {
     int picture;        // likewise
 };
 
+// What a player level opens is open from that level on.
+bool HasReachedLevel(const PlayerModel& player, int level);
 // The player level that opens the mode.
-int LevelOfMode(ModeOption mode);
-bool IsModeUnlocked(ModeOption mode);
+int LevelOfMode(const GameConfig& config, ModeOption mode);
+bool IsModeUnlocked(const GameConfig& config, const PlayerModel& player, ModeOption mode);
 // Null if the player has heard of all that are open.
-const ModeUnlock* FirstUnannouncedMode();
+const ModeUnlock* FirstUnannouncedMode(const DataManagerBase& data);
 // The player level that opens two-way traffic in the mode.
-int LevelOfTwoWay(ModeOption mode);
-bool IsTwoWayUnlocked(ModeOption mode);
+int LevelOfTwoWay(const GameConfig& config, ModeOption mode);
+bool IsTwoWayUnlocked(const GameConfig& config, const PlayerModel& player, ModeOption mode);
 
 // "Reach level 6 to unlock".
 std::string ReachLevelText(int level);

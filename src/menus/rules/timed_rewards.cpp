@@ -37,6 +37,13 @@ int IdleIncome::MinutesAccrued(const PlayerModel& player, DateTime now) {
     return static_cast<int>(TimeAccrued(player, now).totalMinutes());
 }
 
+bool IdleIncome::CountMinutes(PlayerModel& player, DateTime now) {
+    const int minutes = MinutesAccrued(player, now);
+    if (minutes == player.totalMinuteIdleIncome) return false;
+    player.totalMinuteIdleIncome = minutes;
+    return true;
+}
+
 int IdleIncome::GoldAccrued(const PlayerModel& player, DateTime now) {
     return SaturatedInt(static_cast<double>(GoldPerMinute(player)) * MinutesAccrued(player, now));
 }

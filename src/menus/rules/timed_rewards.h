@@ -7,6 +7,9 @@ namespace nm {
 
 struct PlayerModel;
 
+// What the home screen's rewarded ad gives.
+constexpr int FreeGoldByAd = 2000;
+
 namespace FreeNitro {
 
 constexpr int MostHeld = 2;
@@ -30,6 +33,8 @@ int GoldPerMinute(const PlayerModel& player);
 // Since the last claim: none if the clock has been set back, and at most Longest.
 TimeSpan TimeAccrued(const PlayerModel& player, DateTime now);
 int MinutesAccrued(const PlayerModel& player, DateTime now);
+// Keeps the record's count of whole minutes up to date; true when it has changed.
+bool CountMinutes(PlayerModel& player, DateTime now);
 int GoldAccrued(const PlayerModel& player, DateTime now);
 // Empties the account and starts it again from now. Answers the gold that it held, for the caller to pay.
 int Claim(PlayerModel& player, DateTime now);

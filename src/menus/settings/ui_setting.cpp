@@ -61,7 +61,7 @@ void UISetting::OnContinueGame() {
 }
 
 void UISetting::BackToHome() {
-    if (TheRoute().currentMode == ModeOption::Event) TheRoute().LockEvent();
+    if (TheRoute().raceSetup().currentMode == ModeOption::Event) TheRoute().LockEvent();
     TheRoute().PrepareGarage();
 }
 

@@ -1,6 +1,7 @@
 #include "menus/setup/button_select_mode.h"
 
 #include "core/ui/kit/kit.h"
+#include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/rules/mode_unlocks.h"
 
@@ -75,7 +76,8 @@ ButtonSelectMode::ButtonSelectMode(ModeOption mode) : modeType(mode), mode(mode)
 }
 
 void ButtonSelectMode::UpdateStatus() {
-    const bool isUnlock = IsModeUnlocked(mode);
+    const GameConfig& config = TheData().gameConfig;
+    const bool isUnlock = IsModeUnlocked(config, ThePlayer(), mode);
     const bool isOpen = isUnlock && !CardOf(mode).isCommingSoon;
     modeType = isUnlock && !isOpen ? ModeOption::CommingSoon : mode;
 
@@ -84,7 +86,7 @@ void ButtonSelectMode::UpdateStatus() {
     scene->SetColor(isOpen ? Colors::White : Dimmed);
     emblem->SetColor(isOpen ? Colors::White : Dimmed.Shaded(1.5f));
     lock->SetSprite(Sprite::Svg(isUnlock ? "wrench" : "lock"));
-    txtStatus->SetText(isUnlock ? "Comming soon!" : "Unlock: Level " + std::to_string(LevelOfMode(mode)));
+    txtStatus->SetText(isUnlock ? "Comming soon!" : "Unlock: Level " + std::to_string(LevelOfMode(config, mode)));
 }
 
 }  // namespace nm

@@ -18,7 +18,7 @@ EndlessOption::EndlessOption(std::string_view name, Sprite icon, int levelUnlock
 }
 
 bool EndlessOption::isUnlock() const {
-    return ThePlayer().playerLevel >= levelUnlock;
+    return HasReachedLevel(ThePlayer(), levelUnlock);
 }
 
 void EndlessOption::UnlockStatus() {

@@ -1,14 +1,13 @@
 #include "menus/setup/popup_dual_challenge.h"
 
+#include "core/data/rules/race_rewards.h"
 #include "core/data/saturating.h"
 #include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_toast.h"
-#include "engine/base/random.h"
 #include "menus/common/drop_down.h"
 #include "menus/common/managers.h"
 #include "menus/common/player_summary.h"
-#include "menus/rules/race_rewards.h"
 
 namespace nm {
 
@@ -42,34 +41,27 @@ void PopupDualChallenge::PrepareShow() {
 }
 
 void PopupDualChallenge::FillChoices() {
-    view.selectBet->SetChoice(std::to_string(TheRoute().currentValueBetDual));
-    view.selectOpponents->SetChoice(std::to_string(TheRoute().currentNumberOpponentsDual));
-    view.txtPot->SetText(DualPot(TheRoute().currentValueBetDual));
+    view.selectBet->SetChoice(std::to_string(TheRoute().raceSetup().currentValueBetDual));
+    view.selectOpponents->SetChoice(std::to_string(TheRoute().raceSetup().currentNumberOpponentsDual));
+    view.txtPot->SetText(DualPot(TheRoute().raceSetup().currentValueBetDual));
 }
 
 void PopupDualChallenge::OnSelectBet(int valueBet) {
     if (!CanStake(ThePlayer(), valueBet))
         return UIToast::Toast("You don't have enough Gold to bet !", true, ToastType::Error);
-    TheRoute().currentValueBetDual = valueBet;
+    TheRoute().SetValueBetDual(valueBet);
     FillChoices();
 }
 
 void PopupDualChallenge::OnSelectOpponents(int numberOpponents) {
-    TheRoute().currentNumberOpponentsDual = numberOpponents;
+    TheRoute().SetNumberOpponentsDual(numberOpponents);
     FillChoices();
 }
 
 void PopupDualChallenge::OnRace() {
-    RouteController& route = TheRoute();
-    const int bet = route.currentValueBetDual;
-    if (!CanStake(ThePlayer(), bet))
+    if (!CanStake(ThePlayer(), TheRoute().raceSetup().currentValueBetDual))
         return UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
-    // A second tap must not redraw the road of the race that is loading.
-    if (route.isOnRace) return;
-
-    route.RandomLevel();
-    route.DrawDualWay();
-    if (route.StartLevel()) TheData().OnGoldChange(-bet);
+    TheRoute().StartDual();
 }
 
 }  // namespace nm

@@ -5,6 +5,7 @@
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/common/player_summary.h"
+#include "menus/rules/mode_unlocks.h"
 #include "menus/setup/endless_option.h"
 
 namespace nm {
@@ -25,16 +26,16 @@ float Mark(const std::map<Value, EndlessOption*>& cells, Value chosen) {
 PopupOptionEndless::PopupOptionEndless(UISelectLevel& uiSelectLevel, const SetupChoices& choices)
     : SetupPanel(uiSelectLevel), view(gameObject(), choices) {
     view.btnRace->onClick.Connect(*this, &PopupOptionEndless::OnRace);
-    Bind(view.maps, &RaceSetup::currentMap);
-    Bind(view.weathers, &RaceSetup::currentTheme);
-    Bind(view.ways, &RaceSetup::isOneWay);
+    Bind(view.maps, &RouteController::SetMap);
+    Bind(view.weathers, &RouteController::SetTheme);
+    Bind(view.ways, &RouteController::SetOneWay);
 }
 
-template <class Value, class Field>
-void PopupOptionEndless::Bind(const std::map<Value, EndlessOption*>& cells, Field field) {
+template <class Value>
+void PopupOptionEndless::Bind(const std::map<Value, EndlessOption*>& cells, void (RouteController::*choose)(Value)) {
     for (const auto& [value, cell] : cells) {
-        cell->onChosen.Connect(*this, [this, field, value] {
-            TheRoute().*field = value;
+        cell->onChosen.Connect(*this, [this, choose, value] {
+            (TheRoute().*choose)(value);
             MarkChoices();
         });
     }
@@ -54,18 +55,18 @@ void PopupOptionEndless::PrepareShow() {
 }
 
 void PopupOptionEndless::FillData() {
-    RaceSetup& race = TheRoute();
-    race.currentMap = MapOption::Desert;
-    race.currentTheme = ThemeOption::Day;
-    race.isOneWay = true;
-    view.ways.at(false)->levelUnlock = TheData().gameConfig.levelUnlockTwoWayEndLess;
+    RouteController& route = TheRoute();
+    route.SetMap(MapOption::Desert);
+    route.SetTheme(ThemeOption::Day);
+    route.SetOneWay(true);
+    view.ways.at(false)->levelUnlock = LevelOfTwoWay(TheData().gameConfig, ModeOption::Endless);
     MarkChoices();
 }
 
 void PopupOptionEndless::MarkChoices() {
-    RaceSetup& race = TheRoute();
+    const RaceSetup& race = TheRoute().raceSetup();
     Mark(view.maps, race.currentMap);
-    race.valueBonusIncomeEndless = Mark(view.weathers, race.currentTheme) + Mark(view.ways, race.isOneWay);
+    TheRoute().SetValueBonusIncomeEndless(Mark(view.weathers, race.currentTheme) + Mark(view.ways, race.isOneWay));
     view.txtBonus->SetText("+" + ToText(race.valueBonusIncomeEndless) + "%");
 
     // Each picture shows what choosing it would give.

@@ -8,6 +8,7 @@
 namespace nm {
 
 class EndlessOption;
+class RouteController;
 
 // The choice of the map, the weather and the traffic of an Endless run, beside the player's Endless record.
 class PopupOptionEndless : public SetupPanel {
@@ -30,9 +31,9 @@ private:
 
     void PrepareShow() override;
     void FillData();
-    // Makes each cell write its value into that field of the race.
-    template <class Value, class Field>
-    void Bind(const std::map<Value, EndlessOption*>& cells, Field field);
+    // Makes each cell choose its value for the race through that setter.
+    template <class Value>
+    void Bind(const std::map<Value, EndlessOption*>& cells, void (RouteController::*choose)(Value));
     void MarkChoices();
 
     View view;

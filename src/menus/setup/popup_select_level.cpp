@@ -113,7 +113,7 @@ void PopupSelectLevel::OnCarChange(int index) {
 }
 
 void PopupSelectLevel::OnRace() {
-    TheRoute().isNextLevel = false;
+    TheRoute().SetNextLevel(false);
     TheRoute().StartLevel();
 }
 

@@ -44,7 +44,7 @@ void PopupSelectMode::PrepareShow() {
 }
 
 void PopupSelectMode::ShowCompleted() {
-    const ModeUnlock* unlock = FirstUnannouncedMode();
+    const ModeUnlock* unlock = FirstUnannouncedMode(TheData());
     if (!unlock) return;
     TheData().SetTutorialDone(unlock->announced);
     UIToast::Toast(unlock->toast);
@@ -58,7 +58,8 @@ void PopupSelectMode::BackToHome() {
 void PopupSelectMode::OnSelectMode(const ButtonSelectMode& button) {
     const ModeOption mode = button.modeType;
     if (mode == ModeOption::CommingSoon) return ShowNotice("Calm down, it's coming soon!");
-    if (!IsModeUnlocked(mode)) return ShowNotice(ReachLevelText(LevelOfMode(mode)));
+    const GameConfig& config = TheData().gameConfig;
+    if (!IsModeUnlocked(config, ThePlayer(), mode)) return ShowNotice(ReachLevelText(LevelOfMode(config, mode)));
     uiSelectLevel.OnSelectedMode(mode);
 }
 

@@ -10,11 +10,11 @@ namespace nm {
 namespace {
 
 int LevelUnlockTwoWay() {
-    return LevelOfTwoWay(TheRoute().currentMode);
+    return LevelOfTwoWay(TheData().gameConfig, TheRoute().raceSetup().currentMode);
 }
 
 bool CanSelectTwoWay() {
-    return IsTwoWayUnlocked(TheRoute().currentMode);
+    return IsTwoWayUnlocked(TheData().gameConfig, ThePlayer(), TheRoute().raceSetup().currentMode);
 }
 
 Cell* AddWay(Parent parent, std::string name, bool isOneWay) {
@@ -43,7 +43,7 @@ void PopupSelectWay::OnSelectWay(bool isOneWay) {
     if (!isOneWay && !CanSelectTwoWay())
         return UIToast::Toast(ReachLevelText(LevelUnlockTwoWay()), false, ToastType::Error);
     TheRoute().RandomLevel();
-    TheRoute().isOneWay = isOneWay;
+    TheRoute().SetOneWay(isOneWay);
     TheRoute().StartLevel();
 }
 

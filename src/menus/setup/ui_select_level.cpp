@@ -42,7 +42,7 @@ void UISelectLevel::ShowStart() {
 
 void UISelectLevel::ShowCompleted() {
     ShowBanner(false);
-    TheRoute().isNextLevel = false;
+    TheRoute().SetNextLevel(false);
 }
 
 void UISelectLevel::HideStart() {
@@ -59,7 +59,7 @@ void UISelectLevel::ShowSelectMode() {
 }
 
 void UISelectLevel::OnSelectedMode(ModeOption modeOption) {
-    TheRoute().currentMode = modeOption;
+    TheRoute().SetMode(modeOption);
     panels[Modes]->Close([this, modeOption] {
         switch (modeOption) {
             case ModeOption::Mission: return panels[Missions]->Open();

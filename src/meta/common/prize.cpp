@@ -4,7 +4,6 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
-#include "core/data/saturating.h"
 #include "core/ui/kit/theme.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
@@ -32,40 +31,6 @@ const CurrencyLook& LookOf(Currency currency) {
 
 }  // namespace
 
-// These four count gold, diamonds and nitro from 0, as Currency does.
-Currency CurrencyOf(DailyRewardType type) {
-    return static_cast<Currency>(type);
-}
-
-Currency CurrencyOf(GachaType type) {
-    return static_cast<Currency>(type);
-}
-
-Currency CurrencyOf(ShopCurrencyItemEvent type) {
-    return static_cast<Currency>(type);
-}
-
-Currency CurrencyOf(TypeFreeGift type) {
-    return static_cast<Currency>(type);
-}
-
-Currency CurrencyOf(DAILYQUESTREWARD_TYPE type) {
-    switch (type) {
-        case DAILYQUESTREWARD_TYPE::GEM: return Currency::Diamond;
-        case DAILYQUESTREWARD_TYPE::NITRO: return Currency::Nitro;
-        case DAILYQUESTREWARD_TYPE::SPIN: return Currency::Spin;
-        default: return Currency::Gold;
-    }
-}
-
-Currency CurrencyOf(EventRewardType type) {
-    switch (type) {
-        case EventRewardType::DIMOND: return Currency::Diamond;
-        case EventRewardType::SPIN: return Currency::Spin;
-        default: return Currency::Gold;
-    }
-}
-
 Sprite IconOf(Currency currency) {
     return Sprite::Svg(LookOf(currency).icon);
 }
@@ -76,17 +41,6 @@ Sprite HeapOf(Currency currency) {
 
 Color ColorOf(Currency currency) {
     return LookOf(currency).color;
-}
-
-void Pay(const Prize& prize) {
-    DataManager& data = TheData();
-    switch (prize.currency) {
-        case Currency::Gold: return data.OnGoldChange(prize.amount);
-        case Currency::Diamond: return data.OnDiamondChange(prize.amount);
-        case Currency::Nitro: data.AddNitro(prize.amount); break;
-        case Currency::Spin: AddSaturating(data.player.freeSpin, prize.amount); break;
-    }
-    data.Save();
 }
 
 void Announce(const Prize& prize) {

@@ -32,7 +32,7 @@ void PopDailyQuest::Update() {
         TheData().SelectDailyQuest();
         Rebuild();
     }
-    view.txtTimeCountDown->SetText(Helpers::FormatTimeSpanToMinute(NextQuestReset(ThePlayer()) - now));
+    view.txtTimeCountDown->SetText(Helpers::FormatTimeSpanToHour(TimeToNewQuests(ThePlayer(), now)));
 }
 
 void PopDailyQuest::Rebuild() {

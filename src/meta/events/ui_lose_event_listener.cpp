@@ -36,12 +36,12 @@ void UILoseEventListener::_OnDisable() {
 }
 
 void UILoseEventListener::LiftLock() {
-    ThePlayer().lastLoseEvent = {};
+    TheRoute().LiftEventLock();
 }
 
 void UILoseEventListener::OnUpdateEventTimer(bool canPlay, TimeSpan timer) {
     ShowLocked(!canPlay);
-    eventCountText->SetText(canPlay ? "" : Helpers::FormatTimeSpanToMinute(timer));
+    eventCountText->SetText(canPlay ? "" : Helpers::FormatTimeSpanToHour(timer));
     onUpdateEventLoseTimer.Emit(canPlay, eventCountText->text());
 }
 

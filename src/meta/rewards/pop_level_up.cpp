@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_fx.h"
 #include "core/data/data_manager.h"
+#include "core/data/prize.h"
 #include "core/data/saturating.h"
 #include "core/ui/text_extension.h"
 #include "core/ui/ui_anim.h"
@@ -90,8 +91,8 @@ void PopLevelUp::OnClaimX2() {
 
 void PopLevelUp::OnReward(ADTYPE purpose) {
     if (purpose != ADTYPE::X2RewardLevelUp || closing()) return;
-    TheData().OnDiamondChange(currentDiamondReward);
-    TheData().OnGoldChange(currentGoldReward);
+    Pay({Currency::Diamond, currentDiamondReward});
+    Pay({Currency::Gold, currentGoldReward});
     CloseIntoReward(2);
 }
 

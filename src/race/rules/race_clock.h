@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/data/game_enums.h"
 
 namespace nm {
@@ -34,8 +36,8 @@ public:
     bool isOver() const { return hasLimit && raceTime >= maxTime; }
     float shownTime() const { return hasLimit ? timeRemain() : raceTime; }
     bool leavesTimeToLearn() const { return !hasLimit || timeRemain() >= maxTime * LeastShareToLearn; }
-    // What a result is paid for: a second, if none was left.
-    float timeToSpare() const { return timeRemain() > 0 ? timeRemain() : 1; }
+    // What a result shows and pays for: a race whose clock ran out had none left.
+    float timeLeft() const { return std::max(timeRemain(), 0.f); }
 };
 
 }  // namespace nm

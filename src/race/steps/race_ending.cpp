@@ -164,8 +164,7 @@ void RaceEnding::CompleteEndless() {
 }
 
 void RaceEnding::OnLose_Mission() {
-    UIManager::OnPrepareCompleteMission(Figures(), race.data.currentMissionIndex(), true);
-    UIManager::ShowComplete();
+    race.route.OnGiveUpMission(Figures());
 }
 
 RaceFigures RaceEnding::Figures() const {
@@ -174,7 +173,7 @@ RaceFigures RaceEnding::Figures() const {
             .diamondCollected = race.pickups.diamondCollected(),
             .timeHighSpeed = clock.highSpeed.total,
             .distance = race.distance() / MetresPerKilometre,
-            .timeRemain = clock.timeToSpare(),
+            .timeRemain = clock.timeLeft(),
             .timePlay = clock.raceTime,
             .point = static_cast<float>(race.points()),
             .reward = race.scoring.endlessReward.rewardSum()};
@@ -191,7 +190,7 @@ RaceEnding::Standings RaceEnding::Rank(bool gaveUp) const {
         const float metresLeft = std::max(race.roadSpawn.levelLength - rivalDistance, 1.f);
         rivalTime += metresLeft / race.aiPlayer->vehicleController.maxSpeedForward;
     }
-    const FakeInfor& rival = race.route.aiFakeInfor;
+    const FakeInfor& rival = race.route.raceSetup().aiFakeInfor;
     return {canWin,
             {leads ? 1 : 2, race.data.player.namePlayer, raceTime, PlayerHelper::playerFlag()},
             {leads ? 2 : 1, rival.aiPlayerName, rivalTime, rival.aiPlayerFlag}};

@@ -85,7 +85,8 @@ void RaceScoring::OnMissionDistance(float distance) {
 
 void RaceScoring::EndlessRewardFunc() {
     const bool doubled = race.pickups.isActive(ItemType::X2REWARD);
-    const float bonus = race.data.GetValueItemBoost(UPGRADE_TYPE::INCOME) + race.route.valueBonusIncomeEndless;
+    const float bonus =
+        race.data.GetValueItemBoost(UPGRADE_TYPE::INCOME) + race.route.raceSetup().valueBonusIncomeEndless;
     endlessReward.Accrue(race.distance(), bonus, doubled);
     race.hud.SetGoldBonusDistanceText(std::to_string(CeilToInt(endlessReward.rewardSum())), doubled);
 }

@@ -50,7 +50,7 @@ RaceStart::RaceStart(GameRaceController& race, const RaceLink& link, const RaceS
       roadOrder{.mode = race.currentMode,
                 .raceScene = stage.raceScene,
                 .theme = stage.theme,
-                .oneWay = race.route.isOneWay,
+                .oneWay = race.route.raceSetup().isOneWay,
                 .distanceFromStartPoint = race.tuning.distanceFromStartPoint,
                 .GetNextWaypoint = [this] { return GetNextWaypoint(); }} {}
 
@@ -90,7 +90,7 @@ WaypointPath RaceStart::GetNextWaypoint() {
 
 const CarModel& RaceStart::GetCarModel() {
     DataManager& data = race.data;
-    if (race.currentMode == ModeOption::Mission && std::exchange(race.route.isTrySupperCar, false)) {
+    if (race.currentMode == ModeOption::Mission && race.route.TakeTrySuperCar()) {
         isUseSupperCar = true;
         return PickSuperCar(data.carData, data.CurrentCar());
     }
@@ -169,7 +169,7 @@ void RaceStart::SpawnAIPlayer(const CarModel& model) {
     const float factor = RivalSpeedFactor(data.aiGameLevel, race.tuning, form.winStreak(), extra);
 
     race.aiPlayer = &SpawnRivalCar(gameObject(), OrderFor(model), *race.player, *race.currentCarModel, factor);
-    race.hud.ShowRivalTag(race.route.aiFakeInfor, race.aiPlayer->transform());
+    race.hud.ShowRivalTag(race.route.raceSetup().aiFakeInfor, race.aiPlayer->transform());
     if (model.carClass == CarClass::SS) DropFromTheSky(*race.aiPlayer);
     DrawAlongside(*race.aiPlayer);
 }

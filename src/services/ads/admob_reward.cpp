@@ -60,6 +60,8 @@ void AdmobReward::RegisterHandlers() {
         Debug("Admob reward show fail, message: {}", error.message);
         FirebaseLogger::RewardShowFail(name, currentPlacement, manager.CurrentLevel(), manager.CurrentMode, error.code);
         Finish();
+        // The player is told, as when no ad had loaded, and may ask again.
+        manager.RewardNotReady(rewardName);
     });
     ReportRevenueOf(rewardedAd->onPaid);
 }

@@ -82,7 +82,7 @@ void AdsController::StartSdk(Action onStarted) {
 }
 
 void AdsController::SetConsent(bool given) {
-    consentWithdrawn = !given;
+    adsDeclined = !given;
     if (given) return;
     HideMrec();
     HideSmallBanner();

@@ -47,6 +47,8 @@ public:
     // A rewarded ad has paid. Listen while enabled, and grant only for your own purpose.
     Signal<ADTYPE> OnRewardComplete;
     Signal<> OnRewardNotReady, OnRewardLoaded, OnRewardLoadFail;
+    // A rewarded ad was asked for, and none comes because the player has declined ads.
+    Signal<> OnRewardDeclined;
     Signal<> OnFirstAdsLoaded;  // both start-up loads have ended, well or not
     Signal<> OnInterLoaded, OnInterFailed;
     Signal<MrecName> OnMrecLoaded, OnMrecFail;
@@ -59,14 +61,16 @@ public:
     void InitIronsource(Action onComplete) { Call(onComplete); }
     void LoadAdmobAds();
     // Only once the SDK has started, which takes the player's consent, and for as long as that stands.
-    bool canRequestAds() const { return sdkStarted && !consentWithdrawn; }
+    bool canRequestAds() const { return sdkStarted && !adsDeclined; }
     void SetConsent(bool given);
+    // The player has declined ads, at the start or later in the privacy options.
+    bool AdsDeclined() const { return adsDeclined; }
     void UpdateCamera(Camera&) {}
 
     // Switches, read anew on every use.
     bool RemoveAds() const;    // by the player: stops every format but rewarded ads
     bool DisabledAds() const;  // from afar: stops every format
-    bool AdsAllowed() const { return !RemoveAds() && !DisabledAds() && !consentWithdrawn; }
+    bool AdsAllowed() const { return !RemoveAds() && !DisabledAds() && !adsDeclined; }
     bool UseAdmobInter() const;
     bool UseAdmobInterSplash() const;
     bool UseAdmobReward() const;
@@ -85,7 +89,8 @@ public:
     bool PreloadInterDefault() const;
     void LoadAdmobInter(InterName name);
 
-    // Rewarded ads. The grant comes through OnRewardComplete, in the frame in which the ad closes.
+    // Rewarded ads. The grant comes through OnRewardComplete, in the frame in which the ad closes. Every offer asks
+    // here, so that a player who has declined ads is told so in one way, whichever screen makes the offer.
     void ShowReward(ADTYPE adType, Action onSuccess = nullptr);
     bool IsRewardReady() const;
     bool IsRewardLoading() const;
@@ -169,7 +174,7 @@ private:
     std::unique_ptr<AppOpenUnit> appOpen;
 
     bool sdkStarted = false;
-    bool consentWithdrawn = false;
+    bool adsDeclined = false;
     bool loadAllAds = false;
     int adCount = 0;  // of start-up reports
     bool firstStart = true;

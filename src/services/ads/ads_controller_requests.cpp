@@ -85,6 +85,7 @@ void AdsController::LoadAdmobInter(InterName name) {
 }
 
 void AdsController::ShowReward(ADTYPE adType, Action onSuccess) {
+    if (adsDeclined) return OnRewardDeclined.Emit();
     currentAdType = adType;
     if (settings.Mediation == AD_MEDIATION::MAX) return Call(onSuccess);
     AdmobReward* unit = Find(RewardAds, RewardName::Reward_Default);

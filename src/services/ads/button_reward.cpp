@@ -36,7 +36,7 @@ void ButtonReward::ShowReward() {
     AdsController* ads = AdsController::Instance();
     if (!ads || rewardLoading) return;
     FirebaseLogger::ClickButton(name(), 0);
-    if (ads->IsRewardReady()) {
+    if (ads->IsRewardReady() || ads->AdsDeclined()) {
         ads->ShowReward(adType);
     } else if (!ads->PreloadRewardDefault()) {
         ads->LoadAdmobReward(RewardName::Reward_Default);

@@ -48,6 +48,7 @@ Sequence UMP::DOGatherConsent(Sequence onCanRequestAd) {
 
     FirebaseLogger::RegularEvent("ump_status_" + statusName());
     LogStatus("");
+    OnConsentChanged.Emit(!AdsDeclined());
     if (!CanRequestAds()) {
         OnAdsRefused.Emit();
     } else if (const Sequence step = std::move(OnCanRequestAd)) {
@@ -102,7 +103,7 @@ void UMP::ShowPrivacyOptionsForm(Ref<Button> privacyButton, ConsentSdk::Callback
         if (!error) {
             if (privacyButton) privacyButton->SetInteractable(consent.privacyOptionsRequired());
             Log::Info("{}Showing privacy options form - SUCCESS", logPrefix);
-            OnConsentChanged.Emit(CanRequestAds());
+            OnConsentChanged.Emit(!AdsDeclined());
             RunWaitingStep();
         }
         Call(onComplete, error);

@@ -20,10 +20,12 @@ public:
     bool HasUnknownError = false;
     // A request has ended without leave to ask for ads, so nobody should wait for one.
     Signal<> OnAdsRefused;
-    // The player has answered again in the privacy options: whether ads are allowed now.
+    // The player's answer is known, at the start or again in the privacy options: whether they allow ads.
     Signal<bool> OnConsentChanged;
 
     bool CanRequestAds() const { return consent.canRequestAds(); }
+    // The player has answered, and would rather see no ads.
+    bool AdsDeclined() const { return consent.status() == ConsentStatus::Obtained && !CanRequestAds(); }
     // The form is on screen. Whatever counts time for the player waits meanwhile, for nobody is watching it.
     static bool IsAsking() { return Instance() && Instance()->asking; }
 

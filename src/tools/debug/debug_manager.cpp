@@ -1,6 +1,7 @@
 #include "tools/debug/debug_manager.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/prize.h"
 #include "core/ui/kit/buttons.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/format.h"
@@ -55,10 +56,9 @@ void DebugManager::UnlockAll() {
 }
 
 void DebugManager::OnAddGold() {
-    DataManager* data = LoadedData();
-    if (!data) return;
-    data->OnGoldChange(GiftGold);
-    data->OnDiamondChange(GiftDiamonds);
+    if (!LoadedData()) return;
+    Pay({Currency::Gold, GiftGold});
+    Pay({Currency::Diamond, GiftDiamonds});
     onMoneyAdded.Emit();
 }
 

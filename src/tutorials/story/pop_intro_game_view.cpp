@@ -35,11 +35,13 @@ void PopIntroGame::View::Arrange(bool overRace) {
     const Widget speech{bubble->rectTransform()};
     const Widget words{*txtConversation};
     if (overRace) {
-        stage.At(Anchor::Top, 0, 132).Sized(1120, 216);
-        Widget{*imageWomen}.Sized(174, 232).CenterX(-462).Bottom();
-        Widget{*imageMen}.Sized(174, 232).CenterX(462).Bottom();
-        speech.Sized(880, 164).Bottom(14);
-        words.Fill(40, 40, 40, 24).FontSize(38);
+        // Under the race's top row of readouts, whose lowest, a rival's progress, ends at 240; between its side
+        // columns, which reach 302 in from either edge; and above the road ahead, which the talk leaves running.
+        stage.At(Anchor::Top, 0, 256).Sized(1120, 184);
+        Widget{*imageWomen}.Sized(150, 200).CenterX(-474).Bottom();
+        Widget{*imageMen}.Sized(150, 200).CenterX(474).Bottom();
+        speech.Sized(904, 148).Bottom(14);
+        words.Fill(36, 30, 36, 20).FontSize(36);
     } else {
         stage.Fill();
         Widget{*imageWomen}.Sized(600, 800).CenterX(-660).Bottom();
@@ -48,7 +50,7 @@ void PopIntroGame::View::Arrange(bool overRace) {
         words.Fill(48, 56, 48, 56).FontSize(44);
     }
     backGround->style.radius = overRace ? 32 : 0;
-    bubbleSway = overRace ? 104 : 60;
+    bubbleSway = overRace ? 92 : 60;
     // In a race, Space is the handbrake.
     btnSkip->SetKey(overRace ? Key::Enter : Key::Space);
     Widget{*hint}.Bottom(overRace ? 8 : 16)->SetText(overRace ? "Tap or Enter" : "Tap or press Space");

@@ -138,18 +138,42 @@ TEST_F(Screens, ACoveringShowComesAFrameLaterOnTopAndAToastDoesNotCancelIt) {
     EXPECT_EQ(ui.PopupStack().size(), 1u);
 }
 
-TEST_F(Screens, AToastHidesThreeGameSecondsAfterTheLastOne) {
+// A race that a lesson slows or stops keeps a toast up no longer than a menu does.
+TEST_F(Screens, AToastHidesThreeRealSecondsAfterTheLastOne) {
     UIToast::Toast("first", true, ToastType::MuteSound);
     Run(1);
+    Time::SetScale(0);
     UIToast::Toast("second", false, ToastType::MuteSound, true);
     Run(2.8f);
-    Time::SetScale(0);
-    Run(5);
     EXPECT_THAT(VisibleTexts(), ElementsAre("second"));
     EXPECT_TRUE(Helpers::isOverUI());
-    Time::SetScale(1);
     Run(0.5f);
     EXPECT_FALSE(IsUp(toast));
+}
+
+TEST_F(Screens, AToastMakesWayForATitleThatComesUpUnderItAndForReadoutsUnderAShade) {
+    const auto title = AddText(home, "title", "STEER INTO ITS SIDE", Type::Overlay).At(Anchor::Top, 0, Theme::ToastTop);
+    const auto readout =
+        AddText(home, "readout", "LEVEL PROGRESS: 60%", Type::Label).At(Anchor::Top, 0, Theme::ToastTop);
+    const auto shade = AddPanel(home, "shade", {.top = Theme::Ink.WithAlpha(0.7f)}).Blocking();
+    for (GameObject* part : {&title->gameObject(), &readout->gameObject(), &shade->gameObject()})
+        part->SetActive(false);
+    ScreenStack::ShowPopup<Home>();
+    Run(0.5f);
+    UIToast::Toast("Nice!", true, ToastType::MuteSound);
+    Run(0.5f);
+    title->SetActive(true);
+    Step(2);
+    EXPECT_THAT(UiInspection::LayoutFaults(), IsEmpty()) << "a lesson's title came up under it";
+
+    // As a lesson shades the race's readouts, which are then out of play but can still be read.
+    title->SetActive(false);
+    readout->SetActive(true);
+    shade->SetActive(true);
+    UIToast::Toast("Nice!", true, ToastType::MuteSound);
+    Run(0.5f);
+    const auto bounds = [](const GameObject& object) { return RectTransform::Of(object)->canvasBounds(); };
+    EXPECT_TRUE(bounds(*toast.gameObject().Find("backGround")).Intersection(bounds(readout->gameObject())).empty());
 }
 
 TEST_F(Screens, AnElementSlidesAndGrowsAndAShowOvertakesAHide) {
@@ -218,7 +242,9 @@ TEST(UiTexts, TimesDistancesAndColours) {
         {Helpers::FormatSecondsUI(65.437f), "01:05"},
         {Helpers::FormatSecondsForProfile(3725.9f), "01h 02m 05s"},
         {Helpers::FormatTimeSpanToHour(span), "26:03:04"},
-        {Helpers::FormatTimeSpanToMinute(span), "02:03:04"},
+        {Helpers::FormatTimeSpanToHour(span - TimeSpan::FromSeconds(0.5), ": "), "26: 03: 04"},
+        {Helpers::FormatTimeSpanToHour(TimeSpan::FromSeconds(0.01)), "00:00:01"},
+        {Helpers::FormatTimeSpanToHour(TimeSpan{} - span), "00:00:00"},
         {Helpers::FormatDistance(1.5f), "01.50km"},
         {Helpers::FormatHighSpeed(2.25f), "2.2 sec"},
         {Helpers::FormatHighSpeed(3), "3 sec"},

@@ -145,7 +145,7 @@ void Drive(Playtest& playtest, std::optional<float> seconds) {
     RaceBot bot;
     const int frames = RoundToInt(seconds.value_or(LongestRace) / Engine::FrameLength);
     for (int frame = 0; frame < frames && IsRaceOn(); ++frame) {
-        const bool isEndless = TheRoute().currentMode == ModeOption::Endless;
+        const bool isEndless = TheRoute().raceSetup().currentMode == ModeOption::Endless;
         bot.reckless = !seconds && isEndless && frame * Engine::FrameLength > EndlessStamina;
         bot.Act();
         playtest.Step();

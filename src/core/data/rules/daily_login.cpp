@@ -14,4 +14,11 @@ void TakeLoginDay(PlayerModel& player, DateTime now) {
     player.canClaimDailyReward = false;
 }
 
+void RenewFreeGifts(PlayerModel& player) {
+    if (player.lastClaimFree >= NextLoginDay(player)) return;
+    player.freeSpin = 1;
+    player.indexFreeGiftCanClaim = 1;
+    player.lastClaimFree = NextLoginDay(player);
+}
+
 }  // namespace nm

@@ -62,8 +62,12 @@ void CatchUpQuestReset(PlayerModel& player, DateTime now) {
     if (NextQuestReset(player) <= today) player.lastResetDailyQuest = today;
 }
 
+TimeSpan TimeToNewQuests(const PlayerModel& player, DateTime now) {
+    return std::max(NextQuestReset(player) - QuestResetLead - now, TimeSpan{});
+}
+
 bool BookQuestReset(PlayerModel& player, DateTime now) {
-    if (NextQuestReset(player) - now > QuestResetLead) return false;
+    if (TimeToNewQuests(player, now) > TimeSpan{}) return false;
     player.lastResetDailyQuest = (now + QuestResetLead).date();
     return true;
 }

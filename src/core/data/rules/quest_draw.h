@@ -31,6 +31,8 @@ constexpr TimeSpan QuestResetLead = TimeSpan::FromSeconds(1);
 DateTime NextQuestReset(const PlayerModel& player);
 // A reset left behind on an earlier day is booked for today; the set stays as it is.
 void CatchUpQuestReset(PlayerModel& player, DateTime now);
+// Until the next set is drawn; none once it is due.
+TimeSpan TimeToNewQuests(const PlayerModel& player, DateTime now);
 // True when a new set is due now; the reset is then booked for the day that the set is drawn for.
 bool BookQuestReset(PlayerModel& player, DateTime now);
 

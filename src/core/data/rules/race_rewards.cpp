@@ -1,4 +1,4 @@
-#include "menus/rules/race_rewards.h"
+#include "core/data/rules/race_rewards.h"
 
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/progression_data.h"
@@ -62,6 +62,10 @@ int RaceRewards::totalGold() const {
 
 int HighSpeedGold(float seconds) {
     return Times(RoundToInt(seconds), GoldPerHighSpeedSecond);
+}
+
+int TripledGold(int booked) {
+    return Times(booked, scaleAdsValue);
 }
 
 int DualPot(int bet) {

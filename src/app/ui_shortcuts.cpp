@@ -1,4 +1,5 @@
-// UIManager's shortcuts. This is the one file of a feature that sees every screen, so that the others need not.
+// UIManager's shortcuts. They are the one place that sees every screen, and live above the features so that no
+// feature needs to.
 
 #include "core/data/data_manager.h"
 #include "engine/ui/ui_rehearsal.h"
@@ -142,25 +143,25 @@ void UIManager::ShowLose(LoseType loseType, ModeOption mode, bool reviveFree) {
     ShowPopup<UILose>({.onShowStart = [=] { The<UILose>().SetLostType(loseType, mode, reviveFree); }});
 }
 
-void UIManager::OnPrepareCompleteMission(const RaceFigures& race, int level, bool forLose) {
-    The<UIComplete>().PrepareDataMission(race, level, forLose);
+void UIManager::OnPrepareCompleteMission(const RaceFigures& race, const RaceRewards& rewards, bool forLose) {
+    The<UIComplete>().PrepareDataMission(race, rewards, forLose);
 }
 
-void UIManager::OnPrepareCompleteSpeacialLevel(const RaceFigures& race) {
-    The<UIComplete>().OnPrepareCompleteSpeacialLevel(race);
+void UIManager::OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards) {
+    The<UIComplete>().OnPrepareCompleteSpeacialLevel(race, rewards);
 }
 
-void UIManager::OnPrepareCompleteDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
-    The<UIComplete>().OnPrepareCompleteDual(race, canWin, level, isCrash);
+void UIManager::OnPrepareCompleteDual(const RaceFigures& race, const RaceRewards& rewards, bool canWin, bool isCrash) {
+    The<UIComplete>().OnPrepareCompleteDual(race, rewards, canWin, isCrash);
 }
 
-void UIManager::OnPrepareCompleteChallenge(const RaceFigures& race, int level, ChallengeType challengeType,
-                                           int target) {
-    The<UIComplete>().PrepareCompleteChallenge(race, level, challengeType, target);
+void UIManager::OnPrepareCompleteChallenge(const RaceFigures& race, const RaceRewards& rewards,
+                                           ChallengeType challengeType, int target) {
+    The<UIComplete>().PrepareCompleteChallenge(race, rewards, challengeType, target);
 }
 
-void UIManager::OnPrepareCompleteEndless(const RaceFigures& race) {
-    The<UIComplete>().OnPrepareCompleteEndless(race);
+void UIManager::OnPrepareCompleteEndless(const RaceFigures& race, const RaceRewards& rewards) {
+    The<UIComplete>().OnPrepareCompleteEndless(race, rewards);
 }
 
 void UIManager::OnPrepareCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,

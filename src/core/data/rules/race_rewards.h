@@ -35,7 +35,12 @@ struct RaceRewards {
     bool operator==(const RaceRewards&) const = default;
 };
 
+// The rewarded ad on the result screen multiplies the gold that the race booked.
+constexpr int scaleAdsValue = 3;
+
 int HighSpeedGold(float seconds);
+// The whole payout after the ad; what it adds is this less the booked gold.
+int TripledGold(int booked);
 // What the winner of a Dual takes: both bets.
 int DualPot(int bet);
 // What a race costs to start: the bet in a Dual, nothing in the other modes.

@@ -1,0 +1,138 @@
+#include "flow/steps/race_purse.h"
+
+#include "core/data/rules/experience.h"
+#include "core/data/rules/saved_times.h"
+#include "core/data/saturating.h"
+#include "services/analytics/firebase_logger.h"
+#include "services/game_services_manager.h"
+
+namespace nm {
+namespace {
+
+constexpr int GoldPerLeaderboardPoint = 10;
+
+RewardRates CurrentRates() {
+    return RewardRates::Of(TheData().CurrentCar(), TheData().GetValueItemBoost(UPGRADE_TYPE::INCOME));
+}
+
+}  // namespace
+
+int RacePurse::stake() const {
+    return StakeOf(setup().currentMode, setup().currentValueBetDual);
+}
+
+void RacePurse::TakeStake(int stake) {
+    TheData().OnGoldChange(-stake);
+}
+
+void RacePurse::RefundStake() {
+    if (setup().currentMode == ModeOption::Dual) TheData().OnGoldChange(setup().currentValueBetDual);
+}
+
+RaceRewards RacePurse::SettleMission(const RaceFigures& race, int level, bool forLose) {
+    DataManager& data = TheData();
+    PlayerModel& player = data.player;
+    const LevelMissionData& mission = data.levelMissionData.listLevelMission.at(level - 1);
+    const bool isReplay = data.currentMissionIndex() < player.currentLevel;
+    const RaceRewards rewards =
+        forLose ? FailedMissionRewards(race, CurrentRates()) : MissionRewards(race, CurrentRates(), mission, isReplay);
+
+    if (!forLose) CountCompletion(ModeOption::Mission);
+    AddSaturating(player.missionPointCollected, rewards.totalGold() / GoldPerLeaderboardPoint);
+    AddSaturating(player.achievementSaveData.finishMissionCount, 1);
+    data.ClaimEXP(race.distance * MissionExpPerKilometre);
+    SaveDataComplete(rewards.totalGold(), rewards.gems, !forLose);
+    GameServicesManager::Instance()->SubmitUserPointScore(player.missionPointCollected, LeaderboardNames::UserPoint);
+    return rewards;
+}
+
+RaceRewards RacePurse::SettleChallenge(const RaceFigures& race, int level) {
+    const RaceRewards rewards = ChallengeRewards(race, CurrentRates(), level);
+    SaveDataComplete(rewards.totalGold(), 0, true);
+    return rewards;
+}
+
+RaceRewards RacePurse::SettleSpecial(const RaceFigures& race) {
+    const RaceRewards rewards = SpecialRewards(race, CurrentRates());
+    CountCompletion(ModeOption::Special);
+    SaveDataComplete(rewards.totalGold(), rewards.gems, true);
+    return rewards;
+}
+
+// The run's experience is booked before its gold, by the distance alone.
+RaceRewards RacePurse::SettleEndless(const RaceFigures& race) {
+    TheData().ClaimEXP(RoundTo(race.distance * EndlessExpPerKilometre, 1));
+    const RaceRewards rewards = EndlessRewards(race, CurrentRates());
+    SaveDataComplete(rewards.totalGold(), rewards.gems, false);
+    return rewards;
+}
+
+RaceRewards RacePurse::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
+    const RaceRewards rewards = DualRewards(race, CurrentRates(), canWin, level, setup().currentValueBetDual);
+    SaveDataCompleteDual(rewards.totalGold(), 0, canWin, isCrash);
+    return rewards;
+}
+
+void RacePurse::CountCompletion(ModeOption mode) {
+    if (setup().currentMode == mode) AddSaturating(ThePlayer().completeCount, 1);
+}
+
+void RacePurse::SaveDataComplete(int gold, int diamonds, bool nextLevel) {
+    if (nextLevel) OnNextLevel();
+    Pay(gold, diamonds);
+}
+
+void RacePurse::SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, bool isCrash) {
+    if (nextLevel) {
+        TheData().NextLevelDual(DualWinExp);
+    } else if (!isCrash) {
+        TheData().ClaimEXP(DualLossExp);
+    }
+    Pay(gold, diamonds);
+}
+
+// The diamonds go first, so that the save which the gold makes holds them too.
+void RacePurse::Pay(int gold, int diamonds) {
+    TheData().OnDiamondChange(diamonds, false);
+    TheData().OnGoldChange(gold);
+}
+
+void RacePurse::OnNextLevel() {
+    if (setup().currentMode == ModeOption::Mission) TheData().NextLevelMission();
+    if (setup().currentMode == ModeOption::Special) TheData().NextLevelSpecial();
+    if (setup().currentMode == ModeOption::Challenge) TheData().NextLevelChallenge();
+}
+
+void RacePurse::OnX3Gold(int gold) {
+    FirebaseLogger::ScreenWinX3(setup().currentMode, ThePlayer().playerLevel, setup().playingCarID());
+    TheData().OnGoldChange(gold);
+}
+
+int RacePurse::PayTripledGold(int booked) {
+    const int tripled = TripledGold(booked);
+    OnX3Gold(tripled - booked);
+    return tripled;
+}
+
+GemRevive RacePurse::PayGemRevive(bool isCrash) {
+    const GemRevive revive =
+        JudgeGemRevive(isCrash, setup().TimeReviveFree, setup().PriceGemInLose, ThePlayer().diamondCollected);
+    if (revive == GemRevive::Free) setup().UseFreeRevive();
+    if (revive == GemRevive::Paid) {
+        TheData().OnDiamondChange(-setup().PriceGemInLose);
+        setup().RaiseRevivePrice();
+    }
+    return revive;
+}
+
+void RacePurse::LockEvent() {
+    TheData().canPlayEvent = false;
+    ThePlayer().lastLoseEvent = Time::localNow() + EventLock;
+}
+
+// The event clock sees the lock over on its next frame.
+void RacePurse::LiftEventLock() {
+    ThePlayer().lastLoseEvent = {};
+}
+
+}  // namespace nm
