@@ -115,4 +115,8 @@ void Mesh::Bind() const {
     }
 }
 
+void Mesh::DescribeLayout() {
+    DescribeVertex();
+}
+
 }  // namespace nm
