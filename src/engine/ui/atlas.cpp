@@ -39,6 +39,10 @@ const Atlas::Entry& Atlas::Find(const Key& key, const std::function<GlyphImage()
     return entries.emplace(key, Add(paint())).first->second;
 }
 
+bool Atlas::Shares(Size size) const {
+    return std::max(size.x, size.y) <= side_ / LargestShare;
+}
+
 void Atlas::Clear() {
     ++activitySoFar.wipes;
     *this = Atlas{side_};
@@ -52,7 +56,7 @@ Atlas::Entry Atlas::Add(GlyphImage image) {
 
     Bitmap bordered{entry.size + 2 * Gutter};
     bordered.Paste(image.bitmap, Size{Gutter});
-    const bool shares = std::max(entry.size.x, entry.size.y) <= side_ / LargestShare;
+    const bool shares = Shares(entry.size);
     if (const std::optional<Size> place = shares ? Allocate(bordered.size) : std::nullopt) {
         entry.uvPerPixel = Vec2{1.f / static_cast<float>(side_)};
         entry.uvOrigin = Vec2{*place + Gutter} * entry.uvPerPixel;

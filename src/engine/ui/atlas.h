@@ -49,6 +49,8 @@ public:
     const Entry& Find(const Key& key, const std::function<GlyphImage()>& paint);
     // True once something did not fit.
     bool full() const { return full_; }
+    // Whether a picture of that size goes in with the others, rather than into a texture of its own.
+    bool Shares(Size size) const;
     void Clear();
     // What was added since the last call.
     std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }

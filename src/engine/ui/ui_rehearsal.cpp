@@ -34,6 +34,7 @@ void UiRehearsal::Advance(Atlas& atlas) {
     const auto start = std::chrono::steady_clock::now();
     UiDrawList scratch;
     Painter painter{atlas, scratch};
+    painter.leavesLargeDrawings = true;
     while (std::chrono::steady_clock::now() - start < Budget) {
         if (next == parts.size() && !LayOutNext()) return;
         // What would not fit would only be painted again once the full atlas is emptied.
