@@ -84,7 +84,7 @@ void GameController::CamDestroyAnim(const Vec3& position, bool isLeft) {
     raceController.CamDestroyAnim(position, isLeft);
 }
 
-void GameController::GaintPoint(int value, bool isLeft) {
+void GameController::GainPoint(int value, bool isLeft) {
     raceController.NearMissTrigger(value, isLeft);
 }
 

@@ -15,7 +15,7 @@ public:
     using TrafficByType = std::map<BotType, std::vector<const AIData*>>;
 
     TrafficByType aiTypeList;
-    TrafficByType aiTEventypeList;  // for Event races
+    TrafficByType aiEventTypeList;  // for Event races
     int currentEventRemote = 1;     // the edition of the event that the game runs
 
     // Level-up rewards not yet paid.
@@ -27,7 +27,7 @@ public:
     Sequence LoadLevelDataMission();
     Sequence LoadTrapData();
     Sequence LoadLevelDataEndless();
-    Sequence LoadChallangePartData();
+    Sequence LoadChallengePartData();
     Sequence LoadChallengeLevelData();
     Sequence LoadSpecialLevelData();
     Sequence LoadEventLevelData();
@@ -64,7 +64,7 @@ public:
     // Experience.
     float targetExp() const;
     void ClaimEXP(float value);
-    void CaculateRewardLevelup();
+    void CalculateRewardLevelUp();
     void ClaimLevelupReward();  // saves
 
     // After a win.

@@ -64,8 +64,8 @@ public:
     void OnDiamondChange(int value, bool needSave = true);
     void OnRateApp();
     // The nitro stock. Changing it does not save.
-    int nitroColection() const { return player.nitroCollected; }
-    void SetNitroColection(int value) { player.nitroCollected = value; }
+    int nitroCollection() const { return player.nitroCollected; }
+    void SetNitroCollection(int value) { player.nitroCollected = value; }
     void AddNitro(int amount);
 
     // The selected car, and its saved place in the catalogue (from 1). To change the selection, set both.

@@ -173,7 +173,7 @@ void UIGarage::OnClampCarReward(ADTYPE type) {
 
 void UIGarage::Purchase() {
     CarModel& car = *currentCar->carData;
-    SoundFX::upgrageAndBuySnd();
+    SoundFX::upgradeAndBuySnd();
     currentCar->OnBuySuccess();
     TheRoute().OnBuyCar(car);
     if (const std::optional<Price> price = CarPrice(car)) {

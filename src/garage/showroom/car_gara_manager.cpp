@@ -32,7 +32,7 @@ void CarGaraManager::LoadCarDataItems(const CarModel* carModel, bool isRace) {
     const DataManager& data = TheData();
     const SpoilerModel* spoiler = WithId(data.spoilerData.listSpoilers, carModel->CurrentSpoilerIndex);
     if (carModel->canUseSpoiler && spoiler) OnBodyKitChanged(spoiler);
-    if (carModel->canUseColor) OnCorlorChanged(WithId(data.colorData.listColor, carModel->CurrentColorIndex), isRace);
+    if (carModel->canUseColor) OnColorChanged(WithId(data.colorData.listColor, carModel->CurrentColorIndex), isRace);
     OnSizeChange(*carModel);
     OnPlateChange(WithId(data.plateData.listPlates, carModel->CurrentPlateIndex));
     OnNumberChange(data.player.plateNumberString);
@@ -43,7 +43,7 @@ void CarGaraManager::LoadCarDataItems(const CarModel* carModel, bool isRace) {
     }
 }
 
-void CarGaraManager::OnCorlorChanged(const ColorModel* color, bool isRace) {
+void CarGaraManager::OnColorChanged(const ColorModel* color, bool isRace) {
     if (!color) return;
     Material paint = CarParts::Paint(color->color, color->finish);
     // Under an open sky, a full metallic sheen would wash the colour out.

@@ -16,7 +16,7 @@ public:
 
     void LoadCarDataItems(const CarModel* carModel, bool isRace);
 
-    void OnCorlorChanged(const ColorModel* color, bool isRace = false);
+    void OnColorChanged(const ColorModel* color, bool isRace = false);
     void OnSizeChange(const CarModel& carModel);
     // Null takes the spoiler off, which brings back the one that the car was built with.
     void OnBodyKitChanged(const SpoilerModel* spoiler);

@@ -96,7 +96,7 @@ void GarageControler::OnSizeChange() {
 }
 
 void GarageControler::OnSelectColor(const ColorModel* color) {
-    Dress([&](CarGaraManager& car, const CarModel&) { car.OnCorlorChanged(color); });
+    Dress([&](CarGaraManager& car, const CarModel&) { car.OnColorChanged(color); });
 }
 
 void GarageControler::OnSelectBody(const SpoilerModel* spoiler) {
@@ -182,7 +182,7 @@ void GarageControler::Play(ParticleSystem* Showroom::*effect) {
 }
 
 void GarageControler::OnUpgradeSuccess() {
-    Play(&Showroom::upgradePaticle);
+    Play(&Showroom::upgradeParticle);
     UpgradeSuccess();
 }
 

@@ -42,20 +42,20 @@ void UIAchievement::OnDisable() {
 }
 
 void UIAchievement::PrepareShow(bool onInit) {
-    if (onInit) Loaddata();
+    if (onInit) LoadData();
     UIManager::UpdateTopBar(
         true, [this] { contentAnim->AnimOut(UIHome::Return); }, "ACHIEVEMENT");
 }
 
 void UIAchievement::ShowStart() {
-    if (GameServicesManager::Instance()->IsLoggedIn()) Loaddata();
+    if (GameServicesManager::Instance()->IsLoggedIn()) LoadData();
     UIManager::AnimFadeHome(false, true);
     FillData();
     const auto waiting = std::ranges::find_if(uiItemList, &UIAchievementItem::canClaim);
     if (waiting != uiItemList.end()) Helpers::BringChildIntoView((*waiting)->rectTransform(), *list, true);
 }
 
-void UIAchievement::Loaddata() {
+void UIAchievement::LoadData() {
     if (!uiItemList.empty()) return;
     for (AchievementModel& achievement : TheData().achievementData.datas) {
         uiItemList.push_back(AddWidget<UIAchievementItem>(list, "item", achievement));

@@ -23,7 +23,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowStart() override;
-    void Loaddata();
+    void LoadData();
 
     UIAnimPopup* contentAnim;
     ScrollView* list;

@@ -90,12 +90,12 @@ void UIAchievementItem::OnClaimClick() {
     if (!isCompleted()) return UIManager::ShowPopup<UISelectLevel>();
     if (!canClaim() || std::exchange(isSubmitting, true)) return;
     const auto onResult = [self = Ref{*this}](bool success, GameServicesError error) {
-        if (self) self->AchievementSUbmitted(success, error);
+        if (self) self->AchievementSubmitted(success, error);
     };
     GameServicesManager::Instance()->SubmitAchievement(AchievementNames{data.index - 1}, onResult);
 }
 
-void UIAchievementItem::AchievementSUbmitted(bool success, GameServicesError error) {
+void UIAchievementItem::AchievementSubmitted(bool success, GameServicesError error) {
     isSubmitting = false;
     if (success) return OnClaimSuccess();
     UIToast::Toast(fmt::format("Submit achievement result: {} message:{}", TrueOrFalse(success), NameOf(error)));

@@ -81,7 +81,7 @@ void PopDailyReward::Claim(int scaleValue) {
     UIDailyRewardItem* cell = std::exchange(currentItem, nullptr);
     if (!cell) return;
     TakeLoginDay(ThePlayer(), Time::utcNow());
-    cell->ClamReward();
+    cell->ClaimReward();
     FillButtons();
 
     const DailyRewardItem& day = cell->data;

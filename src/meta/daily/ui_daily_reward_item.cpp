@@ -42,7 +42,7 @@ void UIDailyRewardItem::Fill(ClampType clampType) {
     claimpedGroup->SetActive(clampType == ClampType::CLAMPED);
 }
 
-void UIDailyRewardItem::ClamReward() {
+void UIDailyRewardItem::ClaimReward() {
     Fill(ClampType::CLAMPED);
     claimpedGroup->StampIn();
 }

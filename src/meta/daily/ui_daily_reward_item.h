@@ -19,7 +19,7 @@ public:
 
     void Fill(ClampType clampType);
     // Stamps it as taken.
-    void ClamReward();
+    void ClaimReward();
 
 private:
     const PanelStyle normalLook;

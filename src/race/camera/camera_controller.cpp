@@ -70,7 +70,7 @@ CameraController::CameraController(Camera& camera)
       fakeBotAnim(carAnchor.gameObject().CreateChild("Destroyed car").transform()),
       deadPointLookAt(shots.CreateChild("Wreck").transform()),
       camBlurEffect(gameObject().AddComponent<CameraBlur>(Shot("Default"))),
-      cameraShake(gameObject().AddComponent<CameraShakeControll>(cameraBrain)),
+      cameraShake(gameObject().AddComponent<CameraShakeControl>(cameraBrain)),
       speedParticle(gameObject().AddComponent<SpeedLines>()),
       originalDestroyTransposer(Shot("DestroyBot").followOffset) {
     SetNewTarget(carAnchor);

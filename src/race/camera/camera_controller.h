@@ -8,7 +8,7 @@ namespace nm {
 class Camera;
 class CameraBlur;
 class CameraRig;
-class CameraShakeControll;
+class CameraShakeControl;
 class DollyPath;
 class FadeOverlay;
 class RaceLink;
@@ -70,7 +70,7 @@ private:
     Transform& fakeBotAnim;  // what the destroy shot looks at
     Transform& deadPointLookAt;
     CameraBlur& camBlurEffect;
-    CameraShakeControll& cameraShake;
+    CameraShakeControl& cameraShake;
     SpeedLines& speedParticle;
     DollyPath* deadTrack = nullptr;
     FadeOverlay* fade = nullptr;

@@ -137,7 +137,7 @@ void RaceEnding::OnComplete_Challenge() {
     race.hud.ShowCompleteInfor(true);
     Complete();
     const RaceScorer& scorer = race.scoring.scorer;
-    race.route.OnCompleteChallenge(Figures(), *race.currentCarModel, scorer.challengeType, scorer.challangeTarget());
+    race.route.OnCompleteChallenge(Figures(), *race.currentCarModel, scorer.challengeType, scorer.challengeTarget());
 }
 
 void RaceEnding::OnComplete_Event(bool isLose) {

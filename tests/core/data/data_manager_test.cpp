@@ -183,7 +183,7 @@ TEST_F(Manager, AFinishedQuestIsAnnouncedOnce) {
 TEST_F(Manager, ABoosterClimbsItsLadderAndStopsAtTheTop) {
     using enum UPGRADE_TYPE;
     data().itemUpgradeData.listUpgrade = {
-        {.Type = MAGNET, .ValueBase = 5, .listLevelUprade = {{1, 1}, {2, 1}, {3, 2}}}};
+        {.Type = MAGNET, .ValueBase = 5, .listLevelUpgrade = {{1, 1}, {2, 1}, {3, 2}}}};
     data().UpgradeBoost(MAGNET);
     for (const auto& [offset, value] : {std::pair{-1, 6}, {0, 6}, {1, 7}, {10, 9}})
         EXPECT_EQ(data().GetValueItemBoost(MAGNET, offset), value) << offset;
