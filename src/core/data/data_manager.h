@@ -56,11 +56,6 @@ public:
     const EventLevelData& currentLevelEvent() const;
     const std::string& currentWordData();
 
-    bool isUnlockEndless() const { return HasReached(gameConfig.levelUnlockEndless); }
-    bool isUnlockDual() const { return HasReached(gameConfig.levelUnlockDual); }
-    bool isUnlockPoliceChase() const { return HasReached(gameConfig.levelUnlockPoliceChase); }
-    bool isUnlockChallenge() const { return HasReached(gameConfig.levelUnlockChallenge); }
-
     // Experience.
     float targetExp() const;
     void ClaimEXP(float value);
@@ -114,7 +109,6 @@ private:
     using TableReader = TableResult (LevelTables::*)(std::string_view);
 
     Sequence LoadTable(std::string name, TableReader read, Wait afterwards);
-    bool HasReached(int playerLevel) const { return dataLoaded && player.playerLevel >= playerLevel; }
     float DrawAiSpeed(std::vector<bool>& used) const;
     // Before any timer reads them: at the load and at every frame, since the clock may change while the game runs.
     void KeepSavedTimesToClock();

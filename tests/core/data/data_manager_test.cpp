@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "support/data_test.h"
@@ -53,15 +54,9 @@ TEST_F(Manager, LevelsPastTheEndOfATableStartOver) {
     EXPECT_EQ(data().currentChallengeLevel().point, 1000);
 }
 
-TEST_F(Manager, ModesOpenWithThePlayerLevel) {
-    data().player.playerLevel = 5;
-    EXPECT_TRUE(data().isUnlockEndless());
-    EXPECT_FALSE(data().isUnlockDual());
-    data().player.playerLevel = 6;
-    EXPECT_TRUE(data().isUnlockDual());
+TEST_F(Manager, UnlockAllOpensEveryCar) {
     data().UnlockAll();
-    EXPECT_TRUE(data().isUnlockChallenge());
-    EXPECT_TRUE(data().carData.listCars.back().Unlock);
+    EXPECT_TRUE(std::ranges::all_of(data().carData.listCars, &CarModel::Unlock));
 }
 
 TEST_F(Manager, TheStartUpAdIsDrawnForOnlyAfterTheFirstRunScreens) {
