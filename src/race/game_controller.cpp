@@ -16,15 +16,15 @@ GameController::GameController(Camera& mainCam, const RaceStage& stage)
     : raceController(gameObject().AddComponent<GameRaceController>(*this, stage)), mainCam(mainCam) {}
 
 void GameController::OnEnable() {
-    if (auto* ads = AdsController::Instance()) ads->OnRewardComplete.Connect(*this, &GameController::OnReward);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Connect(*this, &GameController::OnReward);
 }
 
 void GameController::OnDisable() {
-    if (auto* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
 }
 
 void GameController::Start() {
-    if (auto* ads = AdsController::Instance()) ads->UpdateCamera(mainCam);
+    if (AdsController* ads = AdsController::Instance()) ads->UpdateCamera(mainCam);
     raceController.StartGame();
 }
 

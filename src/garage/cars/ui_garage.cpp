@@ -38,12 +38,13 @@ UIGarage* UIGarage::Instance() {
 }
 
 void UIGarage::OnEnable() {
-    if (auto* ads = AdsController::Instance()) ads->OnRewardComplete.Connect(*this, &UIGarage::OnClampCarReward);
+    if (AdsController* ads = AdsController::Instance())
+        ads->OnRewardComplete.Connect(*this, &UIGarage::OnClampCarReward);
 }
 
 void UIGarage::OnDisable() {
     StoreScreen::OnDisable();
-    if (auto* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
 }
 
 void UIGarage::ShowStart() {
@@ -154,7 +155,7 @@ void UIGarage::OnBuy() {
         case CarVerdict::Kind::Refuse: return UIToast::Toast(verdict.refusal, false, ToastType::Error);
         case CarVerdict::Kind::ShortOfMoney: return ShowBuyFail(ShopFor(CarPrice(car)->currency));
         case CarVerdict::Kind::WatchAd:
-            if (auto* ads = AdsController::Instance()) ads->ShowReward(ADTYPE::ClaimCarGara);
+            if (AdsController* ads = AdsController::Instance()) ads->ShowReward(ADTYPE::ClaimCarGara);
             return;
         case CarVerdict::Kind::Nothing: return;
     }

@@ -75,7 +75,7 @@ void UIComplete::OnEnable() {
 void UIComplete::OnDisable() {
     PopupBase::OnDisable();
     Tweens::Complete(view.content->transform());
-    if (AdsController::Instance()) TheAds().OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
 }
 
 void UIComplete::ShowCompleted() {

@@ -50,7 +50,7 @@ void UIGiftBox::OnEnable() {
 }
 
 void UIGiftBox::OnDisable() {
-    if (AdsController::Instance()) TheAds().OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
     Tweens::KillOwnedBy(*this);
     UIAnimBase::OnDisable();
 }

@@ -38,7 +38,7 @@ void UIIngameController::ConnectOffers() {
 }
 
 void UIIngameController::AskForAd(ADTYPE purpose) {
-    if (auto* ads = AdsController::Instance()) ads->ShowReward(purpose);
+    if (AdsController* ads = AdsController::Instance()) ads->ShowReward(purpose);
 }
 
 void UIIngameController::WatchAdNitro() {
