@@ -122,7 +122,7 @@ void GameController::OnFinishTutorial() {
 }
 
 void GameController::OnRevive() {
-    if (!isRace() && player().isImmortal) raceController.OnRive(true, true);
+    if (!isRace() && player().isImmortal) raceController.OnRevive(true, true);
 }
 
 void GameController::OnBuyTime(float seconds) {

@@ -91,7 +91,7 @@ public:
     void UpdateBoolSaveListFromSaveData();
 
     bool VipUser() const { return player.removeAds || sessionVip; }
-    bool canShowEventTip() const { return currentEventStatus == EventStatus::Happenning; }
+    bool canShowEventTip() const { return currentEventStatus == EventStatus::Happening; }
     bool canSpin() const { return player.freeSpin > 0; }
     bool canClaimDaily() const { return player.canClaimDailyReward; }
     bool canClaimFreeGift() const { return player.indexFreeGiftCanClaim <= PlayerModel::FreeGiftsPerDay; }

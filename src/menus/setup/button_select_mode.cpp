@@ -79,7 +79,7 @@ void ButtonSelectMode::UpdateStatus() {
     const GameConfig& config = TheData().gameConfig;
     const bool isUnlock = IsModeUnlocked(config, ThePlayer(), mode);
     const bool isOpen = isUnlock && !CardOf(mode).isComingSoon;
-    modeType = isUnlock && !isOpen ? ModeOption::CommingSoon : mode;
+    modeType = isUnlock && !isOpen ? ModeOption::ComingSoon : mode;
 
     play->SetActive(isOpen);
     onLock->SetActive(!isOpen);

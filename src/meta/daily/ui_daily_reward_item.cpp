@@ -33,17 +33,17 @@ UIDailyRewardItem::UIDailyRewardItem(const DailyRewardItem& data, bool isLastDay
     halo = AddHalo(*this, "halo");
 }
 
-void UIDailyRewardItem::Fill(ClampType clampType) {
-    const bool isToday = clampType == ClampType::CANCLAMP;
+void UIDailyRewardItem::Fill(ClaimType clampType) {
+    const bool isToday = clampType == ClaimType::CANCLAIM;
     backGround.style = isToday ? Looks::Amber : normalLook;
     for (Text* text : {txtDay, txtValue}) text->SetColor(isToday ? Theme::PanelBottom : Colors::White);
-    shine->SetActive(isToday || (alwaysShines && clampType == ClampType::LOCK));
+    shine->SetActive(isToday || (alwaysShines && clampType == ClaimType::LOCK));
     halo->SetActive(isToday);
-    claimpedGroup->SetActive(clampType == ClampType::CLAMPED);
+    claimpedGroup->SetActive(clampType == ClaimType::CLAIMED);
 }
 
 void UIDailyRewardItem::ClaimReward() {
-    Fill(ClampType::CLAMPED);
+    Fill(ClaimType::CLAIMED);
     claimpedGroup->StampIn();
 }
 

@@ -17,7 +17,7 @@ public:
 
     const DailyRewardItem& data;
 
-    void Fill(ClampType clampType);
+    void Fill(ClaimType clampType);
     // Stamps it as taken.
     void ClaimReward();
 

@@ -43,11 +43,11 @@ UISelectFreeGift::UISelectFreeGift(int indexFreeGift, const Json& gift)
 
 void UISelectFreeGift::FillData(int indexCanClaim) {
     clampType_ = StatusOfFreeGift(indexFreeGift, indexCanClaim);
-    const bool isNext = clampType_ == ClampType::CANCLAMP;
+    const bool isNext = clampType_ == ClaimType::CANCLAIM;
     showsState = isNext;
     for (GameObject* look : {shine, Select, watch}) look->SetActive(isNext);
-    padlock->SetActive(clampType_ == ClampType::LOCK);
-    Claimped->SetActive(clampType_ == ClampType::CLAMPED);
+    padlock->SetActive(clampType_ == ClaimType::LOCK);
+    Claimped->SetActive(clampType_ == ClaimType::CLAIMED);
 }
 
 void UISelectFreeGift::StampClaimed() {

@@ -38,7 +38,7 @@ public:
 
     void SetCameraState(CameraState state, bool saveState);
     void CameraSwitcher();
-    void OnRive() { SetCameraState(_currentState, false); }
+    void OnRevive() { SetCameraState(_currentState, false); }
 
     void StartNitroEffect();
     void StopNitroEffect();

@@ -55,7 +55,7 @@ void AchievementData::ForceData() {
     int number = 0;
     for (AchievementModel& achievement : datas) {
         achievement.index = ++number;
-        achievement.clampType = ClampType::LOCK;
+        achievement.clampType = ClaimType::LOCK;
         achievement.step = 0;
     }
 }
