@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/base/dispatch.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/heap.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -88,6 +89,8 @@ Engine::~Engine() {
     Web::CancelAll();
     Dispatch::Clear();
     Preferences::Save();
+    FileWriter::AwaitAll();
+    Dispatch::Clear();
     while (!systems.empty()) systems.pop_back();
 }
 
@@ -156,6 +159,7 @@ void Engine::Frame(float elapsed, bool drawn) {
     if (drawn) Draw();
 
     SequenceRunner::Resume(SequenceRunner::Phase::EndOfFrame);
+    Preferences::SaveWhenDue();
     Lifecycle::RunDestruction();
     SequenceRunner::Sweep();
     Tweens::Sweep();
@@ -181,6 +185,8 @@ void Engine::NotifyBackground() {
     if (inBackground) Input::ReleaseAll();
     for (GameObject* root : Scenes::roots()) Lifecycle::NotifyPause(*root, inBackground);
     Application::onBackground().Emit(inBackground);
+    // A phone may end a game in the background without a word.
+    if (inBackground) Preferences::Save();
 }
 
 }  // namespace nm

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/random.h"
@@ -106,10 +107,39 @@ TEST_F(PlatformTest, ASettingsFileThatCannotBeUsedGivesTheDefaultsWithOneWarning
     }
 }
 
-// A kill at any moment, however soon after a change, leaves the old file or the new one.
+// It may hold the gift box's progress and the volumes, which would be lost to the defaults.
+TEST_F(PlatformTest, ASettingsFileThatCannotBeReadIsNotWrittenOver) {
+    Preferences::SetFloat("volume", 0.25f);
+    Restart();
+    const std::string path = Application::DataPath("preferences.json");
+    const std::string before = Files::Read(path).value();
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    if (geteuid() == 0) {  // whom a mode does not stop
+        Files::SetFaultInjector([=](Files::Operation operation, const std::string& file) {
+            return operation == Files::Operation::Read && file == path ? EACCES : 0;
+        });
+    }
+    std::vector<std::string> warnings;
+    const Log::Listener listener{[&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) warnings.emplace_back(line);
+    }};
+    Restart();
+    Preferences::SetFloat("volume", 0.5f);
+    Preferences::SetInt("gift_box_process", 3);
+    Preferences::Save();
+    FileWriter::AwaitAll();
+    Files::SetFaultInjector(nullptr);
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(Files::Read(path), before);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be read")));
+}
+
+// A kill at any moment, however soon after a change and whatever the writer is doing, leaves the old file or the new
+// one.
 TEST_F(PlatformTest, PreferencesAreWrittenWholeAsSoonAsTheyChange) {
     const std::string path = Application::DataPath("preferences.json");
     Preferences::SetInt("gift_box_process", 40);
+    FileWriter::AwaitAll();
     EXPECT_EQ(nlohmann::json::parse(Files::Read(path).value())["gift_box_process"], 40);
 
     Random random;
@@ -121,6 +151,7 @@ TEST_F(PlatformTest, PreferencesAreWrittenWholeAsSoonAsTheyChange) {
             for (int value = before + 1;; ++value) {
                 Preferences::SetInt("gift_box_process", value);
                 Preferences::SetString("padding", std::string(value % 2 * 5000, 'x'));
+                Preferences::Save();
             }
         }
         usleep(random.Range(0, 10'000));
@@ -128,7 +159,11 @@ TEST_F(PlatformTest, PreferencesAreWrittenWholeAsSoonAsTheyChange) {
         waitpid(writer, nullptr, 0);
         const auto stored = nlohmann::json::parse(Files::Read(path).value());
         ASSERT_GE(stored["gift_box_process"], before);
+        if (stored.contains("padding")) {
+            ASSERT_EQ(stored["padding"].get<std::string>().size(), stored["gift_box_process"].get<int>() % 2 * 5000);
+        }
     }
+    EXPECT_GT(nlohmann::json::parse(Files::Read(path).value())["gift_box_process"], 40);
 }
 
 TEST_F(PlatformTest, ADataFolderHasOneOwnerAtATime) {

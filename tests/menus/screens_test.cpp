@@ -1,4 +1,10 @@
+#include "core/audio/music_manager.h"
 #include "core/ui/quality_manager.h"
+#include "engine/base/file_writer.h"
+#include "engine/base/files.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/inspection.h"
 #include "flow/ui_manager.h"
 #include "menus/achievements/ui_leader_board.h"
 #include "menus/home/ui_home.h"
@@ -122,6 +128,31 @@ TEST_F(Menus, TheGraphicsLevelIsKept) {
     Play("tap UITopBar.btnSetting\ntap-text ULTRA");
     LaunchToHome();
     EXPECT_EQ(QualityManager::quality(), Quality::Ultra);
+}
+
+// A slider changes its volume every frame of a drag; the settings file follows a few times a second, and ends with it.
+TEST_F(Menus, DraggingAVolumeWritesTheSettingsAFewTimesASecond) {
+    LaunchToHome();
+    Play("tap UITopBar.btnSetting\nawait UISetting");
+    const std::string preferences = Application::DataPath("preferences.json");
+    int writes = 0;
+    FileWriter::AwaitAll();
+    Files::SetFaultInjector([&](Files::Operation operation, const std::string& path) {
+        writes += operation == Files::Operation::Rename && path == preferences;
+        return 0;
+    });
+    const Vec2 middle = UiInspection::ScreenPointOf(*FindElement("UISetting.music.slider"));
+    const float y = Screen::size().y - middle.y;
+    // Three drags of 0.3 s, to and fro.
+    for (const auto& [from, to] : {std::pair{-150, 150}, {150, -100}, {-100, 60}})
+        Play(fmt::format("drag {} {} {} {}", middle.x + from, y, middle.x + to, y));
+    Play("wait 1");
+    Files::SetFaultInjector(nullptr);
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, 6);
+    const float volume = MusicManager::volume();
+    LaunchToHome();
+    EXPECT_EQ(MusicManager::volume(), volume);
 }
 
 TEST_F(Menus, BackActsOnceASecondAndForgetsTheShopActionOfTheScreenLeft) {

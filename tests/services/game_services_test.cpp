@@ -1,5 +1,8 @@
 #include <cerrno>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
 #include "services/game_services_manager.h"
@@ -60,6 +63,28 @@ TEST_F(GameServices, AnAchievementSucceedsOnlyOnceItIsStored) {
     Files::WriteAtomically(Application::DataPath("game_services.json"), R"({"achievements": 7})");
     LaunchSignedIn();
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, Success));
+}
+
+// Each damaged file is kept whole beside the account, which keeps every entry of it that reads.
+TEST_F(GameServices, ADamagedEntryIsSetAsideAndTheOthersAreKept) {
+    const std::string path = Application::DataPath("game_services.json");
+    for (const int copy : {1, 2}) {
+        const std::string damaged = fmt::format(
+            R"({{"achievements": {{"RookieRacer": "2027-01-01T10:00:00Z", "InternRacer": 7}},
+                "scores": [{{"points": "many", "time": "2027-01-01T10:00:00Z"}},
+                           {{"points": {}, "time": "2027-01-02T10:00:00Z"}}]}})",
+            copy * 100);
+        Files::WriteAtomically(path, damaged);
+        LaunchSignedIn();
+        EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, GameServicesError::AchievementAlreadySubmitted));
+        EXPECT_EQ(Submit(AchievementNames::InternRacer), Result(true, GameServicesError::Success));
+        FileWriter::AwaitAll();
+        const auto kept = nlohmann::json::parse(Files::Read(path).value());
+        EXPECT_EQ(kept["achievements"].size(), 2u);
+        EXPECT_EQ(kept["scores"].size(), 1u);
+        EXPECT_EQ(kept["scores"][0]["points"], copy * 100);
+        EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", path, copy)), damaged);
+    }
 }
 
 TEST_F(GameServices, TheScreensShowWhatEarlierRunsAchieved) {

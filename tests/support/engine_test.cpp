@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/file_writer.h"
 
 namespace nm {
 
@@ -22,8 +23,13 @@ EngineTest::~EngineTest() {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+// Virtual time runs far faster than a disk: each frame first waits for what was handed to the file writer before it,
+// so that the outcomes come in that frame.
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine->Step();
+    for (int i = 0; i < frames; ++i) {
+        FileWriter::AwaitAll();
+        engine->Step();
+    }
 }
 
 void EngineTest::Run(float seconds) {

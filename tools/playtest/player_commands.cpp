@@ -3,6 +3,7 @@
 #include "core/data/data_manager.h"
 #include "core/data/enum_names.h"
 #include "core/data/save/save_schema.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/format.h"
 #include "playtest/commands.h"
 
@@ -105,7 +106,11 @@ std::optional<std::string> Get(Playtest& playtest, const std::string& name) {
 
 void AddPlayerCommands(Playtest& playtest) {
     playtest.AddCommand("set NAME VALUE...", [&](const Arguments& args) { Set(playtest, args.Word(0), args.Rest(1)); });
-    playtest.AddCommand("save", [&](const Arguments&) { LoadedData(playtest).Save(); });
+    // On the disk when the command ends, as a script that looks at the data folder next expects.
+    playtest.AddCommand("save", [&](const Arguments&) {
+        LoadedData(playtest).Save();
+        FileWriter::AwaitAll();
+    });
     playtest.AddValues([&](const std::string& name) { return Get(playtest, name); });
 }
 

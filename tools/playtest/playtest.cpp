@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/base/file_writer.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
@@ -116,6 +117,7 @@ void Playtest::Step() {
         engine.Step();
     }
     Web::AwaitAll();
+    FileWriter::AwaitAll();
     for (const auto& watch : watchers) watch();
     if (failsOnErrors && Log::errorCount() > 0) throw PlaytestFailure{"the game logged an error"};
     if (Application::exitCode()) throw PlaytestFailure{"the game quit"};

@@ -88,12 +88,10 @@ void DataManagerBase::Save() {
         if (const std::error_code error = FileDataHelper::MoveAside(SAVEFILE)) return OnSaveError(error);
         mustMoveSaveAside = false;
     }
-    bool failed = false;
-    FileDataHelper::Save(SAVEFILE, player, [&](std::error_code error) {
-        failed = true;
-        OnSaveError(error);
+    FileDataHelper::Save(SAVEFILE, player, *this, [this](std::error_code error) {
+        if (error) return OnSaveError(error);
+        lastSaveFailure.clear();
     });
-    if (!failed) lastSaveFailure.clear();
 }
 
 void DataManagerBase::OnSaveError(std::error_code error) {
@@ -108,7 +106,7 @@ void DataManagerBase::OnSaveError(std::error_code error) {
 
 void DataManagerBase::ResetData() {
     Preferences::DeleteAll();
-    FileDataHelper::Delete(SAVEFILE);
+    FileDataHelper::Delete(SAVEFILE, *this);
 }
 
 void DataManagerBase::UnlockAll() {

@@ -51,7 +51,8 @@ public:
     Signal<> DiskFullAction;
     Signal<const std::string&> SaveFailedAction;
 
-    // Writes the record, with the catalogues' states, at once. A failure is logged and changes nothing in memory.
+    // Hands the record, with the catalogues' states, to the file writer at once. A failure is logged and told in a
+    // later frame, and changes nothing in memory.
     void Save();
     void SetDefaultData();
     // Deletes the file and the preferences. What is in memory stays, and is written by the next save.

@@ -5,19 +5,34 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
 
 namespace nm::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Asked from the writer's thread too. The lock is taken only once an injector has been set.
+std::atomic<bool> injecting = false;
+std::mutex injectorMutex;
 std::function<int(Operation, const std::string&)> faultInjector;
+
+int InjectedFault(Operation operation, const std::string& path) {
+    if (!injecting) return 0;
+    std::function<int(Operation, const std::string&)> injector;
+    {
+        const std::lock_guard lock{injectorMutex};
+        injector = faultInjector;
+    }
+    return injector ? injector(operation, path) : 0;
+}
 
 // Makes a system call on the file at `path` that answers a negative number on failure.
 template <class SystemCall>
 std::error_code Attempt(Operation operation, const std::string& path, SystemCall call) {
-    if (const int fault = faultInjector ? faultInjector(operation, path) : 0) return {fault, std::generic_category()};
+    if (const int fault = InjectedFault(operation, path)) return {fault, std::generic_category()};
     while (call() < 0) {
         if (errno != EINTR) return {errno, std::generic_category()};
     }
@@ -144,6 +159,13 @@ std::error_code Rename(const std::string& from, const std::string& to) {
     return Attempt(Operation::Rename, to, [&] { return rename(from.c_str(), to.c_str()); });
 }
 
+std::string NameBeside(const std::string& path, std::string_view label) {
+    std::string name;
+    for (int number = 1; name.empty() || Exists(name); ++number)
+        name = path + "." + std::string{label} + "-" + std::to_string(number);
+    return name;
+}
+
 std::error_code Remove(const std::string& path) {
     std::error_code error;
     fs::remove(path, error);
@@ -186,7 +208,9 @@ std::error_code make_error_code(Refusal refusal) {
 }
 
 void SetFaultInjector(std::function<int(Operation, const std::string& path)> injector) {
+    const std::lock_guard lock{injectorMutex};
     faultInjector = std::move(injector);
+    injecting = true;
 }
 
 }  // namespace nm::Files

@@ -29,6 +29,8 @@ std::vector<std::string> List(const std::string& folder);
 std::error_code WriteAtomically(const std::string& path, std::string_view contents);
 std::error_code Append(const std::string& path, std::string_view contents);
 std::error_code Rename(const std::string& from, const std::string& to);
+// "PATH.LABEL-N" for the first N from 1 that names no file: where a damaged file is set aside.
+std::string NameBeside(const std::string& path, std::string_view label);
 // A file that is not there counts as removed.
 std::error_code Remove(const std::string& path);
 std::error_code MakeFolders(const std::string& folder);
@@ -42,7 +44,7 @@ enum class Refusal { NotAPlainFile = 1, TooLong };
 std::error_code make_error_code(Refusal refusal);
 
 // Lets tests fail the disk: asked before each operation of a write, and before a file is opened or read for reading,
-// with the file's path (a rename's target), it answers an errno value, or 0 to go on.
+// with the file's path (a rename's target), it answers an errno value, or 0 to go on. It may be asked from any thread.
 enum class Operation { Open, Write, Sync, Close, Rename, Read };
 void SetFaultInjector(std::function<int(Operation, const std::string& path)> injector);
 

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/base/time.h"
 #include "engine/platform/application.h"
 
 namespace nm::Preferences {
@@ -13,12 +15,48 @@ namespace {
 
 using Values = nlohmann::ordered_json;
 
+// A slider dragged to and fro changes its setting every frame; the file follows at most this often.
+constexpr double LeastSecondsBetweenWrites = 0.25;
+
+struct Writes : Referable {
+    Values handedOver = Values::object();  // null once a copy has failed, so that the next change writes again
+    double lastTime = -LeastSecondsBetweenWrites;
+    bool allowed = true;      // false for a file that is there but could not be read: it is never written over
+    std::string lastFailure;  // so that a failure that lasts is told once
+};
+
 Values values = Values::object();
-Values saved = values;
-std::string lastFailure;  // so that a failure that lasts is told once
+Writes writes;
 
 std::string FilePath() {
     return Application::DataPath("preferences.json");
+}
+
+void OnWritten(std::error_code error) {
+    if (!error) return writes.lastFailure.clear();
+    writes.handedOver = nullptr;
+    if (std::exchange(writes.lastFailure, error.message()) != error.message())
+        Log::Warning("Cannot write {}: {}", FilePath(), error.message());
+}
+
+Values Read() {
+    std::error_code error;
+    const std::optional<std::string> text = Files::Read(FilePath(), error, Json::MaxOutsideBytes);
+    if (error == std::errc::no_such_file_or_directory) return Values::object();
+    if (!text) {
+        writes.allowed = false;
+        Log::Warning("{} cannot be read: {}. The settings are at their defaults for now, and the file is left as it is",
+                     FilePath(), error.message());
+        return Values::object();
+    }
+    try {
+        const Json stored = Json::ParseOutside(*text, FilePath());
+        if (stored.isObject()) return stored.value();
+        Log::Warning("{} is not an object; the settings are back at their defaults", FilePath());
+    } catch (const AssetError& error) {
+        Log::Warning("Ignoring {}; the settings are back at their defaults", error.what());
+    }
+    return Values::object();
 }
 
 }  // namespace
@@ -42,53 +80,47 @@ std::string GetString(const std::string& key, std::string fallback) {
 
 void SetInt(const std::string& key, int value) {
     values[key] = value;
-    Save();
+    SaveWhenDue();
 }
 
 void SetFloat(const std::string& key, float value) {
     values[key] = value;
-    Save();
+    SaveWhenDue();
 }
 
 void SetString(const std::string& key, std::string value) {
     values[key] = std::move(value);
-    Save();
+    SaveWhenDue();
 }
 
 void Delete(const std::string& key) {
     values.erase(key);
-    Save();
+    SaveWhenDue();
 }
 
 void DeleteAll() {
     values.clear();
-    Save();
+    SaveWhenDue();
 }
 
 void Save() {
-    if (values == saved) return;
+    if (!writes.allowed || values == writes.handedOver) return;
     const std::string text = values.dump(2, ' ', false, Values::error_handler_t::replace);
-    if (const auto error = Files::WriteAtomically(FilePath(), text + "\n")) {
-        if (std::exchange(lastFailure, error.message()) != error.message())
-            Log::Warning("Cannot write {}: {}", FilePath(), error.message());
-        return;
-    }
-    lastFailure.clear();
-    saved = values;
+    FileWriter::Write(FilePath(), text + "\n", writes, OnWritten);
+    writes.handedOver = values;
+    writes.lastTime = Time::unscaledNow();
+}
+
+void SaveWhenDue() {
+    if (Time::unscaledNow() - writes.lastTime >= LeastSecondsBetweenWrites) Save();
 }
 
 void Load() {
-    values = Values::object();
-    lastFailure.clear();
-    try {
-        if (const auto stored = Json::ReadOutside(FilePath()); stored && stored->isObject())
-            values = stored->value();
-        else if (stored)
-            Log::Warning("{} is not an object; the settings are back at their defaults", FilePath());
-    } catch (const AssetError& error) {
-        Log::Warning("Ignoring {}; the settings are back at their defaults", error.what());
-    }
-    saved = values;
+    writes.allowed = true;
+    writes.lastFailure.clear();
+    writes.lastTime = -LeastSecondsBetweenWrites;
+    values = Read();
+    writes.handedOver = values;
 }
 
 }  // namespace nm::Preferences

@@ -22,16 +22,42 @@ int64_t ReadPoints(const Json& json) {
     return static_cast<int64_t>(points);
 }
 
-GameAccount Read(const Json& json) {
+// Keeps what reads, and tells the first problem with what does not.
+class Reader {
+public:
+    GameAccount Read(const Json& json) {
+        Attempt([&] {
+            // A plain pair, not a structured binding, so that the lambda may capture it with every compiler.
+            for (const auto& achievement : json["achievements"].Members())
+                Attempt([&] { ReadAchievement(achievement.first, achievement.second); });
+        });
+        Attempt([&] {
+            for (const Json& score : json["scores"].Items())
+                Attempt([&] { account.AddScore({ReadPoints(score["points"]), ReadTime(score["time"])}); });
+        });
+        return std::move(account);
+    }
+
+    std::optional<std::string> problem;
+
+private:
+    template <class Read>
+    void Attempt(const Read& read) {
+        try {
+            read();
+        } catch (const AssetError& error) {
+            if (!problem) problem = error.what();
+        }
+    }
+
+    void ReadAchievement(const std::string& name, const Json& time) {
+        const auto id = EnumNamed<AchievementNames>(name);
+        if (!id) time.Fail("is not an achievement");
+        account.unlocked[*id] = ReadTime(time);
+    }
+
     GameAccount account;
-    for (const auto& [name, time] : json["achievements"].Members()) {
-        if (const auto id = EnumNamed<AchievementNames>(name)) account.unlocked[*id] = ReadTime(time);
-    }
-    for (const Json& score : json["scores"].Items()) {
-        account.AddScore({ReadPoints(score["points"]), ReadTime(score["time"])});
-    }
-    return account;
-}
+};
 
 }  // namespace
 
@@ -48,25 +74,32 @@ void GameAccount::AddScore(Score score) {
 }
 
 GameAccount GameAccount::Load(const std::string& path) {
+    Reader reader;
+    GameAccount account;
     try {
         const std::optional<Json> stored = Json::ReadOutside(path);
-        return stored ? Read(*stored) : GameAccount{};
+        if (!stored) return {};
+        account = reader.Read(*stored);
     } catch (const AssetError& error) {
-        Log::Warning("Starting a new account: {}", error.what());
-        Files::Rename(path, path + ".damaged");
-        return {};
+        reader.problem = error.what();
     }
+    if (!reader.problem) return account;
+
+    const std::string aside = Files::NameBeside(path, "damaged");
+    const std::error_code error = Files::Rename(path, aside);
+    Log::Warning("{}; the account keeps what reads, and the file {}", *reader.problem,
+                 error ? "cannot be set aside: " + error.message() : "is set aside as " + aside);
+    account.fromDamagedFile = !error;
+    return account;
 }
 
-bool GameAccount::Save(const std::string& path) const {
+std::string GameAccount::ToJson() const {
     nlohmann::json json{{"achievements", nlohmann::json::object()}, {"scores", nlohmann::json::array()}};
     for (const auto& [id, time] : unlocked) json["achievements"][std::string{NameOf(id)}] = time.ToString();
     for (const Score& score : scores) {
         json["scores"].push_back({{"points", score.points}, {"time", score.time.ToString()}});
     }
-    const std::error_code error = Files::WriteAtomically(path, json.dump(2));
-    if (error) Log::Warning("Cannot write {}: {}", path, error.message());
-    return !error;
+    return json.dump(2);
 }
 
 }  // namespace nm

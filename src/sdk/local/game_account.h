@@ -17,13 +17,16 @@ struct GameAccount {
 
     std::map<AchievementNames, DateTime> unlocked;
     std::vector<Score> scores;  // the best, highest first, each once
+    // Read from a file that had entries that did not read. The file was set aside, and this one should be written.
+    bool fromDamagedFile = false;
 
     std::optional<DateTime> UnlockTimeOf(AchievementNames achievement) const;
     void AddScore(Score score);
 
-    // A missing file gives a new account, and so does a damaged one, which is set aside.
+    // A missing file gives a new account. Of a damaged one, every entry that reads is kept, and the file is set aside
+    // whole, under a name that no earlier such copy has.
     static GameAccount Load(const std::string& path);
-    bool Save(const std::string& path) const;
+    std::string ToJson() const;
 };
 
 }  // namespace nm

@@ -1,5 +1,6 @@
 #include "sdk/local/local_consent.h"
 
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -59,15 +60,17 @@ void LocalConsent::ShowPrivacyOptionsForm(const Referable& owner, Callback onDon
 
 void LocalConsent::Remember(bool answer) {
     accepted = answer;
-    if (const std::error_code error = Files::WriteAtomically(path, answer ? Accepted : Declined)) {
-        Log::Warning("Cannot write {}: {}", path, error.message());
-    }
+    FileWriter::Write(path, std::string{answer ? Accepted : Declined}, *this, [path = path](std::error_code error) {
+        if (error) Log::Warning("Cannot write {}: {}", path, error.message());
+    });
 }
 
 void LocalConsent::Reset() {
     required.reset();
     accepted.reset();
-    if (const std::error_code error = Files::Remove(path)) Log::Warning("Cannot remove {}: {}", path, error.message());
+    FileWriter::Remove(path, *this, [path = path](std::error_code error) {
+        if (error) Log::Warning("Cannot remove {}: {}", path, error.message());
+    });
 }
 
 }  // namespace nm

@@ -1,6 +1,8 @@
 #include "sdk/local/local_game_services.h"
 
+#include "engine/base/file_writer.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/platform/application.h"
 #include "sdk/local/screens/account_screens.h"
@@ -23,7 +25,11 @@ LocalGameServices::LocalGameServices(const ServiceSettings& settings)
     : LocalProvider(settings),
       path(Application::DataPath("game_services.json")),
       descriptions(ReadDescriptions()),
-      account(GameAccount::Load(path)) {}
+      account(GameAccount::Load(path)),
+      stored(account) {
+    // What was kept of a damaged file replaces it.
+    if (account.fromDamagedFile) FileWriter::Write(path, account.ToJson(), *this, [this](auto error) { Warn(error); });
+}
 
 void LocalGameServices::LogIn(const Referable& owner, LoginCallback onDone) {
     Answer(owner, [this, onDone] {
@@ -45,31 +51,43 @@ void LocalGameServices::LoadAchievementDescriptions(const Referable& owner, Desc
 }
 
 void LocalGameServices::SubmitAchievement(const Referable& owner, AchievementNames achievement, SubmitCallback onDone) {
-    Report(owner, loggedIn ? Unlock(achievement) : GameServicesError::NotLoggedIn, std::move(onDone));
+    using enum GameServicesError;
+    if (!loggedIn) return Report(owner, NotLoggedIn, std::move(onDone));
+    if (account.unlocked.contains(achievement)) return Report(owner, AchievementAlreadySubmitted, std::move(onDone));
+    if (NameOf(achievement).empty()) return Report(owner, AchievementSubmitFailed, std::move(onDone));
+    GameAccount changed = account;
+    changed.unlocked[achievement] = Time::localNow();
+    Commit(std::move(changed), owner, AchievementSubmitFailed, std::move(onDone));
 }
 
 void LocalGameServices::SubmitScore(const Referable& owner, int64_t score, LeaderboardNames, SubmitCallback onDone) {
-    Report(owner, loggedIn ? Record(score) : GameServicesError::NotLoggedIn, std::move(onDone));
-}
-
-GameServicesError LocalGameServices::Unlock(AchievementNames achievement) {
-    if (account.unlocked.contains(achievement)) return GameServicesError::AchievementAlreadySubmitted;
-    GameAccount changed = account;
-    changed.unlocked[achievement] = Time::localNow();
-    const bool known = !NameOf(achievement).empty();
-    return known && Commit(changed) ? GameServicesError::Success : GameServicesError::AchievementSubmitFailed;
-}
-
-GameServicesError LocalGameServices::Record(int64_t score) {
+    if (!loggedIn) return Report(owner, GameServicesError::NotLoggedIn, std::move(onDone));
     GameAccount changed = account;
     changed.AddScore({score, Time::localNow()});
-    return Commit(changed) ? GameServicesError::Success : GameServicesError::ScoreSubmitFailed;
+    Commit(std::move(changed), owner, GameServicesError::ScoreSubmitFailed, std::move(onDone));
 }
 
-bool LocalGameServices::Commit(const GameAccount& changed) {
-    if (FailsOnline(ServiceFailure::Submit) || !changed.Save(path)) return false;
-    account = changed;
-    return true;
+void LocalGameServices::Commit(GameAccount changed, const Referable& owner, GameServicesError failure,
+                               SubmitCallback onDone) {
+    if (FailsOnline(ServiceFailure::Submit)) return Report(owner, failure, std::move(onDone));
+    account = std::move(changed);
+    const int copy = ++copiesHandedOver;
+    const auto onWritten = [this, copy, written = account, caller = Ref<const Referable>{owner}, failure,
+                            onDone = std::move(onDone)](std::error_code error) {
+        if (!error) {
+            stored = written;
+        } else {
+            Warn(error);
+            // A newer copy holds this change too, and will tell whether it was stored.
+            if (copy == copiesHandedOver) account = stored;
+        }
+        if (caller) Report(*caller, error ? failure : GameServicesError::Success, onDone);
+    };
+    FileWriter::Write(path, account.ToJson(), *this, onWritten);
+}
+
+void LocalGameServices::Warn(std::error_code error) const {
+    if (error) Log::Warning("Cannot write {}: {}", path, error.message());
 }
 
 // An achievement that the account already has counts as a success, or a new save could never claim its reward.

@@ -22,15 +22,17 @@ public:
     void ShowLeaderboards() override;
 
 private:
-    GameServicesError Unlock(AchievementNames achievement);
-    GameServicesError Record(int64_t score);
-    // Makes the change only if it can be stored.
-    bool Commit(const GameAccount& changed);
+    // Keeps the change and reports a success once it is stored; otherwise goes back to what is stored, and reports the
+    // failure.
+    void Commit(GameAccount changed, const Referable& owner, GameServicesError failure, SubmitCallback onDone);
     void Report(const Referable& owner, GameServicesError result, SubmitCallback onDone);
+    void Warn(std::error_code writeError) const;
 
     const std::string path;
     const std::vector<AchievementDescription> descriptions;
-    GameAccount account;
+    GameAccount account;  // with the changes on their way to the file
+    GameAccount stored;
+    int copiesHandedOver = 0;
     bool loggedIn = false;
     Ref<PopupBase> screen;
 };

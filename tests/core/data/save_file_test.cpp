@@ -6,9 +6,11 @@
 #include <csignal>
 #include <filesystem>
 
+#include "core/data/rules/experience.h"
 #include "core/data/save/bit_list.h"
 #include "core/data/save/file_data_helper.h"
 #include "core/data/save/save_codec.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
@@ -30,7 +32,10 @@ protected:
     ~SaveFile() override { Files::SetFaultInjector(nullptr); }
 
     static std::string path() { return FileDataHelper::PathOf(DataManager::SAVEFILE); }
-    static PlayerModel OnDisk() { return DecodeSave(Files::Read(path()).value()); }
+    static PlayerModel OnDisk() {
+        FileWriter::AwaitAll();
+        return DecodeSave(Files::Read(path()).value());
+    }
 
     static void FailReadingTheSave(int error) {
         Files::SetFaultInjector([=](Files::Operation operation, const std::string& file) {
@@ -38,7 +43,9 @@ protected:
         });
     }
 
+    // For what is handed to the writer from now on.
     static void Fail(Files::Operation failing, int error) {
+        FileWriter::AwaitAll();
         Files::SetFaultInjector(
             [=](Files::Operation operation, const std::string&) { return operation == failing ? error : 0; });
     }
@@ -141,6 +148,7 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
             data().OnGoldChange(1);
             data().OnGoldChange(1);
             EXPECT_EQ(OnDisk().goldCollected, 1);
+            Step();
             const std::string expected = Files::IsDiskFull({error, std::generic_category()})
                                              ? "disk full"
                                              : Files::PlainReason({error, std::generic_category()});
@@ -148,6 +156,7 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
             EXPECT_THAT(TakeErrors(), Contains(StartsWith("SAVE GAME ERROR: ")));
         }
     }
+    FileWriter::AwaitAll();
     Files::SetFaultInjector(nullptr);
     data().Save();
     EXPECT_EQ(OnDisk().goldCollected, 51);
@@ -156,6 +165,7 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
     told.clear();
     Fail(Rename, EROFS);
     data().Save();
+    Step();
     EXPECT_THAT(told, ElementsAre("its data folder is read-only"));
     TakeErrors();
 }
@@ -290,6 +300,32 @@ TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
     EXPECT_LT(player.currentExp, data().targetExp());
 }
 
+// Experience beyond what a level needs would be paid out as level-ups, and their gold, at the next race.
+TEST_F(SaveFile, ExperienceStaysWithinItsLevelAndTheLevelWithinReach) {
+    struct Case {
+        const char* name;
+        int playerLevel, currentLevel;
+        float currentExp;
+        int level;
+    };
+    const Case cases[] = {
+        {"experience far above the target", 6, 6, 99'999, 6},
+        {"a level rebuilt from a mission beyond the table", 0, 1'000'000, 0, 16},
+        {"a level beyond reach", 5'000'000, 50, 0, MaxPlayerLevel},
+    };
+    for (const auto& [name, playerLevel, currentLevel, currentExp, level] : cases) {
+        PlayerModel edited = OnDisk();
+        edited.playerLevel = playerLevel;
+        edited.currentLevel = currentLevel;
+        edited.currentExp = currentExp;
+        RestartWithFile(EncodeSave(edited));
+        EXPECT_EQ(data().player.playerLevel, level) << name;
+        if (playerLevel > 0) {
+            EXPECT_LT(data().player.currentExp, data().targetExp()) << name;
+        }
+    }
+}
+
 TEST_F(SaveFile, NegativeBalancesAndCountersLoadAsZero) {
     using Player = PlayerModel;
     const std::pair<const char*, int Player::*> counters[] = {
@@ -312,6 +348,7 @@ TEST_F(SaveFile, NegativeBalancesAndCountersLoadAsZero) {
 TEST_F(SaveFile, ResetDeletesTheFileAndThePreferences) {
     Preferences::SetInt("GraphicManager", 2);
     data().ResetData();
+    FileWriter::AwaitAll();
     EXPECT_FALSE(Files::Exists(path()));
     EXPECT_FALSE(Preferences::Has("GraphicManager"));
 }

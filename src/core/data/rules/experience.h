@@ -7,6 +7,8 @@ struct PlayerModel;
 
 // The most that a player can hold at once. A float that grew much larger would no longer shrink by a level's cost.
 constexpr float MaxExperience = 100'000;
+// The highest player level: some 240,000 experience, far beyond any play, and three digits on screen.
+constexpr int MaxPlayerLevel = 999;
 
 // What a race books, in the units of the level conditions.
 constexpr float NewMissionExp = 1;

@@ -3,6 +3,7 @@
 #include "core/data/player_model.h"
 #include "core/data/save/nrbf_format.h"
 #include "core/data/save/save_codec.h"
+#include "engine/base/action.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -36,23 +37,25 @@ std::optional<PlayerModel> FileDataHelper::Load(const std::string& fileName) {
     }
 }
 
-void FileDataHelper::Save(const std::string& fileName, const PlayerModel& data, const ErrorCallback& error) {
-    const std::string path = PathOf(fileName);
-    const bool replaces = Files::Exists(path);
-    if (const std::error_code failure = Files::WriteAtomically(path, EncodeSave(data))) {
-        Log::Error("[FileData] Cannot write {}: {}", path, failure.message());
-        if (error) error(failure);
-    } else if (LogDebug) {
-        Log::Info("[FileData] Save Done: {}{}\n{}", fileName, replaces ? " " + Time::localNow().ToString() : "", path);
-    }
+void FileDataHelper::Save(const std::string& fileName, const PlayerModel& data, const Referable& owner,
+                          FileWriter::Outcome outcome) {
+    std::string path = PathOf(fileName);
+    const bool replaces = LogDebug && Files::Exists(path);
+    FileWriter::Write(path, EncodeSave(data), owner, [=](std::error_code failure) {
+        if (failure) {
+            Log::Error("[FileData] Cannot write {}: {}", path, failure.message());
+        } else if (LogDebug) {
+            Log::Info("[FileData] Save Done: {}{}\n{}", fileName, replaces ? " " + Time::localNow().ToString() : "",
+                      path);
+        }
+        Call(outcome, failure);
+    });
 }
 
 std::error_code FileDataHelper::MoveAside(const std::string& fileName) {
     const std::string path = PathOf(fileName);
     if (!Files::Exists(path)) return {};
-    std::string aside;
-    for (int copy = 1; aside.empty() || Files::Exists(aside); ++copy)
-        aside = fmt::format("{}.unreadable-{}", path, copy);
+    const std::string aside = Files::NameBeside(path, "unreadable");
     const std::error_code failure = Files::Rename(path, aside);
     if (failure) {
         Log::Error("[FileData] Cannot move {} aside: {}", path, failure.message());
@@ -62,14 +65,15 @@ std::error_code FileDataHelper::MoveAside(const std::string& fileName) {
     return failure;
 }
 
-void FileDataHelper::Delete(const std::string& fileName) {
-    const std::string path = PathOf(fileName);
-    if (!Files::Exists(path)) return;
-    if (const std::error_code failure = Files::Remove(path)) {
-        Log::Error("[FileData] Cannot delete {}: {}", path, failure.message());
-    } else {
-        Log::Info("ResetData DONE!");
-    }
+void FileDataHelper::Delete(const std::string& fileName, const Referable& owner) {
+    std::string path = PathOf(fileName);
+    FileWriter::Remove(path, owner, [path](std::error_code failure) {
+        if (failure) {
+            Log::Error("[FileData] Cannot delete {}: {}", path, failure.message());
+        } else {
+            Log::Info("ResetData DONE!");
+        }
+    });
 }
 
 }  // namespace nm

@@ -55,10 +55,15 @@ void RepairProgress(PlayerModel& player, const Catalogues& catalogues) {
     for (int* level :
          {&player.currentLevel, &player.currentLevelChallenge, &player.currentLevelEvent, &player.currentLevelDual})
         Clamp(*level, 1);
-    if (player.playerLevel <= 0) RebuildPlayerLevel(player, catalogues.playerExpData);
-    Clamp(player.playerLevel, 1);
-    player.currentExp = std::clamp(player.currentExp, 0.f, MaxExperience);
     Clamp(player.currentLevel, 1, catalogues.missionCount() + 1);
+    const bool rebuildsExperience = player.playerLevel <= 0 && player.currentLevel > 1;
+    if (player.playerLevel <= 0) RebuildPlayerLevel(player, catalogues.playerExpData);
+    Clamp(player.playerLevel, 1, MaxPlayerLevel);
+    // Play never leaves a level's target reached: more would be paid out as level-ups at the next booking.
+    if (!rebuildsExperience) {
+        const float target = TargetExperience(catalogues.playerExpData, player.playerLevel);
+        player.currentExp = std::clamp(player.currentExp, 0.f, std::nextafter(target, 0.f));
+    }
     Clamp(player.completeCount, 0);
     for (UserPlayResult* result : {&player.levelResultDatas.eventResult, &player.levelResultDatas.dualResult}) {
         result->SetWinStreak(std::clamp(result->winStreak(), 0, MaxCount));
