@@ -106,9 +106,9 @@ TEST(Achievements, OneThatReachesItsGoalMayBeClaimedOnce) {
                                                         {CANCLAIM, {5, 5}, 5, CANCLAIM},
                                                         {CLAIMED, {9, 5}, 5, CLAIMED},
                                                         {LOCK, {1, 1}, 1, CANCLAIM}}) {
-        AchievementModel achievement{.clampType = before};
+        AchievementModel achievement{.claimType = before};
         AdvanceAchievement(achievement, progress);
-        EXPECT_EQ(std::tuple(achievement.step, achievement.clampType), std::tuple(step, after))
+        EXPECT_EQ(std::tuple(achievement.step, achievement.claimType), std::tuple(step, after))
             << progress.reached << "/" << progress.goal;
     }
 }
@@ -140,7 +140,7 @@ TEST(Achievements, AClaimMarksItClaimedAndPaysItsGoldAndGems) {
     achievement.goldReward = 500;
     achievement.gemReward = 3;
     const auto [gold, gems] = ClaimAchievement(achievement);
-    EXPECT_EQ(achievement.clampType, ClaimType::CLAIMED);
+    EXPECT_EQ(achievement.claimType, ClaimType::CLAIMED);
     EXPECT_EQ(std::tuple(gold.currency, gold.amount, gems.currency, gems.amount),
               std::tuple(Currency::Gold, 500, Currency::Diamond, 3));
 }

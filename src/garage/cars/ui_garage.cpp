@@ -39,7 +39,7 @@ UIGarage* UIGarage::Instance() {
 
 void UIGarage::OnEnable() {
     if (AdsController* ads = AdsController::Instance())
-        ads->OnRewardComplete.Connect(*this, &UIGarage::OnClampCarReward);
+        ads->OnRewardComplete.Connect(*this, &UIGarage::OnClaimCarReward);
 }
 
 void UIGarage::OnDisable() {
@@ -161,7 +161,7 @@ void UIGarage::OnBuy() {
     }
 }
 
-void UIGarage::OnClampCarReward(ADTYPE type) {
+void UIGarage::OnClaimCarReward(ADTYPE type) {
     if (type != ADTYPE::ClaimCarGara || !currentCar) return;
     CarModel& car = *currentCar->carData;
     // The player may have moved on to another car while the ad was loading.

@@ -61,11 +61,11 @@ UIAchievementItem::UIAchievementItem(AchievementModel& data) : data(data) {
 }
 
 bool UIAchievementItem::isCompleted() const {
-    return data.clampType != ClaimType::LOCK;
+    return data.claimType != ClaimType::LOCK;
 }
 
 bool UIAchievementItem::canClaim() const {
-    return data.clampType == ClaimType::CANCLAIM;
+    return data.claimType == ClaimType::CANCLAIM;
 }
 
 void UIAchievementItem::FillData() {
@@ -77,7 +77,7 @@ void UIAchievementItem::FillData() {
 }
 
 void UIAchievementItem::ShowClaimState() {
-    const bool isClaimed = data.clampType == ClaimType::CLAIMED;
+    const bool isClaimed = data.claimType == ClaimType::CLAIMED;
     card->style = canClaim() ? Looks::Edged(Looks::Card, Theme::Amber) : Looks::Surface;
     rays->SetActive(canClaim());
     claimedStamp->SetActive(isClaimed);

@@ -33,13 +33,13 @@ UIDailyRewardItem::UIDailyRewardItem(const DailyRewardItem& data, bool isLastDay
     halo = AddHalo(*this, "halo");
 }
 
-void UIDailyRewardItem::Fill(ClaimType clampType) {
-    const bool isToday = clampType == ClaimType::CANCLAIM;
+void UIDailyRewardItem::Fill(ClaimType claimType) {
+    const bool isToday = claimType == ClaimType::CANCLAIM;
     backGround.style = isToday ? Looks::Amber : normalLook;
     for (Text* text : {txtDay, txtValue}) text->SetColor(isToday ? Theme::PanelBottom : Colors::White);
-    shine->SetActive(isToday || (alwaysShines && clampType == ClaimType::LOCK));
+    shine->SetActive(isToday || (alwaysShines && claimType == ClaimType::LOCK));
     halo->SetActive(isToday);
-    claimpedGroup->SetActive(clampType == ClaimType::CLAIMED);
+    claimpedGroup->SetActive(claimType == ClaimType::CLAIMED);
 }
 
 void UIDailyRewardItem::ClaimReward() {

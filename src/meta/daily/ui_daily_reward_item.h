@@ -17,7 +17,7 @@ public:
 
     const DailyRewardItem& data;
 
-    void Fill(ClaimType clampType);
+    void Fill(ClaimType claimType);
     // Stamps it as taken.
     void ClaimReward();
 

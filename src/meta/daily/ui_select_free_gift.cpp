@@ -42,12 +42,12 @@ UISelectFreeGift::UISelectFreeGift(int indexFreeGift, const Json& gift)
 }
 
 void UISelectFreeGift::FillData(int indexCanClaim) {
-    clampType_ = StatusOfFreeGift(indexFreeGift, indexCanClaim);
-    const bool isNext = clampType_ == ClaimType::CANCLAIM;
+    claimType_ = StatusOfFreeGift(indexFreeGift, indexCanClaim);
+    const bool isNext = claimType_ == ClaimType::CANCLAIM;
     showsState = isNext;
     for (GameObject* look : {shine, Select, watch}) look->SetActive(isNext);
-    padlock->SetActive(clampType_ == ClaimType::LOCK);
-    Claimped->SetActive(clampType_ == ClaimType::CLAIMED);
+    padlock->SetActive(claimType_ == ClaimType::LOCK);
+    Claimped->SetActive(claimType_ == ClaimType::CLAIMED);
 }
 
 void UISelectFreeGift::StampClaimed() {
