@@ -1,7 +1,7 @@
-# Every source file under a folder, apart from a program's main.
+# Every source file under a folder, apart from a program's main and the shortcuts, which are built on their own.
 function(sources_in result folder)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-    list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER found EXCLUDE REGEX "/(main|ui_shortcuts)\\.cpp$")
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 

@@ -30,4 +30,11 @@ foreach(scenario IN LISTS scenarios)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+add_test(NAME include_check COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/check_includes_test.sh
+    ${PROJECT_SOURCE_DIR}/tools/check_includes.sh)
+# A call from the race into the home screen, which the race may not make, fails the race's link check.
+add_link_check(forbidden_call race ${PROJECT_SOURCE_DIR}/tests/fixtures/forbidden_call.cpp)
+set_target_properties(forbidden_call PROPERTIES EXCLUDE_FROM_ALL ON)
+add_test(NAME link_check COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target forbidden_call)
+set_tests_properties(link_check PROPERTIES PASS_REGULAR_EXPRESSION "undefined reference to `nm::UIHome::Return\\(\\)'")
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})

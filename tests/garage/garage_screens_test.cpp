@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "art/cars/plate_number.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,15 +12,10 @@
 #include "garage/showroom/car_gara_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "playtest/screen_driver.h"
-#include "race/game_controller.h"
-#include "race/game_race_controller.h"
 #include "support/game_test.h"
-#include "world/vehicles/vehicle_prop_manager.h"
 
 namespace nm {
 namespace {
-
-using testing::ElementsAre;
 
 class GarageScreensTest : public GameTest {
 protected:
@@ -50,14 +44,6 @@ protected:
             }
         }
         return points;
-    }
-
-    static std::vector<std::string> PartsIn(const GameObject* slot) {
-        std::vector<std::string> names;
-        for (const GameObject* part : slot->children()) {
-            if (part->activeInHierarchy()) names.push_back(part->name());
-        }
-        return names;
     }
 
     static void ExpectCarClearOf(const std::string& screen, std::initializer_list<const char*> panels) {
@@ -168,38 +154,6 @@ TEST_F(GarageScreensTest, NothingIsChargedOrRaisedBeyondTheMaximumLevel) {
     Play("wait 1\nexpect goldCollected == 2000\nexpect-text 5/5\nexpect-text MAX");
     EXPECT_EQ(data().CurrentCar().listUpgrades[0].CurrentLevel, 5);
     EXPECT_EQ(TakeEvents().size(), 5u);
-}
-
-TEST_F(GarageScreensTest, WhatIsBoughtIsWornInTheRaceAndBothCarsCarryThePlayersPlate) {
-    OpenCustomize();
-    Play(R"(set diamondCollected 100
-        tap UICustomize.tabSpoiler
-        wait 0.6
-        tap UICustomize.cell2
-        tap UICustomize.btnBuy
-        tap UICustomize.tabRim
-        wait 0.6
-        tap UICustomize.cell4
-        tap UICustomize.btnBuy
-        tap UICustomize.tabPlate
-        wait 0.6
-        tap UICustomize.btnChangeText
-        wait 0.5
-        type road66
-        tap UICustomize.btnApply
-        settle
-        race Dual)");
-    const CarModel& car = data().CurrentCar();
-    const GameRaceController& race = GameController::Instance()->raceController;
-    ASSERT_TRUE(race.player && race.aiPlayer);
-    const CarVisual& worn = race.player->visual;
-    EXPECT_THAT(PartsIn(worn.spoilerSlot), ElementsAre(data().spoilerData.listSpoilers.at(1).model));
-    EXPECT_EQ(car.CurrentRimIndex, 4);
-    for (const WheelVisual& wheel : worn.wheels) {
-        EXPECT_THAT(PartsIn(wheel.rimSlot), ElementsAre(data().rimData.listRims.at(3).model));
-    }
-    EXPECT_EQ(worn.plateNumber->text(), "ROAD66");
-    EXPECT_EQ(race.aiPlayer->visual.plateNumber->text(), "ROAD66");
 }
 
 }  // namespace

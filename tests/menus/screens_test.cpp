@@ -11,7 +11,6 @@
 #include "menus/setup/ui_select_level.h"
 #include "playtest/screen_driver.h"
 #include "race/game_controller.h"
-#include "race/game_race_controller.h"
 #include "support/game_test.h"
 
 namespace nm {
@@ -185,7 +184,7 @@ TEST_F(Menus, ThePauseMenuOffersHomeAndContinueOnlyOnceItHasOpenedAgain) {
         return home && home->gameObject().activeInHierarchy();
     };
     Play("race Endless\ntap UIIngame.pauseBtn\ntap UISetting.btnContinue");
-    const GameRaceController& race = GameController::Instance()->raceController;
+    const GameController& race = *GameController::Instance();
     for (int frame = 0; frame < 600 && !race.isRace(); ++frame) Play("wait 0.02");
     Play("tap UIIngame.pauseBtn");
     EXPECT_FALSE(offered());

@@ -1,3 +1,4 @@
+#include "art/cars/plate_number.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -361,6 +362,47 @@ TEST_F(RaceTest, TheCurvedWorldBendsTheViewAndItsFollowers) {
 
     world.UseCurvedWorld(false);
     EXPECT_EQ(Environment::current()->atmosphere.bend, Vec2{0});
+}
+
+// What the garage sold is what the race car wears, and the rival of a Dual carries the player's plate too.
+TEST_F(RaceTest, WhatIsBoughtIsWornInTheRaceAndBothCarsCarryThePlayersPlate) {
+    Play(R"(set diamondCollected 100
+        tap UIHome.btnGarage
+        await UIGarage
+        tap UIGarage.btnCustomize
+        await UICustomize
+        tap UICustomize.tabSpoiler
+        wait 0.6
+        tap UICustomize.cell2
+        tap UICustomize.btnBuy
+        tap UICustomize.tabRim
+        wait 0.6
+        tap UICustomize.cell4
+        tap UICustomize.btnBuy
+        tap UICustomize.tabPlate
+        wait 0.6
+        tap UICustomize.btnChangeText
+        wait 0.5
+        type road66
+        tap UICustomize.btnApply
+        settle
+        race Dual)");
+    const auto partsIn = [](const GameObject* slot) {
+        std::vector<std::string> names;
+        for (const GameObject* part : slot->children()) {
+            if (part->activeInHierarchy()) names.push_back(part->name());
+        }
+        return names;
+    };
+    ASSERT_TRUE(race().player && race().aiPlayer);
+    const CarVisual& worn = race().player->visual;
+    EXPECT_THAT(partsIn(worn.spoilerSlot), testing::ElementsAre(data().spoilerData.listSpoilers.at(1).model));
+    EXPECT_EQ(data().CurrentCar().CurrentRimIndex, 4);
+    for (const WheelVisual& wheel : worn.wheels) {
+        EXPECT_THAT(partsIn(wheel.rimSlot), testing::ElementsAre(data().rimData.listRims.at(3).model));
+    }
+    EXPECT_EQ(worn.plateNumber->text(), "ROAD66");
+    EXPECT_EQ(race().aiPlayer->visual.plateNumber->text(), "ROAD66");
 }
 
 }  // namespace

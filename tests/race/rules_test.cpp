@@ -5,6 +5,7 @@
 #include "race/rules/race_clock.h"
 #include "race/rules/race_rules.h"
 #include "race/rules/race_scorer.h"
+#include "support/data_test.h"
 
 namespace nm {
 namespace {
@@ -103,6 +104,48 @@ TEST(RaceRules, APathOutsideTheOrderIsLeftToChance) {
 TEST(RaceRules, TheRivalsDrawComesOnTopOfItsLimit) {
     EXPECT_FLOAT_EQ(RivalSpeedFactor({}, {}, 1, -5), 0.75f);
     EXPECT_FLOAT_EQ(RivalSpeedFactor({}, {}, 50, 5), 1.25f);
+}
+
+using ShippedContent = DataTest;
+
+// Wins each mission once, and the Special level after every fifth race, with no upgrades and about half the bonuses
+// that a careful drive earns; and buys the fastest car that gold and player level allow.
+TEST_F(ShippedContent, EveryTimeLimitFitsACarThatThePlayerCanAffordByThen) {
+    constexpr float TopSpeedShare = 0.9f;
+    constexpr int TypicalRaceBonus = 6000;  // high speed, near misses and time left
+    constexpr int TypicalSpecialGold = 10000;
+    constexpr int RacesPerSpecial = 5;
+    DialSpeed topSpeed = data().CurrentCar().maxSpeed();
+    int races = 0;
+    for (const LevelMissionData& mission : data().levelMissionData.listLevelMission) {
+        const float metres = static_cast<float>(data().currentLevel().length) * data().gameConfig.aiManagerZBotSize;
+        const float speed = topSpeed.metresPerSecond() * TopSpeedShare;
+        float limit = MissionTimeLimit(static_cast<float>(data().currentLevel().maxTime), 0, mission.id);
+        for (const LevelMissionStage& stage : mission.listStage) {
+            EXPECT_LT(stage.positionStage * 1000 / speed, limit) << mission.nameMission;
+            limit += stage.timeBonus;
+        }
+        EXPECT_LT(metres / speed, limit) << mission.nameMission;
+
+        data().ClaimEXP(metres / 10'000);
+        data().NextLevelMission();
+        PlayerModel& player = data().player;
+        player.goldCollected += mission.valueRewardGold + static_cast<int>(metres * 0.4f) + TypicalRaceBonus;
+        if (++races % RacesPerSpecial == 0) {
+            ++races;
+            data().NextLevelSpecial();
+            player.goldCollected += TypicalSpecialGold;
+        }
+        data().ClaimLevelupReward();
+        for (const CarModel& car : data().carData.listCars) {
+            const int price = car.UnlockType == PRICE_TYPE::GOLD ? car.Price : 0;
+            const bool byGold = price > 0 && price <= player.goldCollected && car.levelRequire <= player.playerLevel;
+            const bool byLevel = car.UnlockType == PRICE_TYPE::LEVEL && car.Price < player.playerLevel;
+            if (car.maxSpeed() <= topSpeed || !(byGold || byLevel)) continue;
+            player.goldCollected -= price;
+            topSpeed = car.maxSpeed();
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 
 namespace nm {
 
-// The remotely configured values, with the defaults that hold until they arrive. A field's name is its remote key.
-// Times are in seconds.
+// The remotely configured values, with the defaults that hold until they arrive. A field's name is its remote key, and
+// each field has its key in RemoteKeys below. Times are in seconds.
 struct RemoteConfig {
     std::string Version = "1.0";  // the oldest application version that may run
     bool ShowUMP = false;
@@ -33,5 +36,113 @@ struct RemoteConfig {
     float TimeAutoCloseAge = 10;
     float TimeShowCloseAge = 0.5f;
 };
+
+// The values that fit a number's meaning. Anything else, however readable, could leave a player waiting for good.
+struct RemoteRange {
+    double least = 0, most = 0;
+};
+
+constexpr RemoteRange PlayerWait{0, 30};   // seconds that a player sits through
+constexpr RemoteRange AdInterval{0, 600};  // seconds between two ads
+constexpr RemoteRange RaceCount{0, 50};    // races, no more than there are missions
+
+// A field of the record under its remote key. The server sets only the keys that say so; the others are handed to it
+// as defaults and keep the game's own values, whatever it says.
+template <class Type>
+struct RemoteKey {
+    std::string_view name;
+    Type RemoteConfig::*member;
+    bool fromServer = false;
+    RemoteRange range = {};
+};
+
+// A key that keeps the game's own value.
+template <class Type>
+constexpr RemoteKey<Type> Kept(std::string_view name, Type RemoteConfig::*member) {
+    return {name, member};
+}
+
+// A switch that the server sets.
+constexpr RemoteKey<bool> Served(std::string_view name, bool RemoteConfig::*member) {
+    return {name, member, true};
+}
+
+template <class Type>
+concept RemoteNumber = std::is_arithmetic_v<Type> && !std::is_same_v<Type, bool>;
+
+// A number that the server sets, which it may set only within the range.
+template <RemoteNumber Number>
+constexpr RemoteKey<Number> Served(std::string_view name, Number RemoteConfig::*member, RemoteRange range) {
+    return {name, member, true, range};
+}
+
+#define NM_KEY(name) #name, &RemoteConfig::name
+
+// Every key, in the record's order, which is also the order of the save file.
+inline constexpr std::tuple RemoteKeys{
+    Kept(NM_KEY(Version)),
+    Kept(NM_KEY(ShowUMP)),
+    Kept(NM_KEY(RemoteAds)),
+    Kept(NM_KEY(MoreGame)),
+    Kept(NM_KEY(ShowRemoveAds)),
+    Kept(NM_KEY(ShowInter)),
+    Served(NM_KEY(UseAdmobInter)),
+    Served(NM_KEY(UseAdmobReward)),
+    Served(NM_KEY(UseAdmobBanner)),
+    Served(NM_KEY(UseAdmobMrec)),
+    Served(NM_KEY(UseAdmobInterSplash)),
+    Served(NM_KEY(UseOpenAd)),
+    Kept(NM_KEY(TimeLoadBanner)),
+    Served(NM_KEY(TimeLoadNative), {5, 600}),  // a shorter refresh would reload without pause
+    Served(NM_KEY(BannerSizeScale), {0, 1}),
+    Served(NM_KEY(BannerSize), {0, 600}),  // canvas units, less than the screen's height
+    Kept(NM_KEY(DecreaseNativeBanner)),
+    Served(NM_KEY(TimeLoadInter), PlayerWait),
+    Served(NM_KEY(DurationBetweenAds), AdInterval),
+    Served(NM_KEY(TimeFirstInter), AdInterval),
+    Served(NM_KEY(InterLose), RaceCount),
+    Served(NM_KEY(InterCompletedFromLevel), RaceCount),
+    Served(NM_KEY(TimeLoadOpenAds), PlayerWait),
+    Served(NM_KEY(TimeAutoCloseAge), {0, 60}),
+    Served(NM_KEY(TimeShowCloseAge), PlayerWait),
+};
+
+#undef NM_KEY
+
+namespace remote_keys_check {
+
+// Stands in for any field, to count an aggregate's fields by how many initialisers it takes.
+struct AnyField {
+    template <class Type>
+    operator Type() const;
+};
+
+template <class Record, class... Fields>
+consteval std::size_t FieldCount() {
+    if constexpr (requires { Record{Fields{}..., AnyField{}}; })
+        return FieldCount<Record, Fields..., AnyField>();
+    else
+        return sizeof...(Fields);
+}
+
+consteval bool EachFieldOnce() {
+    return std::apply(
+        [](const auto&... key) {
+            std::size_t same = 0;
+            const auto count = [&](const auto& one) {
+                const auto compare = [&](const auto& other) {
+                    if constexpr (std::is_same_v<decltype(one), decltype(other)>) same += one.member == other.member;
+                };
+                (compare(key), ...);
+            };
+            (count(key), ...);
+            return same == sizeof...(key) && sizeof...(key) == FieldCount<RemoteConfig>();
+        },
+        RemoteKeys);
+}
+
+static_assert(EachFieldOnce(), "every field of RemoteConfig has one key in RemoteKeys");
+
+}  // namespace remote_keys_check
 
 }  // namespace nm

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/data/catalogues/catalogues.h"
+#include "core/data/customize_type.h"
 #include "engine/ui/sprite.h"
 #include "garage/rules/prices.h"
-#include "garage/showroom/customize_type.h"
 
 namespace nm {
 

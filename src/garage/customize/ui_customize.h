@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "garage/showroom/customize_type.h"
+#include "core/data/customize_type.h"
 #include "garage/store_screen.h"
 #include "tutorials/tutorial_manager.h"
 

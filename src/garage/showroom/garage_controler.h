@@ -5,9 +5,9 @@
 #include "art/showroom/showroom.h"
 #include "core/data/catalogues/car_data.h"
 #include "core/data/catalogues/part_data.h"
+#include "core/data/customize_type.h"
 #include "engine/scene/singleton.h"
 #include "engine/tween/tween.h"
-#include "garage/showroom/customize_type.h"
 
 namespace nm {
 

@@ -2,7 +2,6 @@
 
 #include "core/data/content/content_loader.h"
 #include "core/data/content/table_check.h"
-#include "race/rules/race_rules.h"
 #include "support/data_test.h"
 
 namespace nm {
@@ -61,46 +60,6 @@ TEST_F(ShippedContent, EveryRaceStartsOnAnEmptyRoad) {
     expectClearFirstPart(data().challengeLevelDatas);
     expectClearFirstPart(data().eventLevelDatas);
     expectClearFirstPart(data().dualLevelDatas);
-}
-
-// Wins each mission once, and the Special level after every fifth race, with no upgrades and about half the bonuses
-// that a careful drive earns; and buys the fastest car that gold and player level allow.
-TEST_F(ShippedContent, EveryTimeLimitFitsACarThatThePlayerCanAffordByThen) {
-    constexpr float TopSpeedShare = 0.9f;
-    constexpr int TypicalRaceBonus = 6000;  // high speed, near misses and time left
-    constexpr int TypicalSpecialGold = 10000;
-    constexpr int RacesPerSpecial = 5;
-    DialSpeed topSpeed = data().CurrentCar().maxSpeed();
-    int races = 0;
-    for (const LevelMissionData& mission : data().levelMissionData.listLevelMission) {
-        const float metres = static_cast<float>(data().currentLevel().length) * data().gameConfig.aiManagerZBotSize;
-        const float speed = topSpeed.metresPerSecond() * TopSpeedShare;
-        float limit = MissionTimeLimit(static_cast<float>(data().currentLevel().maxTime), 0, mission.id);
-        for (const LevelMissionStage& stage : mission.listStage) {
-            EXPECT_LT(stage.positionStage * 1000 / speed, limit) << mission.nameMission;
-            limit += stage.timeBonus;
-        }
-        EXPECT_LT(metres / speed, limit) << mission.nameMission;
-
-        data().ClaimEXP(metres / 10'000);
-        data().NextLevelMission();
-        PlayerModel& player = data().player;
-        player.goldCollected += mission.valueRewardGold + static_cast<int>(metres * 0.4f) + TypicalRaceBonus;
-        if (++races % RacesPerSpecial == 0) {
-            ++races;
-            data().NextLevelSpecial();
-            player.goldCollected += TypicalSpecialGold;
-        }
-        data().ClaimLevelupReward();
-        for (const CarModel& car : data().carData.listCars) {
-            const int price = car.UnlockType == PRICE_TYPE::GOLD ? car.Price : 0;
-            const bool byGold = price > 0 && price <= player.goldCollected && car.levelRequire <= player.playerLevel;
-            const bool byLevel = car.UnlockType == PRICE_TYPE::LEVEL && car.Price < player.playerLevel;
-            if (car.maxSpeed() <= topSpeed || !(byGold || byLevel)) continue;
-            player.goldCollected -= price;
-            topSpeed = car.maxSpeed();
-        }
-    }
 }
 
 TEST_F(ShippedContent, TheTutorialsPrizesLeadOnToItsNextSteps) {

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../../../tools/fuzz/exercise_readers.h"
 #include "core/data/save/nrbf_writer.h"
 #include "core/data/save/save_schema.h"
 #include "engine/base/files.h"
+#include "fuzz/exercise_readers.h"
 #include "support/engine_test.h"
 
 namespace nm {

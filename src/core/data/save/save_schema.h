@@ -171,33 +171,9 @@ struct SaveSchema<CarModelSaveData> {
 
 template <>
 struct SaveSchema<RemoteConfig> {
-    using Record = RemoteConfig;
     static constexpr std::string_view Name = "Orvan.RemoteConfig";
-    static constexpr std::tuple Fields{NM_FIELD(Version),
-                                       NM_FIELD(ShowUMP),
-                                       NM_FIELD(RemoteAds),
-                                       NM_FIELD(MoreGame),
-                                       NM_FIELD(ShowRemoveAds),
-                                       NM_FIELD(ShowInter),
-                                       NM_FIELD(UseAdmobInter),
-                                       NM_FIELD(UseAdmobReward),
-                                       NM_FIELD(UseAdmobBanner),
-                                       NM_FIELD(UseAdmobMrec),
-                                       NM_FIELD(UseAdmobInterSplash),
-                                       NM_FIELD(UseOpenAd),
-                                       NM_FIELD(TimeLoadBanner),
-                                       NM_FIELD(TimeLoadNative),
-                                       NM_FIELD(BannerSizeScale),
-                                       NM_FIELD(BannerSize),
-                                       NM_FIELD(DecreaseNativeBanner),
-                                       NM_FIELD(TimeLoadInter),
-                                       NM_FIELD(DurationBetweenAds),
-                                       NM_FIELD(TimeFirstInter),
-                                       NM_FIELD(InterLose),
-                                       NM_FIELD(InterCompletedFromLevel),
-                                       NM_FIELD(TimeLoadOpenAds),
-                                       NM_FIELD(TimeAutoCloseAge),
-                                       NM_FIELD(TimeShowCloseAge)};
+    // Stored under their remote keys.
+    static constexpr auto Fields = RemoteKeys;
 };
 
 template <>

@@ -1,4 +1,5 @@
-// UIManager's shortcuts. This is the one file of a feature that sees every screen, so that the others need not.
+// UIManager's shortcuts. They are the one place that sees every screen, and live above the features so that no
+// feature needs to.
 
 #include "core/data/data_manager.h"
 #include "flow/screens/ui_language.h"
