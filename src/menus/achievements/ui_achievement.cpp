@@ -32,15 +32,6 @@ UIAchievement::UIAchievement() {
     list = AddScrollGrid(content, "list", 2, 204);
 }
 
-void UIAchievement::OnEnable() {
-    UIManager::Instance()->ActionPrepareAchievement.Connect(*this, &UIAchievement::PrepareShow);
-}
-
-void UIAchievement::OnDisable() {
-    PopupBase::OnDisable();
-    if (UIManager::Instance()) UIManager::Instance()->ActionPrepareAchievement.Disconnect(*this);
-}
-
 void UIAchievement::PrepareShow(bool onInit) {
     if (onInit) LoadData();
     UIManager::UpdateTopBar(

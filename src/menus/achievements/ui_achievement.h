@@ -20,8 +20,6 @@ public:
     void OnViewAchievement();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void ShowStart() override;
     void LoadData();
 

@@ -41,7 +41,7 @@ void UIComplete::OnPrepareCompleteEndless(const RaceFigures& race, const RaceRew
     OnPrepareShow(ModeOption::Endless, ResultSheet::Endless(race, rewards));
 }
 
-void UIComplete::OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards) {
+void UIComplete::OnPrepareCompleteSpecialLevel(const RaceFigures& race, const RaceRewards& rewards) {
     OnPrepareShow(ModeOption::Special, ResultSheet::Special(race, rewards));
 }
 
