@@ -13,5 +13,5 @@ target_link_libraries(common_libraries INTERFACE glm::glm fmt::fmt nlohmann_json
 
 # What only the engine may use. Bullet works in doubles, since a run can go on for 100 km.
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 freetype2 fontconfig bullet-float64 openal libcurl)
+    sdl2 SDL2_image glesv2 egl freetype2 fontconfig bullet-float64 openal libcurl)
 add_library(platform_libraries ALIAS PkgConfig::PLATFORM)

@@ -32,9 +32,14 @@ endforeach()
 
 add_test(NAME include_check COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/check_includes_test.sh
     ${PROJECT_SOURCE_DIR}/tools/check_includes.sh)
-# A call from the race into the home screen, which the race may not make, fails the race's link check.
-add_link_check(forbidden_call race ${PROJECT_SOURCE_DIR}/tests/fixtures/forbidden_call.cpp)
-set_target_properties(forbidden_call PROPERTIES EXCLUDE_FROM_ALL ON)
-add_test(NAME link_check COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target forbidden_call)
-set_tests_properties(link_check PROPERTIES PASS_REGULAR_EXPRESSION "undefined reference to `nm::UIHome::Return\\(\\)'")
+# A call across a forbidden line fails the link check of the room that makes it: the race into the home screen, which
+# only UIManager's shortcuts reach, and the flow up into the garage.
+function(add_forbidden_call test room fixture symbol)
+    add_link_check(${fixture} ${room} ${PROJECT_SOURCE_DIR}/tests/fixtures/${fixture}.cpp)
+    set_target_properties(${fixture} PROPERTIES EXCLUDE_FROM_ALL ON)
+    add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${fixture})
+    set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "undefined reference to `${symbol}'")
+endfunction()
+add_forbidden_call(link_check race forbidden_call "nm::UIHome::Return\\(\\)")
+add_forbidden_call(link_check_upward flow upward_call "nm::GarageControler::OnSelectCar\\(nm::CarModel\\*\\)")
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})

@@ -17,7 +17,20 @@ declare -A may_include=(
     [services]="services|sdk|$base"
     [app]="app|$features|world|services|sdk|$base"
 )
-for feature in ${features//|/ }; do may_include[$feature]="$features|world|services|sdk|$base"; done
+# The features stand in the order that CMakeLists.txt links them, each seeing only those below it. The flow stands at
+# the bottom, and is handed what it needs of the others.
+declare -A features_below=(
+    [flow]=''
+    [garage]='flow'
+    [tutorials]='garage|flow'
+    [tools]='garage|flow'
+    [race]='garage|flow'
+    [meta]='tutorials|garage|flow'
+    [menus]='tools|race|garage|flow'
+)
+for feature in ${features//|/ }; do
+    may_include[$feature]="$feature${features_below[$feature]:+|${features_below[$feature]}}|world|services|sdk|$base"
+done
 # What builds and drives the whole game for a test: the test support, the playtest driver, the fuzzers' readers and
 # the scene builders. The tests of a room may include these too; the tools and benchmarks stand above everything.
 harness='support|playtest|shots|fuzz|app'
@@ -30,8 +43,8 @@ hubs=(
     flow/ui_manager.h                   # UIManager: opens, prepares and hides every screen
     race/game_controller.h              # GameController: the race that is running
     garage/showroom/garage_controler.h  # GarageControler: the garage, its cars and its camera
-    tutorials/tutorial_manager.h        # TutorialManager, which the flow and the wheel start, and what it needs of screens
-    tools/debug/debug_manager.h         # DebugManager: the start-up turns the debug panel off
+    garage/customize/upgrade_lesson_screen.h  # what the customize screen lends the upgrade lesson
+    tutorials/tutorial_manager.h        # TutorialManager, which the wheel starts
     tools/debug/version_info.h          # the settings screen's version label is the debug panel's hidden door
 )
 platform='SDL|GLES|EGL|AL/|bt|Bullet|LinearMath|ft2build|fontconfig|curl'

@@ -10,11 +10,13 @@
 #include "core/ui/quality_manager.h"
 #include "core/ui/ui_toast.h"
 #include "flow/flow_screens.h"
+#include "flow/menu_link.h"
 #include "flow/route_controller.h"
 #include "flow/scene_helper.h"
 #include "flow/ui_init.h"
 #include "flow/ui_manager.h"
 #include "garage/garage_screens.h"
+#include "garage/showroom/garage_controler.h"
 #include "menus/menu_screens.h"
 #include "meta/meta_screens.h"
 #include "race/race_screens.h"
@@ -28,24 +30,41 @@
 namespace nm {
 namespace {
 
-void AddScreens(UIManager& ui) {
+// What the flow asks of the features above it, answered by the real ones.
+class MenusForFlow : public Component, public MenuLink {
+public:
+    explicit MenusForFlow(TutorialManager& tutorials) : tutorials(tutorials) {}
+
+    void ShowCar(CarModel& car) override { GarageControler::OnSelectCar(&car); }
+    void ShowHomeView() override { GarageControler::OnChangeCam(CustomizeType::Home); }
+    void TutorialRaceFirstOpen() override { tutorials.TutorialRaceFirstOpen(); }
+    void TutorialSpin() override { tutorials.TutorialSpin(); }
+    void HideTutorial() override { tutorials.Hide(); }
+    void SwitchOffDebugPanel() override { DebugManager::SetIsOn(false); }
+
+private:
+    TutorialManager& tutorials;
+};
+
+TutorialManager& AddScreens(UIManager& ui) {
     ui.gameObject().AddComponent<HideUI>();
     ui.gameObject().AddComponent<UIInit>();
     ui.AddScreen<UIToast>(UiLayer::Toast);
     AddFlowScreens(ui);
     AddRaceScreens(ui);
-    AddTutorialScreens(ui);
+    TutorialManager& tutorials = AddTutorialScreens(ui);
     AddGarageScreens(ui);
     AddMenuScreens(ui);
-    AddMetaScreens(ui);
+    AddMetaScreens(ui, tutorials);
     AddServiceScreens(ui);
+    return tutorials;
 }
 
-void AddRouteController(GameObject& root, UIManager& ui) {
-    auto& tutorials = *AddWidget<TutorialManager>(ui.layer(UiLayer::Tutorials), "TutorialManager");
+void AddRouteController(GameObject& root, UIManager& ui, TutorialManager& tutorials) {
     auto& garageBanner = AdmobNativeUI::Add(ui.layer(UiLayer::Banners), "bannerAd", NativeUIName::Native_Banner);
     auto& raceBanner = AdmobNativeUI::Add(ui.layer(UiLayer::Banners), "smallbannerAd", NativeUIName::Native_Banner);
-    root.CreateChild("RouteController").AddComponent<RouteController>(tutorials, garageBanner, raceBanner);
+    GameObject& route = root.CreateChild("RouteController");
+    route.AddComponent<RouteController>(route.AddComponent<MenusForFlow>(tutorials), garageBanner, raceBanner);
 }
 
 }  // namespace
@@ -61,8 +80,7 @@ void BuildBaseScene(GameObject& root) {
     root.CreateChild("SceneHelper").AddComponent<SceneHelper>();
     root.CreateChild("InputReceiveManager").AddComponent<InputReceiveManager>();
     auto& ui = root.CreateChild("UI").AddComponent<UIManager>();
-    AddScreens(ui);
-    AddRouteController(root, ui);
+    AddRouteController(root, ui, AddScreens(ui));
     root.CreateChild("Debug").AddComponent<DebugManager>().onMoneyAdded.Connect(ui, UIManager::UpdateMoney);
 }
 

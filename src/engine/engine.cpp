@@ -19,7 +19,9 @@
 #include "engine/platform/web_request.h"
 #include "engine/platform/window.h"
 #include "engine/render/gpu.h"
+#include "engine/render/preparation.h"
 #include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -114,8 +116,8 @@ void Engine::Step() {
     Frame(FrameLength, false);
 }
 
-void Engine::StepAndDraw() {
-    Frame(FrameLength, true);
+void Engine::StepAndDraw(float elapsed) {
+    Frame(elapsed, true);
     Gpu::Finish();
 }
 
@@ -125,6 +127,7 @@ void Engine::DrawAndWait() {
 }
 
 Bitmap Engine::Screenshot() {
+    const Preparation::Unhurried whole;
     Draw();
     return Gpu::ReadFrame();
 }
@@ -177,6 +180,7 @@ void Engine::PhysicsStep() {
 void Engine::Draw() {
     Gpu::Require();
     for (const auto& system : systems) system->Draw();
+    Renderer::FinishFrame();
 }
 
 void Engine::NotifyBackground() {

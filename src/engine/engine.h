@@ -44,8 +44,9 @@ public:
 
     // One frame of FrameLength, not drawn.
     void Step();
-    // The same, drawn; returns when the graphics card has finished.
-    void StepAndDraw();
+    // The same, drawn; returns when the graphics card has finished. A window's frame lasts as long as the last one
+    // took, which `elapsed` stands for.
+    void StepAndDraw(float elapsed = FrameLength);
     // The drawing alone.
     void DrawAndWait();
     // What the screen shows now. No time passes.

@@ -14,9 +14,8 @@
 
 namespace nm {
 
-RouteController::RouteController(TutorialManager& tutorialManager, AdmobNativeUI& bannerAd,
-                                 AdmobNativeUI& smallbannerAd)
-    : tutorialManager(tutorialManager),
+RouteController::RouteController(MenuLink& menus, AdmobNativeUI& bannerAd, AdmobNativeUI& smallbannerAd)
+    : menus(menus),
       startUp(gameObject().AddComponent<StartUp>(*this)),
       launch(gameObject().AddComponent<RaceLaunch>(*this)),
       outcomes(gameObject().AddComponent<RaceOutcomes>(*this)),

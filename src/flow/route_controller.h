@@ -14,11 +14,11 @@ class AdmobNativeUI;
 class AfterRaceChecks;
 class Banners;
 class GarageEntry;
+class MenuLink;
 class RaceLaunch;
 class RaceOutcomes;
 class RacePurse;
 class StartUp;
-class TutorialManager;
 
 // Leads the player from the start to the garage, into a race and back. It is the one door to the classes of
 // flow/steps/, which do the work, and it holds what they share.
@@ -26,10 +26,9 @@ class RouteController : public PersistentSingleton<RouteController> {
 public:
     static constexpr const char* garageScene = "gara_F";
 
-    // The two panels are the banner of the garage and that of a race.
-    RouteController(TutorialManager& tutorialManager, AdmobNativeUI& bannerAd, AdmobNativeUI& smallbannerAd);
+    // `menus` answers for the features above the flow. The two panels are the banner of the garage and that of a race.
+    RouteController(MenuLink& menus, AdmobNativeUI& bannerAd, AdmobNativeUI& smallbannerAd);
 
-    TutorialManager& tutorialManager;
     bool ShowAge = true;
     bool UseMrecLanguage = true;  // else the first-run screens carry a native ad
     bool logDebug = false;
@@ -148,6 +147,7 @@ public:
 private:
     friend class FlowStep;
 
+    MenuLink& menus;
     RaceSetup setup;
     StartUp& startUp;
     RaceLaunch& launch;

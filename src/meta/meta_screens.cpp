@@ -19,7 +19,7 @@
 
 namespace nm {
 
-void AddMetaScreens(UIManager& ui) {
+void AddMetaScreens(UIManager& ui, TutorialManager& tutorials) {
     ui.AddScreen<PopDailyQuest>(UiLayer::Screens);
     ui.AddScreen<PopDailyReward>(UiLayer::Popups);
     ui.AddScreen<PopFreeGift>(UiLayer::Popups);
@@ -34,7 +34,7 @@ void AddMetaScreens(UIManager& ui) {
     ui.AddScreen<PopReward>(UiLayer::Popups);
     ui.AddScreen<UIShop>(UiLayer::Screens);
     ui.AddScreen<PopRewardSpin>(UiLayer::Popups);
-    ui.AddScreen<PopSpin>(UiLayer::Popups);
+    ui.AddScreen<PopSpin>(UiLayer::Popups, tutorials);
 }
 
 }  // namespace nm

@@ -2,9 +2,10 @@
 
 namespace nm {
 
+class TutorialManager;
 class UIManager;
 
-// Builds this room's screens into the base scene.
-void AddMetaScreens(UIManager& ui);
+// Builds this room's screens into the base scene. The wheel starts the upgrade lesson.
+void AddMetaScreens(UIManager& ui, TutorialManager& tutorials);
 
 }  // namespace nm

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "flow/route_controller.h"
 #include "flow/ui_manager.h"
+#include "garage/customize/upgrade_lesson_screen.h"
 #include "garage/showroom/garage_controler.h"
 #include "tutorials/tutorial_manager.h"
 

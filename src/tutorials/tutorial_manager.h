@@ -12,20 +12,6 @@ namespace nm {
 
 class TutorialPointer;
 
-// What the upgrade sequence needs of the customize screen, which offers it.
-class UpgradeLessonScreen {
-public:
-    virtual RectTransform& powerUpgradeButton() const = 0;
-    virtual void UpgradePower() = 0;
-    virtual RectTransform& paintCell(int colorId) const = 0;
-    virtual void PickPaint(int colorId) = 0;
-    // Opens the paint tab with that paint in view.
-    virtual void OpenPaintTab(int colorId) = 0;
-
-protected:
-    ~UpgradeLessonScreen() = default;
-};
-
 // Leads the player through the menus, one button at a time. It darkens the screen, shows a copy of the button over
 // the dark, and does on a press what the real one does. When a button is not there to be pressed, it gives up.
 class TutorialManager : public UiComponent {

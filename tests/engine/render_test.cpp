@@ -1,7 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/preparation.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_rehearsal.h"
 #include "support/engine_test.h"
 
 namespace nm {
@@ -111,6 +117,114 @@ TEST_F(RenderTest, ParticlesAreSeenUntilTheyDie) {
     EXPECT_LT(SeenAt({0, 0, 10}).b, 0.1f);
     Run(0.6f);
     EXPECT_GT(SeenAt({0, 0, 10}).b, 0.5f);
+}
+
+TEST_F(RenderTest, PhotographsShareATargetThatAFrameWithoutOneGivesBackWithTheirOwnPrograms) {
+    Place({0, 0, 3}, 10, {.shading = Shading::Unlit});
+    GameObject& subject = Place({0, 0, 0}, 1, {.shading = Shading::Glossy, .color = Red}).gameObject();
+    subject.SetActive(false);
+    engine->StepAndDraw();
+    const int framesPrograms = Shader::compiledCount();
+
+    const Bitmap first = Renderer::Photograph(subject, {.size = {64, 64}});
+    for (int frame = 0; frame < 2; ++frame) {
+        engine->StepAndDraw();
+        EXPECT_TRUE(Renderer::isStudioOpen()) << frame;
+        Renderer::Photograph(subject, {.size = {64, 64}});
+    }
+    EXPECT_GT(Shader::compiledCount(), framesPrograms);
+    engine->StepAndDraw();
+    engine->StepAndDraw();
+    EXPECT_FALSE(Renderer::isStudioOpen());
+    EXPECT_EQ(Shader::compiledCount(), framesPrograms);
+    EXPECT_EQ(Renderer::Photograph(subject, {.size = {64, 64}}).pixels, first.pixels);
+}
+
+TEST_F(RenderTest, APhotographOfAPhotographSharesTheTargetWithIt) {
+    // Red from edge to edge, since the card has no texture coordinates of its own.
+    GameObject& subject = Place({0, 0, 0}, 20, {.shading = Shading::Unlit, .color = Red}).gameObject();
+    subject.SetActive(false);
+    const auto photograph = std::make_shared<Texture>(
+        Size{64, 64},
+        [&subject] {
+            return Renderer::Photograph(subject, {.size = {64, 64}});
+        },
+        TextureSettings{.photographs = true});
+    GameObject& card = Place({0, 0, 0}, 1, {.shading = Shading::Unlit, .texture = photograph}).gameObject();
+    card.SetActive(false);
+
+    const Bitmap picture = Renderer::Photograph(card, {.size = {32, 32}});
+    EXPECT_EQ(picture.size, Size{32});
+    EXPECT_EQ(picture.at(16, 16).ToColor(), Red);
+    EXPECT_EQ(picture.at(1, 1).a, 0);
+}
+
+// Each picture takes longer to paint than a frame's whole budget.
+std::vector<TexturePtr> SlowPictures(int count, TextureSettings settings = {}) {
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < count; ++i) {
+        pictures.push_back(std::make_shared<Texture>(
+            Size{4},
+            [] {
+                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>{Preparation::FrameBudget + 1});
+                return Bitmap{Size{4}};
+            },
+            settings));
+    }
+    return pictures;
+}
+
+int ReadyAfterTrying(const std::vector<TexturePtr>& pictures) {
+    int ready = 0;
+    for (const TexturePtr& picture : pictures) ready += picture->Prepare();
+    return ready;
+}
+
+TEST_F(RenderTest, AFrameThatPreparesAheadPaintsPicturesWithinItsBudgetAndLeavesTheRestForLaterFrames) {
+    const auto pictures = SlowPictures(3);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Preparation::BeginFrame(true);
+        EXPECT_EQ(Preparation::wasBehind(), frame > 1);
+        EXPECT_EQ(ReadyAfterTrying(pictures), frame);
+        // A picture that must be whole waits for nothing.
+        if (frame == 2) {
+            const Preparation::Unhurried whole;
+            EXPECT_TRUE(Preparation::HasTime());
+        }
+    }
+    // The last one came first in its frame, and nothing waited.
+    Preparation::BeginFrame(true);
+    EXPECT_FALSE(Preparation::wasBehind());
+
+    const auto others = SlowPictures(3);
+    Preparation::BeginFrame(false);
+    EXPECT_EQ(ReadyAfterTrying(others), 3);
+}
+
+TEST_F(RenderTest, APhotographWaitsWhileTheShadersArePreparedUnlessThePictureMustBeWhole) {
+    const auto photographs = SlowPictures(2, {.photographs = true});
+    Preparation::SetShadersPending(true);
+    Preparation::BeginFrame(true);
+    EXPECT_EQ(ReadyAfterTrying(photographs), 0);
+    {
+        const Preparation::Unhurried whole;
+        EXPECT_TRUE(photographs[0]->Prepare());
+    }
+    Preparation::SetShadersPending(false);
+    Preparation::BeginFrame(true);
+    EXPECT_EQ(ReadyAfterTrying(photographs), 2);
+}
+
+TEST_F(RenderTest, ARehearsalPassesEveryProgramEvenOneThatCannotBeRead) {
+    ShaderRehearsal rehearsal{{{.name = "mesh", .defines = "LIT TEXTURED", .textured = true},
+                               {.name = "no such shader"},
+                               {.name = "mesh", .defines = "LIT GLOSSY BLENDED", .blended = true}},
+                              1024};
+    for (int tries = 0; tries < 600 && !rehearsal.isDone(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    }
+    ASSERT_TRUE(rehearsal.isDone());
+    for (size_t program = 0; program < 3; ++program) EXPECT_TRUE(rehearsal.HasPassed(program)) << program;
 }
 
 }  // namespace

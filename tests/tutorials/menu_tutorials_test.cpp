@@ -1,4 +1,5 @@
 #include "engine/ui/rect_transform.h"
+#include "flow/ui_manager.h"
 #include "playtest/screen_driver.h"
 #include "support/game_test.h"
 #include "tutorials/tutorial_manager.h"
@@ -8,7 +9,9 @@ namespace {
 
 class MenuTutorialsTest : public GameTest {
 protected:
-    static TutorialManager& tutorials() { return route().tutorialManager; }
+    static TutorialManager& tutorials() {
+        return *UIManager::Instance()->layer(UiLayer::Tutorials).GetComponentInChildren<TutorialManager>();
+    }
     static bool running() { return tutorials().tutorialID() != TutorialID::None; }
 
     void Press(int times) {

@@ -10,6 +10,7 @@ void AddAllCommands(Playtest& playtest) {
     AddPlayerCommands(playtest);
     AddFlowCommands(playtest);
     AddRaceCommands(playtest);
+    AddWindowCommands(playtest);
     AddMonkeyCommands(playtest);
 }
 

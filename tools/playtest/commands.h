@@ -25,6 +25,9 @@ void AddFlowCommands(Playtest& playtest);
 
 // drive, bench; the race. and time. values
 void AddRaceCommands(Playtest& playtest);
+// frames: the start of a game in a window, measured
+void AddWindowCommands(Playtest& playtest);
+
 // monkey
 void AddMonkeyCommands(Playtest& playtest);
 

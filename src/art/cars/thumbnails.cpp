@@ -42,8 +42,10 @@ Bitmap Shoot(Size size, const Stage& stage) {
 
 TexturePtr Picture(const std::string& name, Color color, Size size, Stage stage) {
     static Cache<std::tuple<std::string, float, float, float>, TexturePtr> pictures;
-    return pictures.Get({name, color.r, color.g, color.b},
-                        [&] { return std::make_shared<Texture>(size, [=] { return Shoot(size, stage); }); });
+    return pictures.Get({name, color.r, color.g, color.b}, [&] {
+        return std::make_shared<Texture>(
+            size, [=] { return Shoot(size, stage); }, TextureSettings{.photographs = true});
+    });
 }
 
 TexturePtr Wheel(const std::string& rim, const std::string& tyre, int rimSize, const Vec3& direction) {

@@ -4,20 +4,27 @@
 #include "art/roads/road_piece.h"
 #include "art/roads/road_style.h"
 #include "art/roads/scenery.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/spline/mesh_deformer.h"
 
 namespace nm {
 namespace {
 
-constexpr Size ThumbnailSize{896, 504};
+// The largest that a screen laid out at 1920 by 1080 shows it, shrunk with a smaller screen.
+Size ThumbnailSize() {
+    constexpr Size Largest{896, 504};
+    constexpr Vec2 Layout{1920, 1080};
+    const float shrink = std::min({1.f, Screen::size().x / Layout.x, Screen::size().y / Layout.y});
+    return glm::max(Size{Vec2{Largest} * shrink}, Size{16, 9});
+}
 
-Bitmap Shoot(const std::string& folder) {
+Bitmap Shoot(const std::string& folder, Size size) {
     GameObject& subject = GameObject::Create("Road thumbnail");
     subject.SetActive(false);
     const Atmosphere air = BuildScenery(subject, folder).GetComponent<Environment>()->atmosphere;
     LaySampleRoad(subject, folder, false, RoadStyle::Load(folder)->map["thumbnail"].AsList<int>());
-    Bitmap picture = Renderer::Photograph(subject, {.size = ThumbnailSize,
+    Bitmap picture = Renderer::Photograph(subject, {.size = size,
                                                     .position = {2.5f, 3.6f, 26},
                                                     .lookAt = {0, 9, 142},
                                                     .lens = {.fieldOfView = 48},
@@ -31,8 +38,11 @@ Bitmap Shoot(const std::string& folder) {
 
 TexturePtr RoadThumbnail(const std::string& folder) {
     static Cache<std::string, TexturePtr> pictures;
-    return pictures.Get(folder,
-                        [&] { return std::make_shared<Texture>(ThumbnailSize, [folder] { return Shoot(folder); }); });
+    return pictures.Get(folder, [&] {
+        const Size size = ThumbnailSize();
+        return std::make_shared<Texture>(
+            size, [folder, size] { return Shoot(folder, size); }, TextureSettings{.photographs = true});
+    });
 }
 
 void LaySampleRoad(GameObject& parent, const std::string& folder, bool oneWay, const std::vector<int>& pieces) {

@@ -9,7 +9,8 @@ namespace nm {
 
 class GameObject;
 
-// A picture of a map in a theme, 16:9. `folder` is as for LoadRoadPieces. It is rendered when first drawn, and kept.
+// A picture of a map in a theme, 16:9, as large as the screen shows it. `folder` is as for LoadRoadPieces. It is
+// rendered when first drawn, and kept.
 TexturePtr RoadThumbnail(const std::string& folder);
 
 // Lays those pieces of the folder along +Z: the first one straight, the rest into a rising bend.

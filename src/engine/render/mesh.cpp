@@ -94,4 +94,8 @@ void Mesh::Bind() const {
     }
 }
 
+void Mesh::DescribeLayout() {
+    DescribeVertex();
+}
+
 }  // namespace nm

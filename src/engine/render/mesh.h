@@ -61,6 +61,8 @@ public:
 
     // For the engine.
     void Bind() const;
+    // Tells the bound vertex array how a buffer of Vertex is laid out.
+    static void DescribeLayout();
 
 private:
     mutable MeshData data_;

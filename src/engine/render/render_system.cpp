@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gpu.h"
+#include "engine/render/preparation.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/view.h"
 
@@ -15,10 +16,16 @@ constexpr int NormalQuality = 1;
 
 RenderSystem::RenderSystem() {
     Renderer::SetQualityLevel(NormalQuality);
+    Renderer::SetPreparesAhead(!Application::headless());
+}
+
+RenderSystem::~RenderSystem() {
+    ScenePainter::StopPreparing();
 }
 
 void RenderSystem::Draw() {
     Renderer::statistics() = {};
+    Preparation::BeginFrame(Renderer::preparesAhead());
     const RenderQuality& quality = Renderer::quality();
     const Size size = glm::max(Size{Vec2{Screen::size()} * quality.renderScale}, Size{1});
     const Camera* camera = Camera::main();
@@ -27,7 +34,7 @@ void RenderSystem::Draw() {
     picture.Configure({.size = size});
     ScenePainter& painter = ScenePainter::shared();
     painter.Paint(view, [&] { picture.Bind(); });
-    if (!Application::headless()) painter.WarmUpNext();
+    if (Renderer::preparesAhead()) painter.WarmUpNext();
     Gpu::BindFrame();
     painter.Present(picture, quality.smoothsEdges);
 }

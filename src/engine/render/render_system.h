@@ -9,6 +9,7 @@ namespace nm {
 class RenderSystem : public EngineSystem {
 public:
     RenderSystem();
+    ~RenderSystem() override;
 
     void Draw() override;
 

@@ -13,6 +13,14 @@ int level = 0;
 RenderQuality currentQuality;
 Renderer::Statistics frameStatistics;
 int photographs = 0;
+bool photographedThisFrame = false;
+bool ahead = false;
+
+// Where photographs are drawn while some are taken frame after frame.
+RenderTarget& Studio() {
+    static RenderTarget& studio = *new RenderTarget;  // lives as long as the context
+    return studio;
+}
 
 // Photographs share the frame's shadow map where there is one, rather than swapping it for one of their own size.
 RenderQuality PhotoQuality() {
@@ -31,11 +39,14 @@ void Gather(const GameObject& object, View& view) {
     }
 }
 
-Bitmap Develop(const View& view) {
+Bitmap Develop(const View& view, RenderTarget& target, ScenePainter::Purpose purpose) {
     Gpu::Require();
-    RenderTarget target;
-    target.Configure({view.size});
-    ScenePainter::shared().Paint(view, [&target] { target.Bind(); });
+    // Only once the textures are ready: painting one may take a photograph in the same target.
+    const auto bind = [&target, &view] {
+        target.Configure({view.size});
+        target.Bind();
+    };
+    ScenePainter::shared().Paint(view, bind, purpose);
     Bitmap picture = Gpu::ReadPixels(view.size);
     for (Rgba8& pixel : picture.pixels) {
         if (pixel.a > 0 && pixel.a < 255) pixel = pixel.ToColor().Shaded(255.f / pixel.a);
@@ -73,6 +84,14 @@ const RenderQuality& Renderer::quality() {
     return currentQuality;
 }
 
+bool Renderer::preparesAhead() {
+    return ahead;
+}
+
+void Renderer::SetPreparesAhead(bool prepares) {
+    ahead = prepares;
+}
+
 Renderer::Statistics& Renderer::statistics() {
     return frameStatistics;
 }
@@ -92,11 +111,23 @@ Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
               .showsSky = photo.showsSky,
               .quality = PhotoQuality()};
     Gather(subject, view);
-    return Develop(view).Halved();
+    photographedThisFrame = true;
+    return Develop(view, Studio(), ScenePainter::Purpose::Photograph).Halved();
+}
+
+bool Renderer::isStudioOpen() {
+    return Studio().size() != Size{0};
+}
+
+void Renderer::FinishFrame() {
+    if (std::exchange(photographedThisFrame, false) || !isStudioOpen()) return;
+    Studio().Release();
+    ScenePainter::shared().ForgetPhotographsPrograms();
 }
 
 Bitmap Renderer::Capture(const Camera& camera, Size size) {
-    return Develop(View::Through(camera, size));
+    RenderTarget target;
+    return Develop(View::Through(camera, size), target, ScenePainter::Purpose::Frame);
 }
 
 }  // namespace nm

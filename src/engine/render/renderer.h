@@ -44,6 +44,11 @@ int qualityLevel();
 void SetQualityLevel(int level);
 const RenderQuality& quality();
 
+// Whether each frame drawn also readies, unseen, what later ones may need, and spreads what it readies over frames.
+// A window's frames do; the few pictures that a game without one draws are drawn whole.
+bool preparesAhead();
+void SetPreparesAhead(bool prepares);
+
 // Of the last frame drawn, the interface included.
 Statistics& statistics();
 
@@ -52,6 +57,11 @@ Statistics& statistics();
 Bitmap Photograph(const GameObject& subject, const Photo& photo);
 // How many photographs have been taken since the start.
 int photographsTaken();
+// Whether the target that photographs are drawn in is held. A frame drawn without a photograph gives it back, and
+// the programs that only photographs used.
+bool isStudioOpen();
+// For the engine: called when a frame is drawn.
+void FinishFrame();
 // What a camera sees now, without the interface.
 Bitmap Capture(const Camera& camera, Size size);
 

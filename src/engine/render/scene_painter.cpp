@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/builtin_textures.h"
+#include "engine/render/preparation.h"
 #include "engine/render/shader.h"
 #include "engine/render/view.h"
 #include "engine/render/view_block.h"
@@ -17,6 +18,8 @@ constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
 constexpr int ViewBinding = 0;
 constexpr int FirstInstanceAttribute = 5;
+// With stars, clouds, both, or neither.
+const std::string SkyVariants[] = {"", "STARS", "CLOUDS", "STARS CLOUDS"};
 
 void Switch(GLenum capability, bool on) {
     if (on) {
@@ -93,18 +96,59 @@ std::string ScenePainter::Variant::defines() const {
     return names;
 }
 
+namespace {
+
+ScenePainter* instance = nullptr;  // lives as long as the graphics context
+
+}  // namespace
+
 ScenePainter& ScenePainter::shared() {
-    static ScenePainter& instance = *new ScenePainter;
-    return instance;
+    if (!instance) instance = new ScenePainter;
+    return *instance;
 }
 
-ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()) {
+void ScenePainter::StopPreparing() {
+    if (instance) instance->rehearsal.reset();
+}
+
+std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
+    const auto isCommon = [](const Variant& v) {
+        const bool lightsFit = v.shading != Shading::Unlit || !v.shadows;
+        return lightsFit && !v.instanced && (!v.shadows || Renderer::quality().shadowMapSize > 0);
+    };
+    std::vector<Variant> common;
+    for (int index = 0; index < Variant::Count; ++index) {
+        if (isCommon(Variant::At(index))) common.push_back(Variant::At(index));
+    }
+    return common;
+}
+
+ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(CommonVariants()) {
+    if (Renderer::preparesAhead()) {
+        std::vector<ShaderRehearsal::Program> programs;
+        for (const Variant& variant : toWarmUp) {
+            programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
+        }
+        for (const std::string& sky : SkyVariants) {
+            programs.push_back({.name = "sky",
+                                .defines = sky,
+                                .imageSide = clouds->size().x,
+                                .mipmaps = clouds->settings().mipmaps,
+                                .repeats = clouds->settings().repeat,
+                                .covers = true});
+        }
+        rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize);
+        Preparation::SetShadersPending(true);
+    }
     glGenBuffers(1, &viewBuffer);
     glGenBuffers(1, &instanceBuffer);
+    const Preparation::Unhurried sky;
     clouds->Prepare();
 }
 
-void ScenePainter::Paint(const View& view, const Action& bindTarget) {
+void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose purpose) {
+    // A photograph may be taken while a frame is painted.
+    const Purpose outer = std::exchange(this->purpose, purpose);
     const bool shadows = view.quality.shadowMapSize > 0 && view.atmosphere.shadowStrength > 0;
     const ShadowView shadow = shadows ? ShadowView::Ahead(view) : ShadowView{};
     const DrawList list = DrawList::Collect(view, shadows ? &shadow.projection : nullptr);
@@ -128,12 +172,15 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget) {
 
     for (const DrawItem& item : list.opaque) PaintItem(item);
     BlendUnder();
+    blendsUnder = true;
     for (const DrawItem& item : list.backdrop) PaintItem(item);
+    blendsUnder = false;
     if (view.showsSky) PaintSky(view);
     ResetState();
     glEnable(GL_DEPTH_TEST);
     for (const DrawItem& item : list.blended) PaintItem(item);
     ResetState();
+    this->purpose = outer;
 }
 
 void ScenePainter::Upload(const ViewBlock& block) const {
@@ -157,6 +204,7 @@ void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4
 }
 
 const Shader& ScenePainter::ShaderFor(const Variant& variant) {
+    (purpose == Purpose::Photograph ? drawnInPhotographs : drawnInFrames).set(variant.index());
     const Shader*& shader = shaders[variant.index()];
     if (!shader) {
         shader = &Shader::Get("mesh", variant.defines());
@@ -168,12 +216,38 @@ const Shader& ScenePainter::ShaderFor(const Variant& variant) {
     return *shader;
 }
 
+// On a software driver, the first draw of a kind compiles code for it, for longer than a frame may last: that draw
+// is a piece of preparation, and waits for a frame with time for it.
 void ScenePainter::PaintItem(const DrawItem& item) {
     const Material& material = *item.material;
+    if (material.texture && !material.texture->ready()) return;
     const bool lit = material.shading != Shading::Unlit;
-    const bool blended = IsSeeThrough(material);
-    const Shader& shader = ShaderFor({material.shading, material.texture != nullptr, blended,
-                                      lit && item.receivesShadows, item.instances != nullptr});
+    const Variant variant{material.shading, material.texture != nullptr, IsSeeThrough(material),
+                          lit && item.receivesShadows, item.instances != nullptr};
+    const int kind = KindOf(item, variant);
+    if (drawnKinds[kind]) return PaintItem(item, variant);
+    if (!Preparation::HasTime()) return;
+    const Preparation::Piece piece;
+    drawnKinds.set(kind);
+    PaintItem(item, variant);
+}
+
+// The variant, how its picture is sampled and how it is blended: what the driver's compiled code depends on.
+int ScenePainter::KindOf(const DrawItem& item, const Variant& variant) const {
+    const Material& material = *item.material;
+    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+    const Texture* texture = material.texture.get();
+    const bool mipmaps = texture && texture->settings().mipmaps;
+    const bool repeats = texture && texture->settings().repeat;
+    const bool even = texture && isPowerOfTwo(texture->size().x) && isPowerOfTwo(texture->size().y);
+    const bool shadowed = shadowMap.size() != Size{0};
+    return variant.index() << 8 | static_cast<int>(material.blend) << 5 | blendsUnder << 4 | shadowed << 3 |
+           mipmaps << 2 | repeats << 1 | static_cast<int>(even);
+}
+
+void ScenePainter::PaintItem(const DrawItem& item, const Variant& variant) {
+    const Material& material = *item.material;
+    const Shader& shader = ShaderFor(variant);
     shader.Use();
     shader.Set("model", item.model);
     shader.Set("tint", material.color);
@@ -218,8 +292,7 @@ void ScenePainter::PaintSky(const View& view) const {
     glDepthRangef(depth, depth);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    const Shader& shader =
-        Shader::Get("sky", std::string{sky.stars > 0 ? "STARS " : ""} + (sky.cloudCover > 0 ? "CLOUDS" : ""));
+    const Shader& shader = Shader::Get("sky", SkyVariants[(sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0)]);
     shader.Use();
     shader.BindBlock("View", ViewBinding);
     clouds->Bind(ImageUnit);
@@ -241,19 +314,34 @@ void ScenePainter::CoverTarget() const {
     ++Renderer::statistics().drawCalls;
 }
 
-void ScenePainter::WarmUpNext() {
-    const auto isCommon = [](const Variant& v) {
-        const bool lightsFit = v.shading != Shading::Unlit || !v.shadows;
-        return lightsFit && !v.instanced && (!v.shadows || Renderer::quality().shadowMapSize > 0);
-    };
-    while (warmedUp < Variant::Count && !isCommon(Variant::At(warmedUp))) ++warmedUp;
-    if (warmedUp == Variant::Count) return;
+void ScenePainter::ForgetPhotographsPrograms() {
+    for (int index = 0; index < Variant::Count; ++index) {
+        if (!drawnInPhotographs[index] || drawnInFrames[index] || !shaders[index]) continue;
+        Shader::Forget("mesh", Variant::At(index).defines());
+        shaders[index] = nullptr;
+    }
+    drawnInPhotographs.reset();
+}
 
-    const Variant variant = Variant::At(warmedUp++);
+void ScenePainter::WarmUpNext() {
+    if (warmedUp == toWarmUp.size()) {
+        if (rehearsal && !rehearsal->isDone()) return;
+        rehearsal.reset();
+        return Preparation::SetShadersPending(false);
+    }
+    if ((rehearsal && !rehearsal->HasPassed(warmedUp)) || !Preparation::HasTime()) return;
+
+    const Preparation::Piece piece;
+    const Variant variant = toWarmUp[warmedUp++];
     const Mesh speck{{.vertices = {Vertex{}}, .indices = {0, 0, 0}}};
     const Material material{.shading = variant.shading,
                             .blend = variant.blended ? Blend::Transparent : Blend::Opaque,
                             .texture = variant.textured ? BuiltinTextures::softDot() : nullptr};
+    // With a shadow map bound, as a scene with shadows draws, even when this frame has none.
+    if (variant.shadows) {
+        shadowMap.Configure({.size = Size{Renderer::quality().shadowMapSize}, .depthOnly = true});
+        shadowMap.BindTexture(ShadowUnit);
+    }
     glEnable(GL_DEPTH_TEST);
     PaintItem({.mesh = &speck, .material = &material, .receivesShadows = variant.shadows});
     ResetState();

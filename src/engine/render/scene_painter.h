@@ -1,8 +1,11 @@
 #pragma once
 
+#include <bitset>
+
 #include "engine/base/action.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_target.h"
+#include "engine/render/shader_rehearsal.h"
 
 namespace nm {
 
@@ -14,15 +17,22 @@ struct ViewBlock;
 // them.
 class ScenePainter {
 public:
+    enum class Purpose { Frame, Photograph };
+
     // Lives as long as the graphics context.
     static ScenePainter& shared();
+    // Ends the threads that compile ahead, as the game quits.
+    static void StopPreparing();
 
     // `bindTarget` is called once the shadow map is done.
-    void Paint(const View& view, const Action& bindTarget);
+    void Paint(const View& view, const Action& bindTarget, Purpose purpose = Purpose::Frame);
     // Stretches a finished picture over the bound target.
     void Present(const RenderTarget& picture, bool smoothEdges);
-    // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race.
+    // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race: a
+    // piece of the frame's preparation.
     void WarmUpNext();
+    // Deletes the programs that only photographs have drawn with: a frame that needs one compiles it again.
+    void ForgetPhotographsPrograms();
 
 private:
     struct Variant {
@@ -39,9 +49,13 @@ private:
     };
 
     ScenePainter();
+    // The variants that most frames need, in the order in which they are warmed up.
+    static std::vector<Variant> CommonVariants();
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
     void PaintItem(const DrawItem& item);
+    void PaintItem(const DrawItem& item, const Variant& variant);
+    int KindOf(const DrawItem& item, const Variant& variant) const;
     void PaintSky(const View& view) const;
     void Submit(const DrawItem& item) const;
     void CoverTarget() const;
@@ -50,7 +64,15 @@ private:
     RenderTarget shadowMap;
     TexturePtr clouds;
     std::array<const Shader*, Variant::Count> shaders{};
-    int warmedUp = 0;
+    // The kinds of draw that the driver has compiled code for: see KindOf.
+    std::bitset<Variant::Count << 8> drawnKinds;
+    bool blendsUnder = false;  // in the pass of the backdrop
+    std::bitset<Variant::Count> drawnInFrames;
+    std::bitset<Variant::Count> drawnInPhotographs;
+    Purpose purpose = Purpose::Frame;
+    std::vector<Variant> toWarmUp;
+    size_t warmedUp = 0;
+    std::unique_ptr<ShaderRehearsal> rehearsal;  // only where the frames prepare ahead
     unsigned viewBuffer = 0;
     unsigned instanceBuffer = 0;
 };

@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <map>
-
 #include <fmt/core.h>
 
 #include "engine/base/assets.h"
@@ -28,12 +26,7 @@ template <class GetLog>
 }
 
 void Attach(unsigned program, GLenum stage, const std::string& file, const std::string& defines) {
-    std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-    for (const std::string& name : Split(defines, ' ')) {
-        if (!name.empty()) source += fmt::format("#define {}\n", name);
-    }
-    source += ReadWithIncludes(file);
-
+    const std::string source = Shader::Source(file, defines);
     const unsigned shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -47,6 +40,14 @@ void Attach(unsigned program, GLenum stage, const std::string& file, const std::
 
 }  // namespace
 
+std::string Shader::Source(const std::string& file, const std::string& defines) {
+    std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    for (const std::string& name : Split(defines, ' ')) {
+        if (!name.empty()) source += fmt::format("#define {}\n", name);
+    }
+    return source + ReadWithIncludes(file);
+}
+
 Shader::Shader(const std::string& name, const std::string& defines) : program(glCreateProgram()) {
     Attach(program, GL_VERTEX_SHADER, name + ".vert", defines);
     Attach(program, GL_FRAGMENT_SHADER, name + ".frag", defines);
@@ -56,11 +57,26 @@ Shader::Shader(const std::string& name, const std::string& defines) : program(gl
     if (!linked) Fail(name, program, glGetProgramInfoLog);
 }
 
+std::map<std::string, Shader>& Shader::compiled() {
+    static std::map<std::string, Shader> programs;
+    return programs;
+}
+
 const Shader& Shader::Get(const std::string& name, const std::string& defines) {
-    static std::map<std::string, Shader> compiled;
     const std::string key = name + " " + defines;
-    const auto found = compiled.find(key);
-    return found != compiled.end() ? found->second : compiled.emplace(key, Shader{name, defines}).first->second;
+    const auto found = compiled().find(key);
+    return found != compiled().end() ? found->second : compiled().emplace(key, Shader{name, defines}).first->second;
+}
+
+void Shader::Forget(const std::string& name, const std::string& defines) {
+    const auto found = compiled().find(name + " " + defines);
+    if (found == compiled().end()) return;
+    glDeleteProgram(found->second.program);
+    compiled().erase(found);
+}
+
+int Shader::compiledCount() {
+    return static_cast<int>(compiled().size());
 }
 
 void Shader::Use() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@ public:
     // Compiled on first use with those names defined ("LIT SHADOWS"), and kept. Throws AssetError.
     static const Shader& Get(const std::string& name, const std::string& defines = "");
 
+    // Deletes that program, if it was compiled; what Get returned for it must not be used again.
+    static void Forget(const std::string& name, const std::string& defines);
+    static int compiledCount();
+
+    // The text that the driver compiles for one stage, "mesh.frag".
+    static std::string Source(const std::string& file, const std::string& defines);
+
     void Use() const;
 
     // These set a uniform of the shader in use. Names are string literals; an unused one is ignored.
@@ -30,6 +38,7 @@ public:
 
 private:
     Shader(const std::string& name, const std::string& defines);
+    static std::map<std::string, Shader>& compiled();
     int Locate(const char* uniform) const;
 
     unsigned program;

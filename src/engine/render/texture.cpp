@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/gpu.h"
+#include "engine/render/preparation.h"
 #include "engine/render/renderer.h"
 
 namespace nm {
@@ -17,11 +18,11 @@ std::set<std::weak_ptr<const Texture>, std::owner_less<>> preloaded;
 
 Texture::Texture(Bitmap bitmap, TextureSettings settings)
     : size_(bitmap.size),
-      settings(settings),
+      settings_(settings),
       paint([bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); }) {}
 
 Texture::Texture(Size size, std::function<Bitmap()> paint, TextureSettings settings)
-    : size_(size), settings(settings), paint(std::move(paint)) {}
+    : size_(size), settings_(settings), paint(std::move(paint)) {}
 
 TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, TextureSettings settings) {
     const auto paint = [size, colorAt] {
@@ -51,13 +52,15 @@ void Texture::PreparePreloaded() {
         ~Finish() { preparing = false; }
     } finish;
     const int photographs = Renderer::photographsTaken();
-    while (!preloaded.empty() && Renderer::photographsTaken() == photographs) {
+    while (!preloaded.empty() && Renderer::photographsTaken() == photographs && Preparation::HasTime()) {
         if (const TexturePtr texture = preloaded.extract(preloaded.begin()).value().lock()) texture->Prepare();
     }
 }
 
-void Texture::Prepare() const {
-    if (!paint) return;
+bool Texture::Prepare() const {
+    if (!paint) return true;
+    if (!(settings_.photographs ? Preparation::MayPhotograph() : Preparation::HasTime())) return false;
+    const Preparation::Piece piece;
     Gpu::Require();
     Bitmap bitmap = std::exchange(paint, nullptr)();
     for (Rgba8& pixel : bitmap.pixels) {
@@ -68,12 +71,13 @@ void Texture::Prepare() const {
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-    if (settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (settings_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels would double the cost on a software driver.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, settings.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, axis, settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+    return true;
 }
 
 void Texture::Bind(int unit) const {

@@ -10,6 +10,7 @@ namespace nm {
 struct TextureSettings {
     bool repeat = false;
     bool mipmaps = true;
+    bool photographs = false;  // its painting calls Renderer::Photograph
 };
 
 // A picture for the graphics card; (0, 0) is its top left corner. It costs nothing until it is first drawn.
@@ -27,19 +28,24 @@ public:
                                                   TextureSettings settings = {});
 
     Size size() const { return size_; }
+    const TextureSettings& settings() const { return settings_; }
 
     // Has it painted along with the next picture that is drawn, so that its first use does not stall a race.
     // Pictures that are photographed are painted one a frame.
     static void Preload(const std::shared_ptr<const Texture>& texture);
 
-    // For the engine. Prepare paints and uploads it if need be; the card holds it with premultiplied alpha.
-    void Prepare() const;
+    // For the engine. Prepare paints and uploads it if need be, as a piece of the frame's preparation, and says
+    // whether it is on the card; one that does not fit into this frame is left for a later one, and is not drawn
+    // until then. The card holds it with premultiplied alpha.
+    bool Prepare() const;
+    bool ready() const { return !paint; }
     static void PreparePreloaded();
+    // Binds nothing while it is not ready.
     void Bind(int unit) const;
 
 private:
     Size size_;
-    TextureSettings settings;
+    TextureSettings settings_;
     mutable std::function<Bitmap()> paint;
     mutable unsigned handle = 0;
 };

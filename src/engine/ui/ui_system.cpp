@@ -117,6 +117,10 @@ void UiSystem::Submit() const {
     for (const UiDrawList::Batch& batch : list.batches) {
         shaders[batch.textured]->Use();
         if (batch.texture) {
+            if (!batch.texture->ready()) {
+                first += batch.indexCount;
+                continue;
+            }
             batch.texture->Bind(0);
         } else {
             glBindTexture(GL_TEXTURE_2D, atlasTexture);

@@ -39,7 +39,8 @@ TexturePtr Backdrop() {
         picture->Blend(HeroCar(), HeroCorner);
         return *picture;
     };
-    static const auto texture = std::make_shared<Texture>(BackdropSize, paint, TextureSettings{.mipmaps = false});
+    static const auto texture =
+        std::make_shared<Texture>(BackdropSize, paint, TextureSettings{.mipmaps = false, .photographs = true});
     return texture;
 }
 

@@ -5,9 +5,7 @@
 #include "core/data/saturating.h"
 #include "core/data/talks.h"
 #include "flow/ui_manager.h"
-#include "garage/showroom/garage_controler.h"
 #include "services/analytics/firebase_logger.h"
-#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {
@@ -39,7 +37,7 @@ Sequence AfterRaceChecks::CheckToShowTutorial(float timeDelayCall) {
         GiveFreeNitro();
     } else if (!TheData().GetTutorialStatus(TutorialID::UseSpin) && TheData().canSpin()) {
         route.useSuggestion = false;
-        route.tutorialManager.TutorialSpin();
+        menus().TutorialSpin();
     }
 }
 
@@ -50,7 +48,7 @@ void AfterRaceChecks::GiveFreeNitro() {
 }
 
 void AfterRaceChecks::OfferRaceWithNitro() {
-    const Action pointAtRace = [this] { route.tutorialManager.TutorialRaceFirstOpen(); };
+    const Action pointAtRace = [this] { menus().TutorialRaceFirstOpen(); };
     const Action persuade = [pointAtRace] { UIManager::ShowIntroGame(true, Talks::NitroDeclined, pointAtRace); };
     UIManager::ShowNitroGift([this] { route.OnReset(true); }, persuade);
 }
@@ -62,7 +60,7 @@ void AfterRaceChecks::CheckCarReward(int level) {
     car->Unlock = true;
     OnBuyCar(*car);
     TheData().Save();
-    const Action showInGarage = [] { GarageControler::OnSelectCar(&TheData().CurrentCar()); };
+    const Action showInGarage = [this] { menus().ShowCar(TheData().CurrentCar()); };
     UIManager::ShowCarGift(
         *car, [this] { route.OnReset(false); }, showInGarage);
 }

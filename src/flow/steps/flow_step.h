@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/data_manager.h"
+#include "flow/menu_link.h"
 #include "flow/route_controller.h"
 
 namespace nm {
@@ -14,6 +15,8 @@ protected:
     // The parts of the hub change the race being set up directly; everyone else asks through its setters.
     RaceSetup& setup() { return route.setup; }
     const RaceSetup& setup() const { return route.setup; }
+    // The showroom, the menu tutorials and the debug panel, which stand above the flow.
+    MenuLink& menus() { return route.menus; }
 
     RouteController& route;
 };

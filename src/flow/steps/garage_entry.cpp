@@ -9,9 +9,7 @@
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
 #include "flow/ui_manager.h"
-#include "garage/showroom/garage_controler.h"
 #include "services/ads/ads_controller.h"
-#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {
@@ -57,8 +55,8 @@ void GarageEntry::CheckRentCar() {
 void GarageEntry::StartGarage(Action checkDailyLogin) {
     TheAds().inGarage = true;
     route.RequestNativeBanner();
-    GarageControler::OnSelectCar(&TheData().CurrentCar());
-    GarageControler::OnChangeCam(CustomizeType::Home);
+    menus().ShowCar(TheData().CurrentCar());
+    menus().ShowHomeView();
     if (!Application::reachable()) {
         // What the first day or a new day brings (story, calendar, wheel) waits until the notice is closed, so that
         // nothing opens over it.
@@ -97,7 +95,7 @@ void GarageEntry::WelcomeNewPlayer() {
     ThePlayer().dayLogin = 1;
     ThePlayer().canClaimDailyReward = true;
     ThePlayer().indexFreeGiftCanClaim = 1;
-    const Action pointAtRace = [this] { route.tutorialManager.TutorialRaceFirstOpen(); };
+    const Action pointAtRace = [this] { menus().TutorialRaceFirstOpen(); };
     UIManager::ShowIntroGame(true, Talks::Welcome, [pointAtRace] { UIManager::ShowDailyLogin(pointAtRace); });
 }
 

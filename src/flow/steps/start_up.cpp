@@ -12,8 +12,6 @@
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/consent/ump.h"
-#include "tools/debug/debug_manager.h"
-#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 namespace {
@@ -45,8 +43,8 @@ Sequence StartUp::StartGame() {
     co_await DoInitFirebase();
 
     SceneHelper::LoadScene(RouteController::garageScene, [this](bool success) { OnGarageLoaded(success); });
-    route.tutorialManager.Hide();
-    DebugManager::SetIsOn(false);
+    menus().HideTutorial();
+    menus().SwitchOffDebugPanel();
     route.OnPlayerLevelAnnounced();
     AudioListenerTarget::LookTarget(transform());
 

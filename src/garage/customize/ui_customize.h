@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/data/customize_type.h"
+#include "garage/customize/upgrade_lesson_screen.h"
 #include "garage/store_screen.h"
-#include "tutorials/tutorial_manager.h"
 
 namespace nm {
 

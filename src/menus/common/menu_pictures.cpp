@@ -21,14 +21,6 @@ Sprite RoadPicture(MapOption map, ThemeOption theme) {
     return RoadThumbnail(fmt::format("Road/_{}/straight/{}", ToLower(NameOf(map)), ToLower(NameOf(theme))));
 }
 
-void PreloadRoadPictures() {
-    using enum ThemeOption;
-    for (const MapOption map : {MapOption::Desert, MapOption::Forest}) {
-        for (const ThemeOption theme : {Day, Sunset, Night, Rain, Winter})
-            Texture::Preload(RoadPicture(map, theme).texture());
-    }
-}
-
 Sprite MapIcon(MapOption map) {
     return Sprite::Icon(map == MapOption::Forest ? "pine-tree" : "terrain");
 }

@@ -11,8 +11,6 @@ Sprite PlayerAvatar();
 
 // A view down that road, 16:9. With no map or no theme, it is the desert by day.
 Sprite RoadPicture(MapOption map, ThemeOption theme);
-// Has them all rendered with the next frame, which should be one of the loading screen.
-void PreloadRoadPictures();
 
 Sprite MapIcon(MapOption map);
 Sprite WeatherIcon(ThemeOption theme);

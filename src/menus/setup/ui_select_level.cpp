@@ -4,7 +4,6 @@
 #include "core/ui/kit/kit.h"
 #include "engine/tween/tweens.h"
 #include "menus/common/managers.h"
-#include "menus/common/menu_pictures.h"
 #include "menus/setup/popup_dual_challenge.h"
 #include "menus/setup/popup_option_endless.h"
 #include "menus/setup/popup_select_level.h"
@@ -24,7 +23,6 @@ void ShowBanner(bool show) {
 
 UISelectLevel::UISelectLevel() {
     UseFade();
-    PreloadRoadPictures();
     BackGround = &AddWallpaper(*this).Add<CanvasGroup>();
     const SetupChoices choices = SetupChoices::Load();
     panels[Modes] = AddWidget<PopupSelectMode>(*this, "selectMode", *this).Hidden();

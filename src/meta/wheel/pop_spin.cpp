@@ -58,7 +58,7 @@ void ShowBanner(bool show) {
 
 }  // namespace
 
-PopSpin::PopSpin() {
+PopSpin::PopSpin(TutorialManager& tutorials) : tutorials(tutorials) {
     UseFrame(*view.frame);
     view.btnSpin->onClick.Connect(*this, &PopSpin::OnSpin);
     view.InfoTotalReward->btnClose->onClick.Connect(*this, &PopSpin::HideInforTotalReward);
@@ -204,9 +204,9 @@ void PopSpin::ShowAward(const RewardModel& sector) {
 void PopSpin::ActionForTutorial() {
     Close();
     if (!LeadsToUpgradeLesson(TheData().CurrentCar(), ThePlayer().goldCollected)) return;
-    UIManager::ShowIntroGame(true, Talks::Upgrade, [] {
+    UIManager::ShowIntroGame(true, Talks::Upgrade, [this] {
         TheData().SetTutorialDone(TutorialID::Upgrade);
-        TheRoute().tutorialManager.TutorialUpgrade();
+        tutorials.TutorialUpgrade();
     });
 }
 

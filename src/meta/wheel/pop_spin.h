@@ -9,11 +9,12 @@ namespace nm {
 
 class ButtonClaimTotalReward;
 class LuckyWheel;
+class TutorialManager;
 
 // The lucky wheel: free while the player holds spins, and for an ad after that. Every spin counts toward milestones.
 class PopSpin : public MetaPopup {
 public:
-    PopSpin();
+    explicit PopSpin(TutorialManager& tutorials);
 
     void OnSpin();
     void OnClose() override;
@@ -61,6 +62,7 @@ private:
     void HideInforTotalReward();
     bool busy() const;
 
+    TutorialManager& tutorials;  // for the upgrade lesson that may follow a spin
     View view{gameObject()};
     RewardModel won;  // paid as the wheel starts, shown as it stops
     RunningSequence award;

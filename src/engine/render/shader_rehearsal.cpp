@@ -1,0 +1,203 @@
+#include "engine/render/shader_rehearsal.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
+
+namespace nm {
+namespace {
+
+constexpr int Threads = 3;
+constexpr int PictureSide = 16;
+constexpr int ImageUnit = 0;
+constexpr int ShadowUnit = 1;
+
+// A context with no window, current on this thread while it lives.
+class OwnContext {
+public:
+    OwnContext() {
+        display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return;
+        eglBindAPI(EGL_OPENGL_ES_API);
+        const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+        if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+            eglDestroyContext(display, context);
+            context = EGL_NO_CONTEXT;
+        }
+    }
+    ~OwnContext() {
+        if (context != EGL_NO_CONTEXT) {
+            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            eglDestroyContext(display, context);
+        }
+        if (display != EGL_NO_DISPLAY) eglReleaseThread();
+    }
+    OwnContext(const OwnContext&) = delete;
+    OwnContext& operator=(const OwnContext&) = delete;
+
+    bool ready() const { return context != EGL_NO_CONTEXT; }
+
+private:
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+};
+
+unsigned Compile(GLenum stage, const std::string& file, const std::string& defines) {
+    const unsigned shader = glCreateShader(stage);
+    const std::string source = Shader::Source(file, defines);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+unsigned Link(const ShaderRehearsal::Program& program) {
+    const unsigned linked = glCreateProgram();
+    for (const auto& [stage, extension] : {std::pair{GL_VERTEX_SHADER, ".vert"}, {GL_FRAGMENT_SHADER, ".frag"}}) {
+        const unsigned shader = Compile(stage, program.name + extension, program.defines);
+        glAttachShader(linked, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(linked);
+    return linked;
+}
+
+unsigned MakeTexture(GLenum storage, int side) {
+    unsigned handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexStorage2D(GL_TEXTURE_2D, 1, storage, side, side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return handle;
+}
+
+// As Texture puts a picture on the card.
+unsigned MakeImage(const ShaderRehearsal::Program& program) {
+    unsigned handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    const int side = program.imageSide;
+    const std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, 0xFFFFFFFF);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (program.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, program.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, program.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return handle;
+}
+
+// The picture that the frames draw into: colour, and depth in a render buffer, as RenderTarget makes them.
+void BindPicture() {
+    unsigned framebuffer = 0, depth = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, PictureSide, PictureSide);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, MakeTexture(GL_RGBA8, PictureSide), 0);
+    glViewport(0, 0, PictureSide, PictureSide);
+}
+
+// One speck, drawn as ScenePainter draws a material; or its sky.
+void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
+    glUseProgram(linked);
+    glUniform1i(glGetUniformLocation(linked, "image"), ImageUnit);
+    glUniform1i(glGetUniformLocation(linked, "shadowMap"), ShadowUnit);
+    if (program.blended || program.covers) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glDepthMask(!program.blended && !program.covers);
+    if (program.covers) {
+        glDisable(GL_CULL_FACE);
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_CULL_FACE);
+    } else {
+        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    }
+    glFinish();
+}
+
+void PrepareState(int shadowMapSize) {
+    BindPicture();
+    unsigned buffers[2] = {}, vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(2, buffers);
+    const Vertex speck{};
+    const uint32_t indices[] = {0, 0, 0};
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof speck, &speck, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+    Mesh::DescribeLayout();
+
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    if (shadowMapSize > 0) {
+        MakeTexture(GL_DEPTH_COMPONENT16, shadowMapSize);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    }
+    glActiveTexture(GL_TEXTURE0 + ImageUnit);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// A program that cannot be read is left to fail where the frames compile it, which says why.
+void RehearseOne(const ShaderRehearsal::Program& program) {
+    try {
+        const unsigned linked = Link(program);
+        const unsigned image = MakeImage(program);
+        Draw(program, linked);
+        glDeleteTextures(1, &image);
+        glDeleteProgram(linked);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+ShaderRehearsal::ShaderRehearsal(std::vector<Program> programs, int shadowMapSize)
+    : programs(std::move(programs)), passed(new std::atomic<bool>[this->programs.size()] {}), running(Threads) {
+    for (int thread = 0; thread < Threads; ++thread)
+        threads.emplace_back([this, shadowMapSize] { Rehearse(shadowMapSize); });
+}
+
+ShaderRehearsal::~ShaderRehearsal() {
+    next = programs.size();
+    for (std::thread& thread : threads) thread.join();
+}
+
+bool ShaderRehearsal::HasPassed(size_t index) const {
+    return isDone() || (index < programs.size() && passed[index]);
+}
+
+bool ShaderRehearsal::isDone() const {
+    return running == 0;
+}
+
+void ShaderRehearsal::Rehearse(int shadowMapSize) {
+    const OwnContext context;
+    if (context.ready()) PrepareState(shadowMapSize);
+    for (size_t index = next++; index < programs.size(); index = next++) {
+        if (context.ready()) RehearseOne(programs[index]);
+        passed[index] = true;
+    }
+    --running;
+}
+
+}  // namespace nm
