@@ -99,11 +99,11 @@ void UIManager::ShowShop(ShopType showShopType, const ShowOptions& options, Acti
 }
 
 void UIManager::ShowAchievement(bool onInit) {
-    ShowPopup<UIAchievement>({.onShowStart = [onInit] { Instance()->ActionPrepareAchievement.Emit(onInit); }});
+    ShowPopup<UIAchievement>({.onShowStart = [onInit] { The<UIAchievement>().PrepareShow(onInit); }});
 }
 
 void UIManager::ShowSetting(bool isIngame) {
-    ShowPopup<UISetting>({.onShowStart = [isIngame] { Instance()->ActionPrepareSetting.Emit(isIngame); }});
+    ShowPopup<UISetting>({.onShowStart = [isIngame] { The<UISetting>().PrepareShow(isIngame); }});
 }
 
 void UIManager::ShowFreeGift(Action onHide) {
@@ -126,7 +126,7 @@ void UIManager::ShowRewardSpin(const std::string& textReward, const Sprite& spri
     ShowOver<PopRewardSpin>(std::move(onHide));
 }
 
-void UIManager::ShowLanguePopup(Action onHide) {
+void UIManager::ShowLanguagePopup(Action onHide) {
     ShowOver<UILanguage>(std::move(onHide));
 }
 
@@ -147,8 +147,8 @@ void UIManager::OnPrepareCompleteMission(const RaceFigures& race, const RaceRewa
     The<UIComplete>().PrepareDataMission(race, rewards, forLose);
 }
 
-void UIManager::OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards) {
-    The<UIComplete>().OnPrepareCompleteSpeacialLevel(race, rewards);
+void UIManager::OnPrepareCompleteSpecialLevel(const RaceFigures& race, const RaceRewards& rewards) {
+    The<UIComplete>().OnPrepareCompleteSpecialLevel(race, rewards);
 }
 
 void UIManager::OnPrepareCompleteDual(const RaceFigures& race, const RaceRewards& rewards, bool canWin, bool isCrash) {

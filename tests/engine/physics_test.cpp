@@ -63,7 +63,7 @@ protected:
         }
         for (int i = 3; i < road.controlPointCount(); ++i) {
             const double z = road.ControlPoint(i).z;
-            road.ReAsignPoint(i, {0, hill * (1 - std::cos((z - 50) / 100)) / 2, z});
+            road.ReassignPoint(i, {0, hill * (1 - std::cos((z - 50) / 100)) / 2, z});
         }
         road.Deform();
         return road;
@@ -249,7 +249,7 @@ TEST_F(PhysicsTest, DeformerBendsWithoutSeamsAndSmoothsTheJointOfTwo) {
     MeshDeformer& second = At({0, 0, 0}).AddComponent<MeshDeformer>();
     GameObject& before = first.Append(12, build);
     GameObject& after = second.Append(12, build);
-    first.ReAsignPoint(2, {-2, 0, -2});
+    first.ReassignPoint(2, {-2, 0, -2});
     second._CustomDeform(first);
     EXPECT_EQ(second.ControlPoint(1), PreciseVec3(1, 0, 3));
     EXPECT_EQ(first.ControlPoint(2), PreciseVec3(-1, 0, -3));
@@ -276,7 +276,7 @@ TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraig
         });
     }
     for (int i = 1; i < road.controlPointCount(); ++i)
-        road.ReAsignPoint(i, road.ControlPoint(i) + PreciseVec3{i, 0, 0});
+        road.ReassignPoint(i, road.ControlPoint(i) + PreciseVec3{i, 0, 0});
     road.Deform();
     EXPECT_FALSE(straight[0].expired());
     EXPECT_TRUE(straight[1].expired());
@@ -285,8 +285,8 @@ TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraig
     // An end still bends again, to meet a neighbour.
     const MeshRenderer& last = *road.gameObject().children().back()->GetComponentInChildren<MeshRenderer>();
     const MeshPtr before = last.mesh;
-    road.ReAsignPoint(road.controlPointCount() - 2,
-                      road.ControlPoint(road.controlPointCount() - 2) + PreciseVec3{2, 0, 0});
+    road.ReassignPoint(road.controlPointCount() - 2,
+                       road.ControlPoint(road.controlPointCount() - 2) + PreciseVec3{2, 0, 0});
     road.Deform();
     EXPECT_NE(last.mesh, before);
 }

@@ -27,7 +27,7 @@ public:
     // These are in world space.
     PreciseVec3 ControlPoint(int index) const;
     PreciseVec3 PointAt(int curve, float t) const;
-    void ReAsignPoint(int index, const PreciseVec3& point);
+    void ReassignPoint(int index, const PreciseVec3& point);
 
     // Bends the segments whose control points have moved.
     void Deform();

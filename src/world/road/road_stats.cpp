@@ -83,12 +83,12 @@ void RoadStats::_settingPath() {
     for (int i = 0; i < 3; ++i) pathLengths.push_back((pathLengths.size() + 1) * pathLength);
 }
 
-void RoadStats::ExcuteData(WayPointController& path) {
+void RoadStats::ExecuteData(WayPointController& path) {
     for (int k = 1; k < deformer.controlPointCount(); ++k) {
-        deformer.ReAsignPoint(k, path.GetRoutePoint(pathLengths[k - 1]).Position);
+        deformer.ReassignPoint(k, path.GetRoutePoint(pathLengths[k - 1]).Position);
     }
     deformer.Deform();
-    path.ExcuteData(deformer, pathLength);
+    path.ExecuteData(deformer, pathLength);
 }
 
 void RoadStats::SyncWithPrevious(RoadStats& previous) {
