@@ -322,7 +322,7 @@ TEST_F(PhysicsTest, ALevelOfDetailThatCastsTheShadowIsBentOnceForBoth) {
         strip.farMeshes = {{50, coarse}};
         strip.shadowMesh = coarse;
     });
-    road.ReAsignPoint(2, road.ControlPoint(2) + PreciseVec3{1, 0, 0});
+    road.ReassignPoint(2, road.ControlPoint(2) + PreciseVec3{1, 0, 0});
     road.Deform();
     const MeshRenderer& strip = *piece.GetComponentInChildren<MeshRenderer>();
     EXPECT_EQ(strip.shadowMesh, strip.farMeshes[0].mesh);
