@@ -12,8 +12,9 @@ namespace nm {
 namespace {
 
 // In the order of CustomizeType.
-constexpr const char* StateNames[CustomizeTypeCount] = {
-    "Color", "Rim", "Tire", "Spoiler", "Plate", "None", "Home", "SelectCarMission", "Power"};
+constexpr std::array StateNames{"Color", "Rim", "Tire", "Spoiler", "Plate", "None", "Home", "SelectCarMission",
+                                "Power"};
+static_assert(StateNames.size() == CustomizeTypeCount);
 
 Transform& AddViewpoint(GameObject& parent, std::string name, const Vec3& position, const Vec3& lookAt) {
     Transform& viewpoint = parent.CreateChild(std::move(name)).transform();

@@ -2,6 +2,7 @@
 // feature needs to.
 
 #include "core/data/data_manager.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "flow/screens/ui_language.h"
 #include "flow/screens/ui_loading.h"
 #include "flow/screens/ui_select_age.h"
@@ -98,11 +99,11 @@ void UIManager::ShowShop(ShopType showShopType, const ShowOptions& options, Acti
 }
 
 void UIManager::ShowAchievement(bool onInit) {
-    ShowPopup<UIAchievement>({.onShowStart = [onInit] { Instance()->ActionPrepareAchievement.Emit(onInit); }});
+    ShowPopup<UIAchievement>({.onShowStart = [onInit] { The<UIAchievement>().PrepareShow(onInit); }});
 }
 
 void UIManager::ShowSetting(bool isIngame) {
-    ShowPopup<UISetting>({.onShowStart = [isIngame] { Instance()->ActionPrepareSetting.Emit(isIngame); }});
+    ShowPopup<UISetting>({.onShowStart = [isIngame] { The<UISetting>().PrepareShow(isIngame); }});
 }
 
 void UIManager::ShowFreeGift(Action onHide) {
@@ -125,7 +126,7 @@ void UIManager::ShowRewardSpin(const std::string& textReward, const Sprite& spri
     ShowOver<PopRewardSpin>(std::move(onHide));
 }
 
-void UIManager::ShowLanguePopup(Action onHide) {
+void UIManager::ShowLanguagePopup(Action onHide) {
     ShowOver<UILanguage>(std::move(onHide));
 }
 
@@ -146,8 +147,8 @@ void UIManager::OnPrepareCompleteMission(const RaceFigures& race, const RaceRewa
     The<UIComplete>().PrepareDataMission(race, rewards, forLose);
 }
 
-void UIManager::OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards) {
-    The<UIComplete>().OnPrepareCompleteSpeacialLevel(race, rewards);
+void UIManager::OnPrepareCompleteSpecialLevel(const RaceFigures& race, const RaceRewards& rewards) {
+    The<UIComplete>().OnPrepareCompleteSpecialLevel(race, rewards);
 }
 
 void UIManager::OnPrepareCompleteDual(const RaceFigures& race, const RaceRewards& rewards, bool canWin, bool isCrash) {
@@ -198,6 +199,13 @@ void UIManager::ShowSelectLevel() {
 
 void UIManager::ShowIngame() {
     ShowPopup<UIIngame>();
+}
+
+void UIManager::RehearseRaceScreens() {
+    for (const PopupBase* screen :
+         std::initializer_list<const PopupBase*>{GetUI<UIIngame>(), GetUI<UILose>(), GetUI<UIComplete>()}) {
+        if (screen) UiRehearsal::Queue(screen->rectTransform());
+    }
 }
 
 void UIManager::ResumeRace() {

@@ -67,7 +67,7 @@ void RouteController::UseMissionRoad(const LevelMissionData& mission) {
 }
 
 bool RouteController::TakeTrySuperCar() {
-    return std::exchange(setup.isTrySupperCar, false);
+    return std::exchange(setup.isTrySuperCar, false);
 }
 
 bool RouteController::InitDone() const {
@@ -104,7 +104,7 @@ bool RouteController::RestartLevel(bool playMission) {
 }
 
 bool RouteController::TrySuperCar() {
-    setup.isTrySupperCar = true;
+    setup.isTrySuperCar = true;
     return OnReset(false);
 }
 

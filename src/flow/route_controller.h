@@ -33,11 +33,11 @@ public:
     bool UseMrecLanguage = true;  // else the first-run screens carry a native ad
     bool logDebug = false;
 
-    bool isOnRace = false;         // from a launch until the way back to the garage begins
-    bool coroutineRuning = false;  // the scene is being changed
-    bool useSuggestion = true;     // this visit to the garage may still suggest one thing
-    int currentPlayerLevel = 1;    // the last one announced
-    int totalLose = 0;             // races given up since the fail screen's last interstitial
+    bool isOnRace = false;          // from a launch until the way back to the garage begins
+    bool coroutineRunning = false;  // the scene is being changed
+    bool useSuggestion = true;      // this visit to the garage may still suggest one thing
+    int currentPlayerLevel = 1;     // the last one announced
+    int totalLose = 0;              // races given up since the fail screen's last interstitial
 
     // The event clock: (the status changed, time left) and (may race again, time left).
     Signal<bool, TimeSpan> onUpdateEventTimer;

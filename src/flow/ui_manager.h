@@ -26,8 +26,6 @@ public:
     // Null while there is no manager.
     static UIManager* Instance() { return dynamic_cast<UIManager*>(ScreenStack::Instance()); }
 
-    Signal<bool> ActionPrepareAchievement, ActionPrepareSetting;
-
     static void ShowNotificationDailyQuest(DAILYQUEST_TYPE type);
 
     // The shortcuts to single screens.
@@ -52,13 +50,13 @@ public:
                            bool isOnceReward = true, Action onHide = nullptr);
     static void ShowRewardSpin(const std::string& textReward, const Sprite& spriteReward, GachaType rewardType,
                                Action onHide = nullptr);
-    static void ShowLanguePopup(Action onHide = nullptr);
+    static void ShowLanguagePopup(Action onHide = nullptr);
     static void ShowChooseAgePopup(Action onHide = nullptr);
     static void ShowLevelUp(Action actionClaimComplete);
     static void ShowLose(LoseType loseType, ModeOption mode, bool reviveFree = false);
     static void ShowClaimSpoilerTut(int /*id*/) {}
     static void OnPrepareCompleteMission(const RaceFigures& race, const RaceRewards& rewards, bool forLose);
-    static void OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards);
+    static void OnPrepareCompleteSpecialLevel(const RaceFigures& race, const RaceRewards& rewards);
     static void OnPrepareCompleteDual(const RaceFigures& race, const RaceRewards& rewards, bool canWin, bool isCrash);
     static void OnPrepareCompleteChallenge(const RaceFigures& race, const RaceRewards& rewards,
                                            ChallengeType challengeType, int target);
@@ -76,6 +74,9 @@ public:
     static void ShowEvent();
     static void ShowSelectLevel();
     static void ShowIngame();
+    // Paints ahead what the race's screens may show, the fail and result screens too, so that no frame of the race
+    // has to paint a picture or a glyph.
+    static void RehearseRaceScreens();
     // Shows the race's screen again and goes on with the race.
     static void ResumeRace();
     static void ShowComplete();

@@ -16,15 +16,15 @@ GameController::GameController(Camera& mainCam, const RaceStage& stage)
     : raceController(gameObject().AddComponent<GameRaceController>(*this, stage)), mainCam(mainCam) {}
 
 void GameController::OnEnable() {
-    if (auto* ads = AdsController::Instance()) ads->OnRewardComplete.Connect(*this, &GameController::OnReward);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Connect(*this, &GameController::OnReward);
 }
 
 void GameController::OnDisable() {
-    if (auto* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
 }
 
 void GameController::Start() {
-    if (auto* ads = AdsController::Instance()) ads->UpdateCamera(mainCam);
+    if (AdsController* ads = AdsController::Instance()) ads->UpdateCamera(mainCam);
     raceController.StartGame();
 }
 
@@ -84,7 +84,7 @@ void GameController::CamDestroyAnim(const Vec3& position, bool isLeft) {
     raceController.CamDestroyAnim(position, isLeft);
 }
 
-void GameController::GaintPoint(int value, bool isLeft) {
+void GameController::GainPoint(int value, bool isLeft) {
     raceController.NearMissTrigger(value, isLeft);
 }
 
@@ -122,7 +122,7 @@ void GameController::OnFinishTutorial() {
 }
 
 void GameController::OnRevive() {
-    if (!isRace() && player().isImmortal) raceController.OnRive(true, true);
+    if (!isRace() && player().isImmortal) raceController.OnRevive(true, true);
 }
 
 void GameController::OnBuyTime(float seconds) {

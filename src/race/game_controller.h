@@ -36,7 +36,7 @@ public:
     void OnDead(int botIndex) override;
     void DestroyTrigger(const Vec3& position, bool isLeft) override;
     void CamDestroyAnim(const Vec3& position, bool isLeft) override;
-    void GaintPoint(int value, bool isLeft);
+    void GainPoint(int value, bool isLeft);
     void OnCompleteTrigger();
     void SetAIResult();
 

@@ -159,7 +159,7 @@ void GameRaceController::PauseGame(bool pause) {
     state = pause ? State::Paused : State::Racing;
     player->SetPaused(pause, true);
     if (aiPlayer && !aiPlayer->vehicleStandardInput.isDead) aiPlayer->SetPaused(pause, true);
-    if (!pause) cameraController.OnRive();
+    if (!pause) cameraController.OnRevive();
 }
 
 void GameRaceController::CameraSwitcher() {

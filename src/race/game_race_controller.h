@@ -114,7 +114,7 @@ public:
 
     void OnDead(int botIndex) { ending.OnDead(botIndex); }
     void OnCrash() { ending.OnCrash(); }
-    void OnRive(bool addTime, bool addforce) { ending.OnRive(addTime, addforce); }
+    void OnRevive(bool addTime, bool addforce) { ending.OnRevive(addTime, addforce); }
     void OnAddTime(float seconds) { ending.OnAddTime(seconds); }
     void OnCompleteTrigger() { ending.OnCompleteTrigger(); }
     void SetAIResult() { ending.SetAIResult(); }

@@ -25,7 +25,7 @@ public:
     void LoadAchievementDescriptions(GameServicesSdk::DescriptionsCallback callback);
 
     void ShowAchievementsUI() { services.ShowAchievements(); }
-    void ShowLeaderboadsUI() { services.ShowLeaderboards(); }
+    void ShowLeaderboardsUI() { services.ShowLeaderboards(); }
 
     // A submission callback that logs the result.
     static void ScoreSubmitted(bool success, GameServicesError error);

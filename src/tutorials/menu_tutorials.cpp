@@ -67,7 +67,7 @@ void TutorialManager::TutorialClaimSpoiler(RectTransform& spoilerBtn, int /*id*/
     const Ref<RectTransform> spoiler = spoilerBtn;
     const auto bodyKit = [this, spoiler] { return _tempBodyKit ? _tempBodyKit.get() : spoiler.get(); };
     const auto claim = [this] {
-        if (_tempBodyKit) SoundFX::upgrageAndBuySnd();
+        if (_tempBodyKit) SoundFX::upgradeAndBuySnd();
         GarageControler::OnBuyItem();
         StartSequence(DoAutoHide(SpoilerShowTime));
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/random.h"
 #include "engine/ui/atlas.h"
 
 namespace nm {
@@ -33,6 +34,24 @@ TEST(Atlas, EveryPictureKeepsTwoClearTexelsOfItsOwnAround) {
             }
         }
     }
+}
+
+// Glyphs of every size and the drawings between them share the card, so most of it fills before the first picture
+// finds no room and the atlas has to be emptied.
+TEST(Atlas, PicturesOfManyHeightsFillMostOfIt) {
+    constexpr int Side = 512;
+    Atlas atlas{Side};
+    Random random{7};
+    int64_t filled = 0;
+    for (uint64_t id = 0;; ++id) {
+        const Size size{random.Range(4, 60), random.Range(8, 60)};
+        atlas.Find({Atlas::Kind::Drawing, id, size.x, size.y}, [size] {
+            return GlyphImage{Bitmap{size, Colors::White}};
+        });
+        if (atlas.full()) break;
+        filled += int64_t{size.x + 4} * (size.y + 4);  // with its clear border
+    }
+    EXPECT_GT(filled, Side * Side * 80 / 100);
 }
 
 }  // namespace

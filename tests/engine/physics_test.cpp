@@ -63,7 +63,7 @@ protected:
         }
         for (int i = 3; i < road.controlPointCount(); ++i) {
             const double z = road.ControlPoint(i).z;
-            road.ReAsignPoint(i, {0, hill * (1 - std::cos((z - 50) / 100)) / 2, z});
+            road.ReassignPoint(i, {0, hill * (1 - std::cos((z - 50) / 100)) / 2, z});
         }
         road.Deform();
         return road;
@@ -249,7 +249,7 @@ TEST_F(PhysicsTest, DeformerBendsWithoutSeamsAndSmoothsTheJointOfTwo) {
     MeshDeformer& second = At({0, 0, 0}).AddComponent<MeshDeformer>();
     GameObject& before = first.Append(12, build);
     GameObject& after = second.Append(12, build);
-    first.ReAsignPoint(2, {-2, 0, -2});
+    first.ReassignPoint(2, {-2, 0, -2});
     second._CustomDeform(first);
     EXPECT_EQ(second.ControlPoint(1), PreciseVec3(1, 0, 3));
     EXPECT_EQ(first.ControlPoint(2), PreciseVec3(-1, 0, -3));
@@ -276,7 +276,7 @@ TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraig
         });
     }
     for (int i = 1; i < road.controlPointCount(); ++i)
-        road.ReAsignPoint(i, road.ControlPoint(i) + PreciseVec3{i, 0, 0});
+        road.ReassignPoint(i, road.ControlPoint(i) + PreciseVec3{i, 0, 0});
     road.Deform();
     EXPECT_FALSE(straight[0].expired());
     EXPECT_TRUE(straight[1].expired());
@@ -285,10 +285,48 @@ TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraig
     // An end still bends again, to meet a neighbour.
     const MeshRenderer& last = *road.gameObject().children().back()->GetComponentInChildren<MeshRenderer>();
     const MeshPtr before = last.mesh;
-    road.ReAsignPoint(road.controlPointCount() - 2,
-                      road.ControlPoint(road.controlPointCount() - 2) + PreciseVec3{2, 0, 0});
+    road.ReassignPoint(road.controlPointCount() - 2,
+                       road.ControlPoint(road.controlPointCount() - 2) + PreciseVec3{2, 0, 0});
     road.Deform();
     EXPECT_NE(last.mesh, before);
+}
+
+// A joint that is settled never bends again, so an end lets go of its straight meshes once each of its joints is; a
+// single segment has both.
+TEST_F(PhysicsTest, AnEndLetsGoOfItsStraightMeshesOnceItsJointsAreSettled) {
+    for (const int pieces : {1, 2}) {
+        MeshDeformer& road = At({0, 0, 0}).AddComponent<MeshDeformer>();
+        road.onlyEndsBendAgain = true;
+        std::vector<std::weak_ptr<const Mesh>> straight;
+        for (int i = 0; i < pieces; ++i) {
+            road.Append(12, [&straight](GameObject& piece) {
+                const MeshPtr strip = Ribbon({-5, 0}, {5, 0}, 12);
+                straight.push_back(strip);
+                piece.CreateChild("strip").AddComponent<MeshRenderer>(strip);
+            });
+        }
+        road.Deform();
+        road.SettleJoint(MeshDeformer::End::Start);
+        EXPECT_EQ(straight.front().expired(), pieces > 1) << pieces << " pieces";
+        EXPECT_FALSE(straight.back().expired()) << pieces << " pieces";
+        road.SettleJoint(MeshDeformer::End::Finish);
+        EXPECT_TRUE(straight.back().expired()) << pieces << " pieces";
+    }
+}
+
+TEST_F(PhysicsTest, ALevelOfDetailThatCastsTheShadowIsBentOnceForBoth) {
+    MeshDeformer& road = At({0, 0, 0}).AddComponent<MeshDeformer>();
+    GameObject& piece = road.Append(12, [](GameObject& segment) {
+        const MeshPtr coarse = Ribbon({-5, 0}, {5, 0}, 12);
+        auto& strip = segment.CreateChild("strip").AddComponent<MeshRenderer>(Ribbon({-5, 0}, {5, 0}, 12));
+        strip.farMeshes = {{50, coarse}};
+        strip.shadowMesh = coarse;
+    });
+    road.ReassignPoint(2, road.ControlPoint(2) + PreciseVec3{1, 0, 0});
+    road.Deform();
+    const MeshRenderer& strip = *piece.GetComponentInChildren<MeshRenderer>();
+    EXPECT_EQ(strip.shadowMesh, strip.farMeshes[0].mesh);
+    EXPECT_NE(strip.shadowMesh, strip.mesh);
 }
 
 }  // namespace

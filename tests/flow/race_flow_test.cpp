@@ -143,10 +143,10 @@ TEST_F(RaceFlowTest, TheAfterRaceChecksComeInOrderWithOneSuggestionAVisit) {
     Play("tap ReviewDialog.btnClose\nawait PopGift 12\nexpect-text GET NEW CAR\nsettle");
     EXPECT_FALSE(data().GetTutorialStatus(TutorialID::FreeNitro));
 
-    const int nitro = data().nitroColection();
+    const int nitro = data().nitroCollection();
     comeBack();
     Play("await PopIntroGame 2\nawait PopGift\ntap PopGift.BtnClaim\nawait UIIngame");
-    EXPECT_EQ(data().nitroColection(), nitro + 3);
+    EXPECT_EQ(data().nitroCollection(), nitro + 3);
 
     route().PrepareGarage();
     Play("await UIHome\ntap TutorialManager.btnPress\nawait PopSpin 2");

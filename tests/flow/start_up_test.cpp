@@ -178,7 +178,7 @@ TEST_F(StartUpTest, TheEventClockRunsThroughItsWindowAndEndsTheLock) {
     });
     EXPECT_EQ(data().currentEventStatus, EventStatus::Coming);
     Play("clock +2\nwait 0.1");
-    EXPECT_EQ(data().currentEventStatus, EventStatus::Happenning);
+    EXPECT_EQ(data().currentEventStatus, EventStatus::Happening);
 
     changes.clear();
     route().OnLoseEventAction();

@@ -9,7 +9,7 @@
 #include "garage/customize/ui_customize.h"
 #include "garage/customize/ui_upgrade.h"
 #include "garage/customize/upgrade_manager.h"
-#include "garage/showroom/car_gara_manager.h"
+#include "garage/showroom/car_garage_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "playtest/screen_driver.h"
 #include "support/game_test.h"

@@ -63,7 +63,7 @@ TEST(BoosterFigures, DurationsAreSecondsAndIncomeCountsFromAHundredPercent) {
     ItemUpgradeModel booster;
     booster.Type = UPGRADE_TYPE::SHIELD;
     booster.ValueBase = 5;
-    booster.listLevelUprade = {{.ID = 1, .Value = 2.5f}, {.ID = 2, .Value = 2.5f}};
+    booster.listLevelUpgrade = {{.ID = 1, .Value = 2.5f}, {.ID = 2, .Value = 2.5f}};
     BoosterFigures figures = FiguresOf(booster);
     EXPECT_EQ(figures.current + " to " + figures.upgrade, "5.00 s to 7.50 s");
     EXPECT_EQ(figures.fill, 0.5f);

@@ -8,7 +8,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas_group.h"
 #include "flow/ui_manager.h"
-#include "garage/showroom/car_gara_manager.h"
+#include "garage/showroom/car_garage_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "garage/showroom/rotation.h"
 #include "support/data_test.h"
@@ -120,7 +120,7 @@ TEST_F(ShowroomTest, ThePoliceCarKeepsItsLiveryAndBlinksEvenIfDressedWhileSwitch
     object.SetActive(false);
     const CarVisual car = BuildCar(object, police.model, CarForm::Race);
     const Color livery = car.bodyRenderer->color();
-    object.AddComponent<CarGaraManager>(car).LoadCarDataItems(&police, true);
+    object.AddComponent<CarGarageManager>(car).LoadCarDataItems(&police, true);
     object.SetActive(true);
 
     EXPECT_EQ(car.bodyRenderer->color(), livery);

@@ -94,21 +94,21 @@ TEST(TimedRewards, TheMinutesOfIdleIncomeAreCountedWhenAWholeOneHasPassed) {
 }
 
 TEST(Achievements, OneThatReachesItsGoalMayBeClaimedOnce) {
-    using enum ClampType;
+    using enum ClaimType;
     struct Case {
-        ClampType before;
+        ClaimType before;
         AchievementProgress progress;
         int step;
-        ClampType after;
+        ClaimType after;
     };
     for (const auto& [before, progress, step, after] : {Case{LOCK, {2, 5}, 2, LOCK},
-                                                        {LOCK, {7, 5}, 5, CANCLAMP},
-                                                        {CANCLAMP, {5, 5}, 5, CANCLAMP},
-                                                        {CLAMPED, {9, 5}, 5, CLAMPED},
-                                                        {LOCK, {1, 1}, 1, CANCLAMP}}) {
-        AchievementModel achievement{.clampType = before};
+                                                        {LOCK, {7, 5}, 5, CANCLAIM},
+                                                        {CANCLAIM, {5, 5}, 5, CANCLAIM},
+                                                        {CLAIMED, {9, 5}, 5, CLAIMED},
+                                                        {LOCK, {1, 1}, 1, CANCLAIM}}) {
+        AchievementModel achievement{.claimType = before};
         AdvanceAchievement(achievement, progress);
-        EXPECT_EQ(std::tuple(achievement.step, achievement.clampType), std::tuple(step, after))
+        EXPECT_EQ(std::tuple(achievement.step, achievement.claimType), std::tuple(step, after))
             << progress.reached << "/" << progress.goal;
     }
 }
@@ -140,7 +140,7 @@ TEST(Achievements, AClaimMarksItClaimedAndPaysItsGoldAndGems) {
     achievement.goldReward = 500;
     achievement.gemReward = 3;
     const auto [gold, gems] = ClaimAchievement(achievement);
-    EXPECT_EQ(achievement.clampType, ClampType::CLAMPED);
+    EXPECT_EQ(achievement.claimType, ClaimType::CLAIMED);
     EXPECT_EQ(std::tuple(gold.currency, gold.amount, gems.currency, gems.amount),
               std::tuple(Currency::Gold, 500, Currency::Diamond, 3));
 }

@@ -108,8 +108,8 @@ TEST(WheelRules, TheUpgradeLessonFollowsWhenTheGoldPaysBothAndPowerCanRise) {
 }
 
 TEST(FreeGifts, OpenOneAfterAnother) {
-    using enum ClampType;
-    for (auto [gift, status] : {std::pair{1, CLAMPED}, {2, CLAMPED}, {3, CANCLAMP}, {4, LOCK}})
+    using enum ClaimType;
+    for (auto [gift, status] : {std::pair{1, CLAIMED}, {2, CLAIMED}, {3, CANCLAIM}, {4, LOCK}})
         EXPECT_EQ(StatusOfFreeGift(gift, 3), status) << "gift " << gift;
 }
 
@@ -121,7 +121,7 @@ TEST(EventRules, StepsFollowTheEventsStatus) {
         return rows;
     };
     EXPECT_THAT(ladder(EventStatus::Coming), testing::Each(LOCK));
-    EXPECT_THAT(ladder(EventStatus::Happenning), testing::ElementsAre(CLAIMED, CANCLAIM, ACTIVE, LOCK));
+    EXPECT_THAT(ladder(EventStatus::Happening), testing::ElementsAre(CLAIMED, CANCLAIM, ACTIVE, LOCK));
     EXPECT_THAT(ladder(EventStatus::Ended), testing::ElementsAre(CLAIMED, CANCLAIM, LOCK, LOCK));
 }
 

@@ -102,7 +102,7 @@ TEST_F(RaceTest, EveryPickupDoesItsJobAndRunsOut) {
         EXPECT_TRUE(pickups.isActive(booster));
     }
     EXPECT_TRUE(race().isBoosting());
-    EXPECT_EQ(data().nitroColection(), 1);
+    EXPECT_EQ(data().nitroCollection(), 1);
 
     const auto anyBooster = [&] {
         return std::ranges::any_of(BoosterTypes, std::bind_front(&RacePickups::isActive, &pickups));
@@ -183,7 +183,7 @@ TEST_F(RaceTest, TheHudIsPlayedByTouchWithAFingerOnEachPedal) {
 
     Play("tap UIIngame.nitroBtn\nwait 0.1");
     EXPECT_TRUE(race().isBoosting());
-    EXPECT_EQ(data().nitroColection(), 0);
+    EXPECT_EQ(data().nitroCollection(), 0);
     Play("wait 6");
     touch(1, "gasBtn", Touch::Phase::Ended);
     const int speed = race().displayedSpeed();
@@ -238,7 +238,7 @@ TEST_F(RaceTest, NoLetterIsPlacedWhileNoPlaceIsQueued) {
 
 TEST_F(RaceTest, TrafficStandsWhereItWillBeMetAtItsTrap) {
     // Pattern 7 has cars in the two outer lanes.
-    data().levelDatas[7].trapDetail = {{.trapIndex = 7, .trapPostion = 20, .trapSpec = "91004"}};
+    data().levelDatas[7].trapDetail = {{.trapIndex = 7, .trapPosition = 20, .trapSpec = "91004"}};
     data().levelResultDatas.missionResult.loseCrash = data().currentLevelCustomConfig().crashCount + 3;
     Play("race Mission level=8");
     const auto& lanes = race().aISpawn.aiManager.listAI();
@@ -338,7 +338,7 @@ TEST_F(RaceTest, TheOffersForAHardLevelStartItAgain) {
     EXPECT_GT(race().currentCarModel->maxSpeed().value, ownCar->maxSpeed().value);
     EXPECT_FALSE(race().currentCarModel->Unlock);
 
-    race().StartSequence(race().hud.ShowSupperCarInfor(true, race().currentCarModel));
+    race().StartSequence(race().hud.ShowSuperCarInfor(true, race().currentCarModel));
     race().StartSequence(race().hud.ShowSelectControlUI());
     Play("wait 0.5\nexpect-text SUPER CAR\ntap UIIngame.btnTilt\nwait 6");
     EXPECT_EQ(data().player.controlVihecle, ControlVihecle::TiltSteering);
@@ -355,7 +355,7 @@ TEST_F(RaceTest, TheCurvedWorldBendsTheViewAndItsFollowers) {
 
     GameObject& follower = GameObject::Create("Follower");
     follower.transform().SetPosition({0, 0, race().cameraController.transform().position().z + 20});
-    follower.AddComponent<CurvedTrasform>();
+    follower.AddComponent<CurvedTransform>();
     Play("wait 0.1");
     EXPECT_NEAR(follower.transform().position().x, 0.2f, 0.01f);
     EXPECT_NEAR(follower.transform().position().y, -0.1f, 0.01f);

@@ -32,7 +32,7 @@ TEST(RaceScorer, AChallengeCountsOnlyItsOwnKind) {
         scorer.NearMiss(1);
         scorer.NearMiss(1);
         scorer.Destroy(5);
-        EXPECT_EQ(scorer.challangeTarget(), progress);
+        EXPECT_EQ(scorer.challengeTarget(), progress);
         EXPECT_EQ(scorer.points(), points);
     }
 }

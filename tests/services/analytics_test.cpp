@@ -177,7 +177,7 @@ TEST_F(RemoteFetch, AnAbsentOrMalformedSourceChangesNothing) {
         Finish();
         EXPECT_EQ(successes, 0) << source;
         EXPECT_EQ(data().remoteConfig.InterLose, 0) << source;
-        EXPECT_EQ(FirebaseManager::RemoteStatus(), FirebaseStatus::UnkownError) << source;
+        EXPECT_EQ(FirebaseManager::RemoteStatus(), FirebaseStatus::UnknownError) << source;
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(GameServices, TheScreensShowWhatEarlierRunsAchieved) {
     Press(Key::Escape);
     Run(1);
 
-    manager().ShowLeaderboadsUI();
+    manager().ShowLeaderboardsUI();
     Run(1);
     Lines scores = VisibleTexts();
     std::erase_if(scores, [](const std::string& text) { return text != "1,250" && text != "300" && text != "40"; });

@@ -80,7 +80,7 @@ TEST_F(EngineSoundTest, LayersExistOnlyWhileTheyCanBeHeard) {
 TEST_F(EngineSoundTest, LimiterDrownsTheHighBandAndAPressCanShudder) {
     auto& sound = Spawn<LayeredEngineSound>(LayeredSoundConfig::Load("coupe"));
     sound.engineCurrentRPM = sound.maxRPMLimit;
-    sound.engineShakeSetting = LayeredEngineSound::EngineShake::AllwaysOn;
+    sound.engineShakeSetting = LayeredEngineSound::EngineShake::AlwaysOn;
     sound.gasPedalPressing = true;
     float lowestPedal = 1;
     for (int frame = 0; frame < 120; ++frame) {

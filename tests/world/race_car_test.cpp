@@ -172,7 +172,7 @@ TEST_F(RaceCarTest, RailCostsSpeedOnceThenScrapesWithSparks) {
         BuildRoad(WindingRoad(ModeOption::Endless, 1));
         const VehiclePropManager& car = StartPlayer(carId, speed, LaneX(0));
         int hardHits = 0;
-        car.vehicleController.colissionEvent.Connect(car, [&] { ++hardHits; });
+        car.vehicleController.collisionEvent.Connect(car, [&] { ++hardHits; });
         Input::PostKey(Key::Up, true);
         Input::PostKey(Key::Right, true);
         ASSERT_TRUE(RunUntil([&] { return hardHits > 0; }));

@@ -77,7 +77,7 @@ void TrackTest::Launch(VehiclePropManager& car, float speed, float x) {
 }
 
 AIController& TrackTest::PlaceTraffic(int lane, float distance, BotType type, bool oncoming) {
-    AIController* car = race->traffic.GetFrommPool(type);
+    AIController* car = race->traffic.GetFromPool(type);
     if (!car) car = &race->traffic.SpawnVehicle(*data().aiTypeList[type].front());
     car->transform().SetPosition(race->road.GetRoutePoint(distance).Position + Axis::Right * LaneX(lane));
     car->botIndex = TrapIndex;

@@ -105,8 +105,8 @@ TEST_F(TrafficTest, CarsWakeAheadKeepPaceAndAreDroppedBehind) {
     EXPECT_LT(oncoming.transform().forward().z, -0.99f);
     ASSERT_TRUE(RunUntil([&] { return !along.gameObject().activeSelf(); }, 20));
     EXPECT_NEAR(Ahead(along), -30, 2);
-    EXPECT_EQ(race->traffic.GetFrommPool(BotType::Turn), nullptr);
-    EXPECT_EQ(race->traffic.GetFrommPool(BotType::A), &along);
+    EXPECT_EQ(race->traffic.GetFromPool(BotType::Turn), nullptr);
+    EXPECT_EQ(race->traffic.GetFromPool(BotType::A), &along);
 }
 
 TEST_F(TrafficTest, CarMovesEvenlyInEveryFrameAcrossAPathChange) {

@@ -51,6 +51,10 @@ void AddSurroundingsCommands(Playtest& playtest) {
 void AddBasicCommands(Playtest& playtest) {
     playtest.AddCommand("wait S", [&](const Arguments& args) { playtest.Wait(args.Number(0)); });
     playtest.AddCommand("shot FILE.png", [&](const Arguments& args) { Shot(playtest.engine, args.Word(0)); });
+    playtest.AddCommand("draw on|off", [&](const Arguments& args) {
+        if (args.Word(0) != "on" && args.Word(0) != "off") throw PlaytestFailure{"draw is on or off"};
+        playtest.drawsEveryFrame = args.Word(0) == "on";
+    });
     playtest.AddCommand("print NAME", [&](const Arguments& args) {
         fmt::print("{}={}\n", args.Word(0), playtest.Value(args.Word(0)));
     });

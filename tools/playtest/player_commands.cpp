@@ -68,7 +68,10 @@ bool IsPlainField(std::string_view name) {
 }
 
 DataManager& LoadedData(Playtest& playtest) {
-    const auto isLoaded = [] { return DataManager::Instance() && TheData().dataLoaded; };
+    const auto isLoaded = [] {
+        const DataManager* data = DataManager::Instance();
+        return data && data->dataLoaded;
+    };
     if (!playtest.WaitUntil(isLoaded, LoadTimeout)) throw PlaytestFailure{"the data did not load"};
     return TheData();
 }

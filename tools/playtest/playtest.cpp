@@ -113,6 +113,8 @@ void Playtest::Execute(std::string_view line) {
 void Playtest::Step() {
     if (frameOverride) {
         frameOverride();
+    } else if (drawsEveryFrame) {
+        engine.StepAndDraw();
     } else {
         engine.Step();
     }

@@ -68,8 +68,10 @@ public:
     Engine& engine;
     // Off for a test that provokes an error and looks at the log itself.
     bool failsOnErrors = true;
-    // Replaces the plain, undrawn frame while a command measures or records.
+    // Replaces the plain frame while a command measures or records.
     std::function<void()> frameOverride;
+    // Draws every plain frame, as a player's screen does, and not only for shot and bench.
+    bool drawsEveryFrame = false;
 
 private:
     struct Entry {

@@ -2,14 +2,19 @@
 #include <fmt/ranges.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <numeric>
 
 #include "core/data/data_manager.h"
 #include "core/data/enum_names.h"
 #include "engine/base/format.h"
+#include "engine/base/heap.h"
 #include "engine/base/time.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/atlas.h"
 #include "flow/route_controller.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/commands.h"
@@ -53,6 +58,28 @@ void AddRaceValues(Playtest& playtest) {
     playtest.AddValue("time.step", [] { return ToText(Time::fixedDelta()); });
 }
 
+// What the interface's atlas painted and wiped since the current race's GO, which should be nothing: the race
+// prepares it before.
+void AddAtlasValues(Playtest& playtest) {
+    struct Watch {
+        Ref<GameController> race;
+        Atlas::Activity atGo;
+    };
+    auto watch = std::make_shared<Watch>();
+    playtest.Watch([watch] {
+        GameController* game = GameController::Instance();
+        if (!game || !game->isRace() || watch->race == Ref{game}) return;
+        watch->race = game;
+        watch->atGo = Atlas::activity();
+    });
+    const auto since = [watch](int Atlas::Activity::*count) {
+        if (!watch->race) throw PlaytestFailure{"there is no race"};
+        return std::to_string(Atlas::activity().*count - watch->atGo.*count);
+    };
+    playtest.AddValue("race.atlasWrites", [since] { return since(&Atlas::Activity::writes); });
+    playtest.AddValue("race.atlasWipes", [since] { return since(&Atlas::Activity::wipes); });
+}
+
 // The in-race lessons that are not done yet, and the least share of its clock that a race had left as a step of
 // one came up.
 void AddLessonValues(Playtest& playtest) {
@@ -88,6 +115,33 @@ void AddLessonValues(Playtest& playtest) {
     });
 }
 
+// The resident part of the graphics driver's code and data, as the system maps it.
+int64_t DriverBytes() {
+    constexpr std::string_view Driver[] = {"libLLVM", "libgallium", "_dri.so", "libGLES", "libEGL", "libglapi"};
+    std::ifstream maps{"/proc/self/smaps"};
+    int64_t bytes = 0;
+    bool isDriver = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.starts_with("Rss:")) {
+            if (isDriver) bytes += std::stoll(line.substr(4)) * 1024;
+        } else if (line.find('-') < line.find(' ')) {  // the first line of a mapping: its address range
+            isDriver = std::ranges::any_of(Driver,
+                                           [&](std::string_view name) { return line.find(name) != std::string::npos; });
+        }
+    }
+    return bytes;
+}
+
+// Where the memory goes now, in MB. The rest is the game's own, the libraries' and the driver's working memory.
+void PrintMemory() {
+    const auto mb = [](int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+    const int64_t parts[] = {Heap::HeldBytes(Heap::Held::RenderTargets), Heap::HeldBytes(Heap::Held::Programs),
+                             Mesh::heldBytes(), Atlas::activity().cardBytes, DriverBytes()};
+    fmt::print("memory_mb targets={:.1f} programs={:.1f} meshes={:.1f} atlas={:.1f} driver={:.1f} rest={:.1f}\n",
+               mb(parts[0]), mb(parts[1]), mb(parts[2]), mb(parts[3]), mb(parts[4]),
+               mb(Heap::ResidentBytes() - std::reduce(std::begin(parts), std::end(parts))));
+}
+
 template <class Work>
 double Milliseconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
@@ -110,6 +164,7 @@ void Measure(Playtest& playtest, float seconds, std::function<void()> frame) {
 
 void Bench(Playtest& playtest, float seconds) {
     Engine& engine = playtest.engine;
+    const Atlas::Activity atStart = Atlas::activity();
     std::vector<double> undrawn;
     Measure(playtest, UndrawnSeconds, [&] { undrawn.push_back(Milliseconds([&] { engine.Step(); })); });
     for (int frame = 0; frame < WarmUpFrames; ++frame) engine.DrawAndWait();
@@ -128,9 +183,12 @@ void Bench(Playtest& playtest, float seconds) {
     getrusage(RUSAGE_SELF, &usage);
     std::ranges::sort(frames);
     fmt::print(
-        "fps={:.1f} median_ms={:.2f} p99_ms={:.2f} sim_ms={:.3f} undrawn_ms={:.3f} draws={} triangles={} rss_mb={}\n",
+        "fps={:.1f} median_ms={:.2f} p99_ms={:.2f} sim_ms={:.3f} undrawn_ms={:.3f} draws={} triangles={} rss_mb={} "
+        "atlas_writes={} atlas_wipes={}\n",
         1000 / Mean(frames), frames[frames.size() / 2], frames[frames.size() * 99 / 100], Mean(simulations),
-        Mean(undrawn), most.drawCalls, most.triangles, usage.ru_maxrss / 1024);
+        Mean(undrawn), most.drawCalls, most.triangles, usage.ru_maxrss / 1024,
+        Atlas::activity().writes - atStart.writes, Atlas::activity().wipes - atStart.wipes);
+    PrintMemory();
 }
 
 }  // namespace
@@ -143,6 +201,7 @@ void AddRaceCommands(Playtest& playtest) {
     });
     playtest.AddCommand("bench S", [&](const Arguments& args) { Bench(playtest, args.Number(0)); });
     AddRaceValues(playtest);
+    AddAtlasValues(playtest);
     AddLessonValues(playtest);
 }
 

@@ -51,7 +51,7 @@ void LaySampleRoad(GameObject& parent, const std::string& folder, bool oneWay, c
         const double z = point * RoadLayout::PieceLength / 3.0, joint = (point + 1) / 3 * RoadLayout::PieceLength;
         const double into = std::max(joint - RoadLayout::PieceLength, 0.0);
         const double away = into * into / 2 + into * (z - joint);
-        road.ReAsignPoint(point, {away / BendRadius, away / HillRadius, z});
+        road.ReassignPoint(point, {away / BendRadius, away / HillRadius, z});
     }
     road.Deform();
 }

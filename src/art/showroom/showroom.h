@@ -23,7 +23,7 @@ struct Showroom {
 
     ParticleSystem* unlockCarParticle = nullptr;
     ParticleSystem* selectCar = nullptr;
-    ParticleSystem* upgradePaticle = nullptr;
+    ParticleSystem* upgradeParticle = nullptr;
     ParticleSystem* buyItem = nullptr;
 };
 

@@ -49,8 +49,8 @@ public:
     // Screens.
     static constexpr Effect ClickSnd{"sfx_click"};
     static constexpr Effect noticeSnd{"sfx_notice"};
-    static constexpr Effect upgrageAndBuySnd{"sfx_purchase"};
-    static constexpr Effect supperCarSnd{"sfx_super_car"};
+    static constexpr Effect upgradeAndBuySnd{"sfx_purchase"};
+    static constexpr Effect superCarSnd{"sfx_super_car"};
     static constexpr Effect levelUpSnd{"sfx_level_up"};
     static constexpr Effect winCongratulationSnd{"sfx_congratulation"};
     static constexpr Effect CurrencyCountingSnd{"sfx_counting"};

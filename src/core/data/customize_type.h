@@ -3,8 +3,8 @@
 namespace nm {
 
 // The tabs of the customise screen, and the showroom camera's states. None is the car list.
-enum class CustomizeType { Color, Rim, Tire, Spoiler, Plate, None, Home, SelectCarMission, Power };
+enum class CustomizeType { Color, Rim, Tire, Spoiler, Plate, None, Home, SelectCarMission, Power, Count };
 
-constexpr int CustomizeTypeCount = 9;
+constexpr int CustomizeTypeCount = static_cast<int>(CustomizeType::Count);
 
 }  // namespace nm

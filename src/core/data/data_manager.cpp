@@ -63,7 +63,7 @@ Sequence DataManager::DoLoadData() {
     co_await LoadLevelDataMission();
     co_await LoadTrapData();
     co_await LoadLevelDataEndless();
-    co_await LoadChallangePartData();
+    co_await LoadChallengePartData();
     co_await LoadChallengeLevelData();
     co_await LoadSpecialLevelData();
     co_await LoadEventLevelData();
@@ -95,7 +95,7 @@ Sequence DataManager::LoadTrapData() {
 Sequence DataManager::LoadLevelDataEndless() {
     return LoadTable("LevelDataEndless", &LevelTables::ReadEndlessParts, NextFrame());
 }
-Sequence DataManager::LoadChallangePartData() {
+Sequence DataManager::LoadChallengePartData() {
     return LoadTable("ChallengePartData", &LevelTables::ReadChallengeParts, NextFrame());
 }
 Sequence DataManager::LoadChallengeLevelData() {
@@ -129,9 +129,9 @@ Sequence DataManager::InitGameData() {
 
 void DataManager::ProcessAiData() {
     aiTypeList.clear();
-    aiTEventypeList.clear();
+    aiEventTypeList.clear();
     for (const AIData& vehicle : aiData.listAI) {
-        TrafficByType& set = vehicle.botId == BotId::Event ? aiTEventypeList : aiTypeList;
+        TrafficByType& set = vehicle.botId == BotId::Event ? aiEventTypeList : aiTypeList;
         set[vehicle.botType].push_back(&vehicle);
     }
 }

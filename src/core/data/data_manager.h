@@ -15,7 +15,7 @@ public:
     using TrafficByType = std::map<BotType, std::vector<const AIData*>>;
 
     TrafficByType aiTypeList;
-    TrafficByType aiTEventypeList;  // for Event races
+    TrafficByType aiEventTypeList;  // for Event races
     int currentEventRemote = 1;     // the edition of the event that the game runs
 
     // Level-up rewards not yet paid.
@@ -27,7 +27,7 @@ public:
     Sequence LoadLevelDataMission();
     Sequence LoadTrapData();
     Sequence LoadLevelDataEndless();
-    Sequence LoadChallangePartData();
+    Sequence LoadChallengePartData();
     Sequence LoadChallengeLevelData();
     Sequence LoadSpecialLevelData();
     Sequence LoadEventLevelData();
@@ -56,15 +56,10 @@ public:
     const EventLevelData& currentLevelEvent() const;
     const std::string& currentWordData();
 
-    bool isUnlockEndless() const { return HasReached(gameConfig.levelUnlockEndless); }
-    bool isUnlockDual() const { return HasReached(gameConfig.levelUnlockDual); }
-    bool isUnlockPoliceChase() const { return HasReached(gameConfig.levelUnlockPoliceChase); }
-    bool isUnlockChallenge() const { return HasReached(gameConfig.levelUnlockChallenge); }
-
     // Experience.
     float targetExp() const;
     void ClaimEXP(float value);
-    void CaculateRewardLevelup();
+    void CalculateRewardLevelUp();
     void ClaimLevelupReward();  // saves
 
     // After a win.
@@ -114,7 +109,6 @@ private:
     using TableReader = TableResult (LevelTables::*)(std::string_view);
 
     Sequence LoadTable(std::string name, TableReader read, Wait afterwards);
-    bool HasReached(int playerLevel) const { return dataLoaded && player.playerLevel >= playerLevel; }
     float DrawAiSpeed(std::vector<bool>& used) const;
     // Before any timer reads them: at the load and at every frame, since the clock may change while the game runs.
     void KeepSavedTimesToClock();

@@ -58,7 +58,7 @@ void DataManagerBase::SetDefaultData() {
     fresh.dayLogin = 0;
     fresh.canClaimDailyReward = false;
     for (const AchievementModel& achievement : achievementData.datas)
-        fresh.achievementSaveModels.push_back({achievement.index, ClampType::LOCK});
+        fresh.achievementSaveModels.push_back({achievement.index, ClaimType::LOCK});
 
     // These outlast the defaults.
     fresh.levelResultDatas = player.levelResultDatas;

@@ -65,8 +65,8 @@ public:
     void OnDiamondChange(int value, bool needSave = true);
     void OnRateApp();
     // The nitro stock. Changing it does not save.
-    int nitroColection() const { return player.nitroCollected; }
-    void SetNitroColection(int value) { player.nitroCollected = value; }
+    int nitroCollection() const { return player.nitroCollected; }
+    void SetNitroCollection(int value) { player.nitroCollected = value; }
     void AddNitro(int amount);
 
     // The selected car, and its saved place in the catalogue (from 1). To change the selection, set both.
@@ -92,7 +92,7 @@ public:
     void UpdateBoolSaveListFromSaveData();
 
     bool VipUser() const { return player.removeAds || sessionVip; }
-    bool canShowEventTip() const { return currentEventStatus == EventStatus::Happenning; }
+    bool canShowEventTip() const { return currentEventStatus == EventStatus::Happening; }
     bool canSpin() const { return player.freeSpin > 0; }
     bool canClaimDaily() const { return player.canClaimDailyReward; }
     bool canClaimFreeGift() const { return player.indexFreeGiftCanClaim <= PlayerModel::FreeGiftsPerDay; }

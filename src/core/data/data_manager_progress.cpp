@@ -30,12 +30,12 @@ void DataManager::ClaimEXP(float value) {
     while (targetExp() <= player.currentExp) {
         player.currentExp -= targetExp();
         ++player.playerLevel;
-        CaculateRewardLevelup();
+        CalculateRewardLevelUp();
     }
 }
 
 // Over several levels the gold adds up, but only the last level's diamonds are paid.
-void DataManager::CaculateRewardLevelup() {
+void DataManager::CalculateRewardLevelUp() {
     AddSaturating(currentGoldReward, LevelUpGold(player.playerLevel));
     currentDiamondReward = player.playerLevel;
 }
@@ -194,7 +194,7 @@ bool DataManager::IsMaxUpgradeBooster(UPGRADE_TYPE type) const {
 const LevelItemUpgrade& DataManager::GetDetailNextLevelBooster(UPGRADE_TYPE type) const {
     const ItemUpgradeModel* booster = GetItemBooster(type);
     if (!booster) throw std::out_of_range("there is no booster of that type");
-    return booster->isMax() ? booster->listLevelUprade.back() : booster->listLevelUprade[booster->CurrentLevel];
+    return booster->isMax() ? booster->listLevelUpgrade.back() : booster->listLevelUpgrade[booster->CurrentLevel];
 }
 
 float DataManager::GetValueItemBoost(UPGRADE_TYPE type, int offset) const {

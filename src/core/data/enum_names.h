@@ -60,7 +60,7 @@ inline constexpr auto EnumNames<DAILYQUESTREWARD_TYPE> = Names("NONE", "GOLD", "
 template <>
 inline constexpr auto EnumNames<AchievementType> = Names("FinishMission", "BuyCar", "UnlockMode", "FinishMode");
 template <>
-inline constexpr auto EnumNames<ClampType> = Names("CANCLAMP", "CLAMPED", "LOCK");
+inline constexpr auto EnumNames<ClaimType> = Names("CANCLAMP", "CLAMPED", "LOCK");
 template <>
 inline constexpr auto EnumNames<DailyRewardType> = Names("GOLD", "DIAMOND", "NITRO", "NEWCAR");
 template <>

@@ -5,7 +5,7 @@
 namespace nm {
 
 // Races.
-enum class ModeOption { None, Mission, Endless, Special, Challenge, Event, Dual, PoliceChase = 8, CommingSoon = 10 };
+enum class ModeOption { None, Mission, Endless, Special, Challenge, Event, Dual, PoliceChase = 8, ComingSoon = 10 };
 enum class MapOption { None, Desert, Forest };
 enum class ThemeOption { None, Day, Sunset, Night, Rain, Winter };
 enum class LoseType { Timeup, Crash };
@@ -61,12 +61,12 @@ enum class UPGRADE_TYPE { NONE, NITRO, SHIELD, MAGNET, X2COIN, INCOME };
 enum class DAILYQUEST_TYPE { NONE, DISTANCE, DISTANCE_ENDLESS, PLAYDUAL, HIGHRISK, NITRO, TEXT };
 enum class DAILYQUESTREWARD_TYPE { NONE, GOLD, GEM, NITRO, SPIN };
 enum class AchievementType { FinishMission, BuyCar, UnlockMode, FinishMode };
-enum class ClampType { CANCLAMP, CLAMPED, LOCK };  // reward ready, reward taken, not yet earned
+enum class ClaimType { CANCLAIM, CLAIMED, LOCK };  // reward ready, reward taken, not yet earned
 enum class DailyRewardType { GOLD, DIAMOND, NITRO, NEWCAR };
 enum class GachaType { GOLD, DIAMOND, NITRO, COLOR, RIM, TIRE, SPOILER, NONE = 15 };
 enum class TypeFreeGift { GOLD, GEM, NITRO };
-enum class EventStatus { Coming, Happenning, Ended };
-enum class EventRewardType { GOLD, DIMOND, SPIN, CAR };
+enum class EventStatus { Coming, Happening, Ended };
+enum class EventRewardType { GOLD, DIAMOND, SPIN, CAR };
 enum class ShopType { GOLD, DIAMOND, OFFER, NITRO, NONE };
 enum class ShopCurrencyItemEvent { ot58x_ad_reward_gold, ot58x_ad_reward_diamond, ot58x_ad_reward_nitro };
 

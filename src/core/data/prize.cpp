@@ -33,7 +33,7 @@ Currency CurrencyOf(DAILYQUESTREWARD_TYPE type) {
 
 Currency CurrencyOf(EventRewardType type) {
     switch (type) {
-        case EventRewardType::DIMOND: return Currency::Diamond;
+        case EventRewardType::DIAMOND: return Currency::Diamond;
         case EventRewardType::SPIN: return Currency::Spin;
         default: return Currency::Gold;
     }

@@ -34,8 +34,8 @@ struct RaceSetup {
     MapOption currentMap = MapOption::Desert;
     ThemeOption currentTheme = ThemeOption::Day;
     bool isOneWay = false;
-    bool isTrySupperCar = false;  // the next race lends the super car
-    bool isNextLevel = false;     // the player asked for the mission after the one just won
+    bool isTrySuperCar = false;  // the next race lends the super car
+    bool isNextLevel = false;    // the player asked for the mission after the one just won
 
     int currentValueBetDual = 5000;
     int currentNumberOpponentsDual = 1;

@@ -14,7 +14,7 @@ namespace {
 constexpr float DownloadTimeout = 10;  // seconds
 constexpr size_t LargestFlagBytes = 256 * 1024;
 
-constexpr std::pair<std::string_view, std::string_view> COUTRY_CODES[] = {
+constexpr std::pair<std::string_view, std::string_view> COUNTRY_CODES[] = {
     {"af", "ZA"}, {"ar", "SA"}, {"be", "BY"}, {"bg", "BG"}, {"ca", "ES"}, {"cs", "CZ"}, {"da", "DK"}, {"de", "DE"},
     {"el", "GR"}, {"en", "US"}, {"es", "ES"}, {"et", "EE"}, {"eu", "US"}, {"fi", "FI"}, {"fo", "FO"}, {"fr", "FR"},
     {"he", "IL"}, {"hr", "HR"}, {"hu", "HU"}, {"id", "ID"}, {"is", "IS"}, {"it", "IT"}, {"ja", "JP"}, {"ko", "KR"},
@@ -63,7 +63,7 @@ const Sprite& playerFlag() {
 }
 
 std::string ToCountryCode(std::string_view language) {
-    for (const auto& [known, country] : COUTRY_CODES) {
+    for (const auto& [known, country] : COUNTRY_CODES) {
         if (known == language) return std::string{country};
     }
     return "US";

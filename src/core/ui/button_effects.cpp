@@ -14,7 +14,7 @@ Wait Until(Tween tween) {
 }  // namespace
 
 void UIButtonAds::OnEnable() {
-    if (hasStarted) AnimHightLight();
+    if (hasStarted) AnimHighlight();
 }
 
 void UIButtonAds::OnDisable() {
@@ -28,7 +28,7 @@ void UIButtonAds::Rest() {
     transform().SetLocalRotation(NoRotation);
 }
 
-void UIButtonAds::AnimHightLight() {
+void UIButtonAds::AnimHighlight() {
     Rest();
     loop = StartSequence(Highlight());
 }

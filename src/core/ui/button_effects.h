@@ -17,7 +17,7 @@ public:
     float rotateAngle = 10;
     float scaleExtra = 0.1f;
 
-    void AnimHightLight();
+    void AnimHighlight();
 
 private:
     void Start() override { hasStarted = true; }

@@ -36,7 +36,7 @@ bool isOverUI() {
     return static_cast<bool>(HitTestUi(Input::touches().empty() ? Input::pointer() : Input::touches()[0].position));
 }
 
-Vec3 GetWoldPositionOfCanvasElement(const RectTransform& element, const Camera* camera, float distance) {
+Vec3 GetWorldPositionOfCanvasElement(const RectTransform& element, const Camera* camera, float distance) {
     if (!camera) camera = Camera::main();
     const Canvas* canvas = element.gameObject().GetComponentInParent<Canvas>();
     if (!camera || !canvas) return Vec3{0};

@@ -35,7 +35,7 @@ Sequence ActionWrapper(Action action);
 // Whether the first finger, or else the mouse, is on something that takes presses.
 bool isOverUI();
 // The point of the world that lies behind an element, that far from the camera (the main one if null).
-Vec3 GetWoldPositionOfCanvasElement(const RectTransform& element, const Camera* camera = nullptr, float distance = 10);
+Vec3 GetWorldPositionOfCanvasElement(const RectTransform& element, const Camera* camera = nullptr, float distance = 10);
 // Where a point of the world is seen, counted from the canvas's middle.
 Vec2 WorldToCanvas(const Canvas& canvas, const Vec3& worldPosition, const Camera* camera = nullptr);
 // Scrolls it as near to the list's middle as the ends allow; at once in a hidden list.

@@ -96,7 +96,7 @@ void ScreenStack::Replace(Kind kind, const ShowOptions& options) {
             if (screen->isActiveAndEnabled() && !screen->IsStatic) screen->Hide();
             continue;
         }
-        if (useStack && (popupStack.empty() || !kind(popupStack.back().get()))) popupStack.emplace_back(screen);
+        if (popupStack.empty() || !kind(popupStack.back().get())) popupStack.emplace_back(screen);
         if (options.delay == 0) {
             screen->Show(options.onShowStart, options.onShowComplete, options.onHide);
         } else {
@@ -132,7 +132,7 @@ void ScreenStack::Hide(PopupBase* screen, Action onHideComplete, bool showPrevio
     if (!screen) return;
     screen->Hide([=] {
         Call(onHideComplete);
-        if (!Instance() || !Instance()->useStack) return;
+        if (!Instance()) return;
         auto& stack = Instance()->popupStack;
         if (const auto found = std::ranges::find(stack, Ref{screen}); found != stack.end()) stack.erase(found);
         if (showPrevious && !stack.empty() && stack.back()) stack.back()->Show();

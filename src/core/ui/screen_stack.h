@@ -57,8 +57,6 @@ public:
     // Makes its object a canvas with the layers.
     ScreenStack();
 
-    bool useStack = true;
-
     GameObject& layer(UiLayer layer) const { return *layers[static_cast<size_t>(layer)]; }
 
     // A hidden screen on an object named after its class.

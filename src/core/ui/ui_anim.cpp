@@ -16,14 +16,14 @@ void UIAnimEntrance::OnDisable() {
 
 void UIAnimEntrance::PreAnimIn() {
     Tweens::Complete(rectTransform());
-    Place(orginPos + offsetIn);
+    Place(originPos + offsetIn);
     SetPresence(0);
 }
 
 void UIAnimEntrance::AnimIn(Action onComplete) {
     const auto step = [this, start = Vec2{transform().localPosition()}](float value) {
         SetPresence(value);
-        Place(Lerp(start, orginPos, value));
+        Place(Lerp(start, originPos, value));
     };
     const auto finish = [this, onComplete] {
         Call(onComplete);
@@ -48,7 +48,7 @@ void UIAnimBase::Hide(Action onComplete) {
     Tweens::Kill(rectTransform());
     const auto step = [this, start = Vec2{transform().localPosition()}](float value) {
         SetPresence(value);
-        Place(Lerp(orginPos + offsetOut, start, value));
+        Place(Lerp(originPos + offsetOut, start, value));
     };
     const auto finish = [this, onComplete] {
         Call(onComplete);
@@ -65,7 +65,7 @@ void UIAnimBase::Hide(Action onComplete) {
 void UIAnimContent::AnimOut(Action onHideComplete) {
     const auto step = [this](float value) {
         transform().SetLocalScale(1 - value);
-        Place(orginPos + offsetIn * Clamp01(value));
+        Place(originPos + offsetIn * Clamp01(value));
     };
     Tweens::Value(*this, 0, 1, timeIn, step)
         .SetDelay(delayIn)

@@ -21,7 +21,7 @@ public:
     void AnimIn(Action onComplete = nullptr);
 
 protected:
-    UIAnimEntrance() : orginPos(transform().localPosition()) {}
+    UIAnimEntrance() : originPos(transform().localPosition()) {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -30,7 +30,7 @@ protected:
     virtual void _OnShowCompleted() {}
     void Place(Vec2 position) { transform().SetLocalPosition({position, 0}); }
 
-    const Vec2 orginPos;
+    const Vec2 originPos;
 };
 
 // Slides and grows in, and slides and shrinks out.

@@ -20,7 +20,7 @@ void Clear(Target* target) {
 
 UIAnimPopup::UIAnimPopup(GameObject* object)
     : content((object ? *object : gameObject()).GetOrAddComponent<CanvasGroup>()),
-      orginPos(content.transform().localPosition()) {}
+      originPos(content.transform().localPosition()) {}
 
 void UIAnimPopup::OnEnable() {
     PreAnimIn();
@@ -37,7 +37,7 @@ void UIAnimPopup::PreAnimIn() {
     Tweens::Complete(content);
     for (Graphic* image : {bgImage, flashImage, bgBlur}) Clear(image);
     for (CanvasGroup* element : listElement) Clear(element);
-    content.transform().SetLocalPosition({orginPos + offsetIn, 0});
+    content.transform().SetLocalPosition({originPos + offsetIn, 0});
     content.SetAlpha(0);
 }
 
@@ -56,7 +56,7 @@ void UIAnimPopup::Animate(bool opening, Action onComplete) {
     if (bgImage) Tweens::Fade(*this, *bgImage, alpha, timeAnim).SetEase(easeAnim);
     if (bgBlur) Tweens::Fade(*this, *bgBlur, alpha * BlurAlpha, timeAnim).SetEase(easeAnim);
 
-    const Vec2 position = opening ? orginPos : orginPos - offsetIn;
+    const Vec2 position = opening ? originPos : originPos - offsetIn;
     Tweens::LocalMove(*this, content.transform(), {position, 0}, timeAnim).SetEase(easeAnim);
     Tweens::Fade(*this, content, alpha, timeAnim).SetEase(easeAnim).OnComplete(std::move(onComplete));
     for (CanvasGroup* element : listElement) {

@@ -40,7 +40,7 @@ private:
     void Animate(bool opening, Action onComplete);
 
     CanvasGroup& content;
-    const Vec2 orginPos;
+    const Vec2 originPos;
 };
 
 }  // namespace nm

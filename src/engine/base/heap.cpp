@@ -1,8 +1,17 @@
 #include "engine/base/heap.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
 
 namespace nm::Heap {
+namespace {
+
+std::array<int64_t, 2> held{};
+
+}  // namespace
 
 void KeepSmall() {
 #ifdef __GLIBC__
@@ -16,6 +25,22 @@ void ReturnFreePages() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void Count(Held kind, int64_t bytes) {
+    held[static_cast<size_t>(kind)] += bytes;
+}
+
+int64_t HeldBytes(Held kind) {
+    return held[static_cast<size_t>(kind)];
+}
+
+int64_t ResidentBytes() {
+    // The second number of statm counts the resident pages.
+    std::ifstream statm{"/proc/self/statm"};
+    int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 }  // namespace nm::Heap

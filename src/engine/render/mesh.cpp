@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <unordered_set>
 #include <utility>
 
 #include <glm/matrix.hpp>
@@ -20,6 +21,12 @@ void DescribeVertex() {
     attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
     attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, finish));
+}
+
+// Meshes are made and freed on the main thread alone, and so is this.
+std::unordered_set<const Mesh*>& LiveMeshes() {
+    static std::unordered_set<const Mesh*> meshes;
+    return meshes;
 }
 
 }  // namespace
@@ -57,10 +64,24 @@ void MeshData::Append(const MeshData& other, const Mat4& placement) {
     }
 }
 
+Mesh::Mesh(MeshData data, Keeps keeps) : data_(std::move(data)), keeps(keeps) {
+    LiveMeshes().insert(this);
+}
+
 Mesh::~Mesh() {
+    LiveMeshes().erase(this);
     if (!vertexArray) return;
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(2, buffers);
+}
+
+int64_t Mesh::heldBytes() {
+    int64_t bytes = 0;
+    for (const Mesh* mesh : LiveMeshes()) {
+        bytes += static_cast<int64_t>(mesh->data_.vertices.capacity()) * int64_t{sizeof(Vertex)};
+        bytes += static_cast<int64_t>(mesh->data_.indices.capacity()) * int64_t{sizeof(uint32_t)};
+    }
+    return bytes;
 }
 
 MeshData& Mesh::Edit() {

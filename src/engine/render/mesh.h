@@ -48,8 +48,11 @@ class Mesh {
 public:
     enum class Keeps { Data, CardCopyOnly };
 
-    explicit Mesh(MeshData data = {}, Keeps keeps = Keeps::Data) : data_(std::move(data)), keeps(keeps) {}
+    explicit Mesh(MeshData data = {}, Keeps keeps = Keeps::Data);
     ~Mesh();
+
+    // The bytes that every mesh holds in main memory, for the benchmarks' account of where memory goes.
+    static int64_t heldBytes();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 

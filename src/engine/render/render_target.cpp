@@ -2,12 +2,23 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/heap.h"
+
 namespace nm {
+namespace {
+
+// A colour target has a depth buffer of 24 bits, which drivers keep in four bytes.
+int64_t BytesOf(const RenderTarget::Format& format) {
+    return int64_t{format.size.x} * format.size.y * (format.depthOnly ? 2 : 4 + 4);
+}
+
+}  // namespace
 
 void RenderTarget::Configure(const Format& wanted) {
     if (format == wanted) return;
     Release();
     format = wanted;
+    Heap::Count(Heap::Held::RenderTargets, BytesOf(format));
     glGenFramebuffers(1, &framebuffer);
     Bind();
     if (format.depthOnly) {
@@ -46,6 +57,7 @@ void RenderTarget::Release() {
     glDeleteTextures(1, &texture);
     glDeleteRenderbuffers(1, &depthBuffer);
     framebuffer = texture = depthBuffer = 0;
+    Heap::Count(Heap::Held::RenderTargets, -BytesOf(format));
     format = {};
 }
 

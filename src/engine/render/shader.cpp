@@ -6,6 +6,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/format.h"
+#include "engine/base/heap.h"
 
 namespace nm {
 namespace {
@@ -49,12 +50,15 @@ std::string Shader::Source(const std::string& file, const std::string& defines) 
 }
 
 Shader::Shader(const std::string& name, const std::string& defines) : program(glCreateProgram()) {
+    // A software driver compiles to machine code here, in the game's own memory.
+    const int64_t before = Heap::ResidentBytes();
     Attach(program, GL_VERTEX_SHADER, name + ".vert", defines);
     Attach(program, GL_FRAGMENT_SHADER, name + ".frag", defines);
     glLinkProgram(program);
     int linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) Fail(name, program, glGetProgramInfoLog);
+    Heap::Count(Heap::Held::Programs, Heap::ResidentBytes() - before);
 }
 
 std::map<std::string, Shader>& Shader::compiled() {

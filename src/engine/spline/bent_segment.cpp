@@ -71,10 +71,14 @@ void BentSegment::Bend(const Part& part) const {
         // Bent again from the straight ones, so these are only drawn.
         constexpr Mesh::Keeps Drawn = Mesh::Keeps::CardCopyOnly;
         part.renderer->mesh = Bend(part.mesh, part.placement, Drawn);
-        part.renderer->shadowMesh = Bend(part.shadowMesh, part.placement, Drawn);
+        part.renderer->shadowMesh = nullptr;
         for (size_t i = 0; i < part.farMeshes.size(); ++i) {
-            part.renderer->farMeshes[i].mesh = Bend(part.farMeshes[i].mesh, part.placement, Drawn);
+            MeshPtr& far = part.renderer->farMeshes[i].mesh;
+            far = Bend(part.farMeshes[i].mesh, part.placement, Drawn);
+            // A coarse level of detail often casts the shadow too, and then one bent copy serves both.
+            if (part.farMeshes[i].mesh == part.shadowMesh && far) part.renderer->shadowMesh = far;
         }
+        if (!part.renderer->shadowMesh) part.renderer->shadowMesh = Bend(part.shadowMesh, part.placement, Drawn);
     } else if (!part.collider) {
         const Slice slice = SliceAt(part.position.z);
         part.transform->SetLocalPosition(slice.position + slice.axes * Vec3{part.position.x, part.position.y, 0});

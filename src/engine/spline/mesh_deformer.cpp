@@ -32,7 +32,7 @@ PreciseVec3 MeshDeformer::PointAt(int curve, float t) const {
     return ToWorld(spline.PointAt(curve, t));
 }
 
-void MeshDeformer::ReAsignPoint(int index, const PreciseVec3& point) {
+void MeshDeformer::ReassignPoint(int index, const PreciseVec3& point) {
     if (glm::distance(point, ControlPoint(index)) < Tolerance) return;
     spline.points[index] = glm::conjugate(glm::dquat{transform().rotation()}) * (point - transform().precisePosition());
     // A point shapes the curves on both sides of its nearest joint.
@@ -57,11 +57,25 @@ void MeshDeformer::_CustomDeform(MeshDeformer& previous) {
     const int lastHandle = previous.controlPointCount() - 2;
     const PreciseVec3 joint = ControlPoint(0);
     const PreciseVec3 handle = (ControlPoint(1) - previous.ControlPoint(lastHandle)) / 2.0;
-    ReAsignPoint(1, joint + handle);
-    previous.ReAsignPoint(lastHandle, joint - handle);
+    ReassignPoint(1, joint + handle);
+    previous.ReassignPoint(lastHandle, joint - handle);
     // With one tangent at the joint, the vertices and normals on both sides of the seam come out the same.
     Deform();
     previous.Deform();
+}
+
+void MeshDeformer::SettleJoint(End end) {
+    settled[static_cast<int>(end)] = true;
+    ForgetSettled();
+}
+
+void MeshDeformer::ForgetSettled() {
+    if (segments.empty()) return;
+    // A single segment has both joints.
+    const bool single = segments.size() == 1;
+    const auto [start, finish] = settled;
+    if (start && (finish || !single)) segments.front()->ForgetStraight();
+    if (finish && (start || !single)) segments.back()->ForgetStraight();
 }
 
 }  // namespace nm

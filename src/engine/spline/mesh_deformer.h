@@ -27,12 +27,17 @@ public:
     // These are in world space.
     PreciseVec3 ControlPoint(int index) const;
     PreciseVec3 PointAt(int curve, float t) const;
-    void ReAsignPoint(int index, const PreciseVec3& point);
+    void ReassignPoint(int index, const PreciseVec3& point);
 
     // Bends the segments whose control points have moved.
     void Deform();
     // Smooths the joint between the end of `previous` and this one's start.
     void _CustomDeform(MeshDeformer& previous);
+
+    enum class End { Start, Finish };
+    // Says that the joint at that end is as it will stay, so that the segment there, once both of its joints are,
+    // lets go of what it was bent from.
+    void SettleJoint(End end);
 
     // A curve is followed in this many straight slices.
     int approximation = 24;
@@ -42,9 +47,11 @@ public:
 
 private:
     PreciseVec3 ToWorld(const PreciseVec3& point) const;
+    void ForgetSettled();
 
     BezierSpline spline;  // in the object's space
     std::vector<std::unique_ptr<BentSegment>> segments;
+    bool settled[2] = {};  // by End
 };
 
 }  // namespace nm

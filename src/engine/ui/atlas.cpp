@@ -1,5 +1,6 @@
 #include "engine/ui/atlas.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nm {
@@ -9,7 +10,6 @@ namespace {
 constexpr int LargestShare = 5;
 // Those may add up to this many atlases.
 constexpr int OwnTextureBudget = 3;
-constexpr int ShelfStep = 8;
 // Clear texels around each picture. Its quad takes in one of them; the second keeps a filtered sample at the quad's
 // edge, which reaches half a texel further, from picking up the neighbour's pixels.
 constexpr int Gutter = 2;
@@ -20,11 +20,32 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+Atlas::Activity activitySoFar;
+
 }  // namespace
+
+Atlas::Atlas(int side) : side_(side) {
+    activitySoFar.cardBytes = int64_t{side} * side * int64_t{sizeof(Rgba8)};
+}
+
+const Atlas::Activity& Atlas::activity() {
+    return activitySoFar;
+}
 
 const Atlas::Entry& Atlas::Find(const Key& key, const std::function<GlyphImage()>& paint) {
     const auto known = entries.find(key);
-    return known != entries.end() ? known->second : entries.emplace(key, Add(paint())).first->second;
+    if (known != entries.end()) return known->second;
+    ++activitySoFar.writes;
+    return entries.emplace(key, Add(paint())).first->second;
+}
+
+bool Atlas::Shares(Size size) const {
+    return std::max(size.x, size.y) <= side_ / LargestShare;
+}
+
+void Atlas::Clear() {
+    ++activitySoFar.wipes;
+    *this = Atlas{side_};
 }
 
 Atlas::Entry Atlas::Add(GlyphImage image) {
@@ -35,7 +56,7 @@ Atlas::Entry Atlas::Add(GlyphImage image) {
 
     Bitmap bordered{entry.size + 2 * Gutter};
     bordered.Paste(image.bitmap, Size{Gutter});
-    const bool shares = std::max(entry.size.x, entry.size.y) <= side_ / LargestShare;
+    const bool shares = Shares(entry.size);
     if (const std::optional<Size> place = shares ? Allocate(bordered.size) : std::nullopt) {
         entry.uvPerPixel = Vec2{1.f / static_cast<float>(side_)};
         entry.uvOrigin = Vec2{*place + Gutter} * entry.uvPerPixel;
@@ -45,6 +66,7 @@ Atlas::Entry Atlas::Add(GlyphImage image) {
     }
 
     ownPixels += std::ssize(bordered.pixels);
+    activitySoFar.cardBytes += std::ssize(bordered.pixels) * int64_t{sizeof(Rgba8)};
     full_ |= shares || ownPixels > int64_t{side_} * side_ * OwnTextureBudget;
     entry.uvPerPixel = 1.f / Vec2{bordered.size};
     entry.uvOrigin = static_cast<float>(Gutter) * entry.uvPerPixel;
@@ -52,16 +74,32 @@ Atlas::Entry Atlas::Add(GlyphImage image) {
     return entry;
 }
 
+// Bottom left first: the lowest place, and of those the leftmost. Pictures of every height then fill in beside each
+// other, where shelves of one height each would leave most of the atlas empty.
 std::optional<Size> Atlas::Allocate(Size size) {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height != height || shelf.used + size.x > side_) continue;
-        return Size{std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+    std::optional<Size> best;
+    for (size_t i = 0; i < skyline.size() && skyline[i].x + size.x <= side_; ++i) {
+        int y = 0;
+        for (size_t j = i; j < skyline.size() && skyline[j].x < skyline[i].x + size.x; ++j)
+            y = std::max(y, skyline[j].y);
+        if (y + size.y <= side_ && (!best || y < best->y)) best = Size{skyline[i].x, y};
     }
-    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (y + height > side_) return std::nullopt;
-    shelves.push_back({y, height, size.x});
-    return Size{0, y};
+    if (best) Raise(best->x, best->x + size.x, best->y + size.y);
+    return best;
+}
+
+void Atlas::Raise(int from, int to, int top) {
+    const auto first = std::ranges::find(skyline, from, &Span::x) - skyline.begin();
+    auto last = first;
+    while (last < std::ssize(skyline) && skyline[last].x < to) ++last;
+    // Where the raised stretch ends, the edge goes on at the height that it had there.
+    if (to < side_ && (last == std::ssize(skyline) || skyline[last].x != to)) {
+        skyline.insert(skyline.begin() + last, {to, skyline[last - 1].y});
+    }
+    skyline.erase(skyline.begin() + first + 1, skyline.begin() + last);
+    skyline[first].y = top;
+    // Neighbours of one height become one stretch.
+    skyline.erase(std::ranges::unique(skyline, {}, &Span::y).begin(), skyline.end());
 }
 
 }  // namespace nm

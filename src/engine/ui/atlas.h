@@ -33,29 +33,44 @@ public:
         Bitmap pixels;  // premultiplied
     };
 
-    explicit Atlas(int side) : side_(side) {}
+    // What the atlas has painted and thrown away since the start, and holds on the card, for the benchmarks and
+    // tests. There is one atlas at a time.
+    struct Activity {
+        int writes = 0;  // pictures and glyphs painted
+        int wipes = 0;
+        int64_t cardBytes = 0;
+    };
+
+    explicit Atlas(int side);
+
+    static const Activity& activity();
 
     int side() const { return side_; }
     const Entry& Find(const Key& key, const std::function<GlyphImage()>& paint);
     // True once something did not fit.
     bool full() const { return full_; }
-    void Clear() { *this = Atlas{side_}; }
+    // Whether a picture of that size goes in with the others, rather than into a texture of its own.
+    bool Shares(Size size) const;
+    void Clear();
     // What was added since the last call.
     std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }
 
 private:
-    struct Shelf {
-        int y, height, used;
+    // A stretch of the top edge of what is packed, from x to the next stretch's x, at height y.
+    struct Span {
+        int x, y;
     };
 
     Entry Add(GlyphImage image);
     std::optional<Size> Allocate(Size size);
+    // Lifts the edge between the two x to that height.
+    void Raise(int from, int to, int top);
 
     int side_;
     bool full_ = false;
     int64_t ownPixels = 0;
     std::map<Key, Entry> entries;
-    std::vector<Shelf> shelves;
+    std::vector<Span> skyline{{0, 0}};
     std::vector<Upload> uploads;
 };
 

@@ -6,6 +6,17 @@
 #include "engine/ui/layout_group.h"
 
 namespace nm {
+namespace {
+
+// Whether the element is `above` or lies under it.
+bool IsWithin(const RectTransform& element, const RectTransform& above) {
+    for (const RectTransform* at = &element; at; at = at->parent()) {
+        if (at == &above) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::vector<Canvas*> Canvas::all() {
     std::vector<Canvas*> canvases = Roster<Canvas>::all();
@@ -44,6 +55,16 @@ std::vector<ShownElement> Canvas::Flatten() const {
     return list;
 }
 
+std::vector<ShownElement> Canvas::FlattenAtRest(const RectTransform& root) const {
+    ShownElement top;
+    top.element = &rectTransform();
+    top.size = size();
+    top.clip = top.rect();
+    std::vector<ShownElement> list;
+    VisitAtRest(top, root, list);
+    return list;
+}
+
 void Canvas::Visit(ShownElement shown, std::vector<ShownElement>& list) {
     const RectTransform& element = *shown.element;
     for (const Ref<UiComponent>& part : element.parts) {
@@ -65,6 +86,32 @@ void Canvas::Visit(ShownElement shown, std::vector<ShownElement>& list) {
         next.size = placed.size;
         next.toCanvas = shown.toCanvas * placed.map;
         Visit(next, list);
+    }
+}
+
+// As Visit, down the way to `root` and then everything under it, keeping only what lies under it.
+void Canvas::VisitAtRest(ShownElement shown, const RectTransform& root, std::vector<ShownElement>& list) {
+    const RectTransform& element = *shown.element;
+    for (const Ref<UiComponent>& part : element.parts) {
+        if (part && part->enabled()) part->Affect(shown);
+    }
+    shown.alpha = 1;
+    const bool within = IsWithin(element, root);
+    shown.graphic = within && element.graphic ? element.graphic.get() : nullptr;
+    if (shown.graphic) list.push_back(shown);
+
+    if (element.group) element.group->Arrange(shown.size);
+    for (const GameObject* object : element.gameObject().children()) {
+        RectTransform* child = RectTransform::Of(*object);
+        if (!child || !(within || IsWithin(root, *child))) continue;
+        RectTransform::Placement placed = child->PlaceIn(child->AreaIn(shown.size));
+        // Shrunk to nothing, as a hidden popup is: it rests at full size.
+        if (placed.map.flat()) placed.map = Affine::Translation(placed.map.origin);
+        ShownElement next = shown;
+        next.element = child;
+        next.size = placed.size;
+        next.toCanvas = shown.toCanvas * placed.map;
+        VisitAtRest(next, root, list);
     }
 }
 

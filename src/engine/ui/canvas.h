@@ -24,11 +24,15 @@ public:
     // Lays out what is active and not faded away, in drawing order. Nothing is kept between calls, so a canvas costs
     // nothing while it is neither drawn nor pressed.
     std::vector<ShownElement> Flatten() const;
+    // Lays out an element of this canvas and all under it as if they were shown at rest: active, opaque, and at full
+    // size where they are shrunk away.
+    std::vector<ShownElement> FlattenAtRest(const RectTransform& root) const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     static void Visit(ShownElement shown, std::vector<ShownElement>& list);
+    static void VisitAtRest(ShownElement shown, const RectTransform& root, std::vector<ShownElement>& list);
 };
 
 }  // namespace nm

@@ -1,6 +1,7 @@
 #include "engine/ui/floating_numbers.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_rehearsal.h"
 
 namespace nm {
 namespace {
@@ -11,12 +12,25 @@ constexpr float FadeShare = 0.35f;
 
 }  // namespace
 
-void FloatingNumbers::Spawn(std::string text, Vec2 position, const FloatingNumberStyle& style) {
+Text& FloatingNumbers::AddPopup(std::string text, const FloatingNumberStyle& style) {
     Text& label = gameObject().CreateChild("floatingNumber").AddComponent<Text>(std::move(text), style.text);
     RectTransform& rect = label.rectTransform();
     rect.anchorMin = rect.anchorMax = Vec2{0.5f};
     rect.fitsContent = glm::bvec2{true};
     rect.ignoresLayout = true;
+    std::erase_if(popups, [](const Ref<GameObject>& popup) { return !popup; });
+    popups.emplace_back(label.gameObject());
+    return label;
+}
+
+void FloatingNumbers::Rehearse(std::string text, const FloatingNumberStyle& style) {
+    Text& sample = AddPopup(std::move(text), style);
+    sample.gameObject().SetActive(false);
+    UiRehearsal::Queue(sample.rectTransform());
+}
+
+void FloatingNumbers::Spawn(std::string text, Vec2 position, const FloatingNumberStyle& style) {
+    Text& label = AddPopup(std::move(text), style);
 
     const auto pose = [&label, position, style](float t) {
         label.rectTransform().SetAnchoredPosition(position + style.drift * Eased(Ease::OutQuad, t));
@@ -27,8 +41,6 @@ void FloatingNumbers::Spawn(std::string text, Vec2 position, const FloatingNumbe
     Tweens::Progress(label, style.lifetime, pose).SetEase(Ease::Linear).OnComplete([&label] {
         label.gameObject().Destroy();
     });
-    std::erase_if(popups, [](const Ref<GameObject>& popup) { return !popup; });
-    popups.emplace_back(label.gameObject());
 }
 
 void FloatingNumbers::Clear() {

@@ -16,10 +16,13 @@ class FloatingNumbers final : public UiComponent {
 public:
     // The position counts from the element's middle.
     void Spawn(std::string text, Vec2 position, const FloatingNumberStyle& style);
+    // Paints ahead what a popup of that style shows, with any digit, so that the first to pop up paints nothing.
+    void Rehearse(std::string text, const FloatingNumberStyle& style);
     void Clear();
 
 private:
     void OnDisable() override { Clear(); }
+    Text& AddPopup(std::string text, const FloatingNumberStyle& style);
 
     std::vector<Ref<GameObject>> popups;
 };

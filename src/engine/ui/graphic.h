@@ -21,6 +21,8 @@ public:
 
     // For the engine. It draws in the element's own space.
     virtual void Draw(Painter& painter, const Rect& rect) const = 0;
+    // Draws what it may come to show as well, so that its pictures and glyphs are ready before it shows them.
+    virtual void Rehearse(Painter& painter, const Rect& rect) const { Draw(painter, rect); }
     // For RectTransform::fitsContent. The width is known when the height is asked for.
     virtual float ContentLength(UiAxis /*axis*/, float /*width*/) const { return 0; }
 

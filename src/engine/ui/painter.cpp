@@ -193,6 +193,7 @@ Painter::Picture Painter::Prepare(const Sprite& sprite, const Rect& rect) {
         const Vec2 pen = Snapped({rect.min.x, rect.center().y - Fonts::IconMiddle * rect.size().y});
         return framed(entry, pen + Vec2{entry.corner} * unitsPerPixel, Vec2{entry.size} * unitsPerPixel);
     }
+    if (leavesLargeDrawings && !atlas.Shares(pixels)) return {};
     const Atlas::Key key{Atlas::Kind::Drawing, reinterpret_cast<uintptr_t>(sprite.drawing()), pixels.x, pixels.y};
     const auto paint = [&] { return GlyphImage{Bitmap::DecodeSvg(sprite.drawing()->svg, pixels).value_or(Bitmap{})}; };
     return framed(atlas.Find(key, paint), {rect.min.x, rect.max.y}, rect.size());

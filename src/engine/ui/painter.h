@@ -65,6 +65,10 @@ public:
 
     Painter(Atlas& atlas, UiDrawList& list) : atlas(atlas), list(list) {}
 
+    // When painting ahead: a drawing too large to share the atlas, which would hold a texture of its own, waits until
+    // it is shown.
+    bool leavesLargeDrawings = false;
+
     // What follows is in this element's space, and takes its alpha and clip.
     void Begin(const ShownElement& element, const Affine& canvasToScreen);
 

@@ -1,5 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/ui/painter.h"
 
 namespace nm {
@@ -10,6 +13,7 @@ constexpr float Leading = (Fonts::LineHeight - Fonts::CapHeight) / 2;
 constexpr float ShrinkStep = 0.95f;
 // Keeps a text that was measured for its rectangle from being found too large by a rounding error.
 constexpr float Slack = 0.05f;
+constexpr char Digits[] = "0123456789";
 
 }  // namespace
 
@@ -72,6 +76,20 @@ void Text::Draw(Painter& painter, const Rect& rect) const {
     if (style_.shadowDrop > 0) DrawPass(painter, rect, em, Pass::Shadow);
     if (style_.outline > 0) DrawPass(painter, rect, em, Pass::Outline);
     DrawPass(painter, rect, em, Pass::Face);
+}
+
+void Text::Rehearse(Painter& painter, const Rect& rect) const {
+    Draw(painter, rect);
+    // A text that is empty until it is shown, or that shows a number, may come to show any digit.
+    const bool isNumber = std::ranges::any_of(text_, [](char c) { return c >= '0' && c <= '9'; });
+    if (!text_.empty() && !isNumber) return;
+    const float em = text_.empty() ? style_.size : Fit(rect.size());
+    // They are written in this text's place, at its size, and its own layout is put back.
+    std::optional<TextLayout> own = std::exchange(cachedLayout, TextLayout{Digits, style_.typeface, false});
+    if (style_.shadowDrop > 0) DrawPass(painter, rect, em, Pass::Shadow);
+    if (style_.outline > 0) DrawPass(painter, rect, em, Pass::Outline);
+    DrawPass(painter, rect, em, Pass::Face);
+    cachedLayout = std::move(own);
 }
 
 void Text::DrawPass(Painter& painter, const Rect& rect, float em, Pass pass) const {

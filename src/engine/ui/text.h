@@ -49,6 +49,8 @@ public:
     Rect InkIn(Vec2 size) const;
 
     void Draw(Painter& painter, const Rect& rect) const override;
+    // A text that shows a number, or nothing yet, may come to show any digit.
+    void Rehearse(Painter& painter, const Rect& rect) const override;
     float ContentLength(UiAxis axis, float width) const override;
 
 private:

@@ -29,9 +29,17 @@ UiSystem::~UiSystem() {
     glDeleteTextures(1, &atlasTexture);
 }
 
+void UiSystem::LateUpdate() {
+    FitAtlasToScreen();
+    rehearsal.Advance(atlas);
+    // Once there is a card, what was painted goes there at once rather than waiting in memory for a drawn frame.
+    if (textureSide == atlas.side()) UploadAtlas();
+}
+
 void UiSystem::Draw() {
     if (!vertexArray) CreateObjects();
     FitAtlasToScreen();
+    FitTextureToAtlas();
     Paint();
     if (atlas.full()) {
         atlas.Clear();
@@ -62,11 +70,15 @@ void UiSystem::CreateObjects() {
 
 void UiSystem::FitAtlasToScreen() {
     const int side = Screen::size().y <= TallestSmallScreen ? SmallAtlas : LargeAtlas;
-    if (side == atlas.side()) return;
-    atlas = Atlas{side};
+    if (side != atlas.side()) atlas = Atlas{side};
+}
+
+void UiSystem::FitTextureToAtlas() {
+    if (textureSide == atlas.side()) return;
+    textureSide = atlas.side();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureSide, textureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -87,13 +99,19 @@ void UiSystem::Paint() {
     }
 }
 
-void UiSystem::Upload() {
+void UiSystem::UploadAtlas() {
+    std::vector<Atlas::Upload> uploads = atlas.TakeUploads();
+    if (uploads.empty()) return;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
-    for (const auto& [corner, bitmap] : atlas.TakeUploads()) {
+    for (const auto& [corner, bitmap] : uploads) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }
+}
+
+void UiSystem::Upload() {
+    UploadAtlas();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, std::span{list.vertices}.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);

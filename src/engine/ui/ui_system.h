@@ -3,6 +3,7 @@
 #include "engine/engine_system.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_rehearsal.h"
 
 namespace nm {
 
@@ -12,21 +13,27 @@ public:
     ~UiSystem() override;
 
     void HandleInput() override { router.HandleInput(); }
+    // Rehearses, drawn or not: the atlas is painted in main memory, and reaches the card when drawn.
+    void LateUpdate() override;
     void Draw() override;
 
 private:
     void CreateObjects();
     void FitAtlasToScreen();
+    void FitTextureToAtlas();
     void Paint();
+    void UploadAtlas();
     void Upload();
     void Submit() const;
 
     PointerRouter router;
     Atlas atlas{0};
+    UiRehearsal rehearsal;
     UiDrawList list;
     unsigned vertexArray = 0;
     unsigned buffers[2] = {};  // vertices, indices
     unsigned atlasTexture = 0;
+    int textureSide = 0;
 };
 
 }  // namespace nm

@@ -12,8 +12,9 @@ constexpr float FadeInTime = 0.25f;
 constexpr float FadeOutTime = 0.125f;
 
 SplashLoading* Overlay() {
-    if (!SplashLoading::Instance()) Log::Warning("AdsToast NULL");
-    return SplashLoading::Instance();
+    SplashLoading* overlay = SplashLoading::Instance();
+    if (!overlay) Log::Warning("AdsToast NULL");
+    return overlay;
 }
 
 }  // namespace

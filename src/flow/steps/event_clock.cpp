@@ -6,7 +6,7 @@ void EventClock::Update() {
     if (!TheData().dataLoaded) return;
     if (TheData().currentEventStatus == EventStatus::Coming) {
         CountToStart();
-    } else if (TheData().currentEventStatus == EventStatus::Happenning) {
+    } else if (TheData().currentEventStatus == EventStatus::Happening) {
         CountToEnd();
     }
 }
@@ -15,7 +15,7 @@ void EventClock::CountToStart() {
     const GameConfig& config = TheData().gameConfig;
     const TimeSpan left = config.startEventTimer - Time::localNow();
     if (left > TimeSpan{}) return route.onUpdateEventTimer.Emit(false, left);
-    TheData().currentEventStatus = EventStatus::Happenning;
+    TheData().currentEventStatus = EventStatus::Happening;
     route.onUpdateEventTimer.Emit(true, config.eventEndTimer - config.startEventTimer);
 }
 

@@ -20,9 +20,9 @@ constexpr float PauseBeforeChecks = 0.5f;
 }  // namespace
 
 void GarageEntry::PrepareGarage(Action onDone) {
-    if (route.coroutineRuning || !route.isOnRace) return;
+    if (route.coroutineRunning || !route.isOnRace) return;
     onDonePrepare = std::move(onDone);
-    route.coroutineRuning = route.useSuggestion = true;
+    route.coroutineRunning = route.useSuggestion = true;
     route.isOnRace = false;
     AudioListenerTarget::LookTarget(transform());
     CheckRentCar();
@@ -33,7 +33,7 @@ void GarageEntry::PrepareGarage(Action onDone) {
 Sequence GarageEntry::GarageCoroutine() {
     UIManager::ShowPopup<UILoading>();
     co_await SceneHelper::DOLoadScene(RouteController::garageScene, nullptr);
-    route.coroutineRuning = false;
+    route.coroutineRunning = false;
     co_await WaitSeconds(PauseBeforeGarage);
     StartGarage(nullptr);
     co_await WaitSeconds(PauseBeforeChecks);

@@ -21,12 +21,12 @@ constexpr int MissionsPerSpecialLevel = 5;
 
 bool RaceLaunch::MayLeave() const {
     if (!Application::reachable()) UIManager::ShowNoInternet();
-    return Application::reachable() && !route.coroutineRuning;
+    return Application::reachable() && !route.coroutineRunning;
 }
 
 bool RaceLaunch::StartLevel() {
     if (!MayLeave() || route.isOnRace) return false;
-    route.coroutineRuning = route.isOnRace = true;
+    route.coroutineRunning = route.isOnRace = true;
     AdsController& ads = TheAds();
     if (std::exchange(ads.inGarage, false)) route.RequestNativeBanner();
 
@@ -91,7 +91,7 @@ Sequence RaceLaunch::StartLevelCoroutine() {
     bool loaded = false;
     const std::function<void(bool)> keepResult = [&loaded](bool success) { loaded = success; };
     co_await SceneHelper::DOLoadScene(setup().raceScene(), keepResult);
-    route.coroutineRuning = false;
+    route.coroutineRunning = false;
     if (!loaded) OnRaceSceneFailed();
 }
 

@@ -59,7 +59,7 @@ void RaceOutcomes::OnCompleteMission(const RaceFigures& race, const CarModel& ca
 void RaceOutcomes::OnCompleteSpecialLevel(const RaceFigures& race, const CarModel& car) {
     TheData().levelResultDatas.missionResult.ResetLoseStatus();
     ReportWin(car, ModeOption::Special, SpecialLevelReportedTime);
-    UIManager::OnPrepareCompleteSpeacialLevel(race, route.SettleSpecial(race));
+    UIManager::OnPrepareCompleteSpecialLevel(race, route.SettleSpecial(race));
     DelayShowMissionComplete();
 }
 

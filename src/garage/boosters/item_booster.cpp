@@ -52,7 +52,7 @@ ItemBooster::ItemBooster(UIBooster& screen, UPGRADE_TYPE type) : uiBooster(scree
 void ItemBooster::SetData(const ItemUpgradeModel& item) {
     nameBooster->SetText(ToUpper(item.Name));
     thumb->SetSprite(Sprite::Svg(item.Thumb));
-    level->Set(item.CurrentLevel, static_cast<int>(item.listLevelUprade.size()));
+    level->Set(item.CurrentLevel, static_cast<int>(item.listLevelUpgrade.size()));
     if (item.isMax()) {
         value->SetText("");
         plate->ShowMax();
@@ -75,7 +75,7 @@ void ItemBooster::OnUpgrade(UPGRADE_TYPE type) {
     uiBooster.InitData(type);
     UIToast::Toast("Upgrade Booster Successfully!");
 
-    SoundFX::upgrageAndBuySnd();
+    SoundFX::upgradeAndBuySnd();
     UIManager::BoomAnim(&thumb->rectTransform());
     Tweens::Complete(thumb->transform());
     Tweens::PunchScale(*this, thumb->transform(), Vec3{0.3f}, 0.5f);

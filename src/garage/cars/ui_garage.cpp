@@ -38,12 +38,13 @@ UIGarage* UIGarage::Instance() {
 }
 
 void UIGarage::OnEnable() {
-    if (auto* ads = AdsController::Instance()) ads->OnRewardComplete.Connect(*this, &UIGarage::OnClampCarReward);
+    if (AdsController* ads = AdsController::Instance())
+        ads->OnRewardComplete.Connect(*this, &UIGarage::OnClaimCarReward);
 }
 
 void UIGarage::OnDisable() {
     StoreScreen::OnDisable();
-    if (auto* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
 }
 
 void UIGarage::ShowStart() {
@@ -154,13 +155,13 @@ void UIGarage::OnBuy() {
         case CarVerdict::Kind::Refuse: return UIToast::Toast(verdict.refusal, false, ToastType::Error);
         case CarVerdict::Kind::ShortOfMoney: return ShowBuyFail(ShopFor(CarPrice(car)->currency));
         case CarVerdict::Kind::WatchAd:
-            if (auto* ads = AdsController::Instance()) ads->ShowReward(ADTYPE::ClaimCarGara);
+            if (AdsController* ads = AdsController::Instance()) ads->ShowReward(ADTYPE::ClaimCarGara);
             return;
         case CarVerdict::Kind::Nothing: return;
     }
 }
 
-void UIGarage::OnClampCarReward(ADTYPE type) {
+void UIGarage::OnClaimCarReward(ADTYPE type) {
     if (type != ADTYPE::ClaimCarGara || !currentCar) return;
     CarModel& car = *currentCar->carData;
     // The player may have moved on to another car while the ad was loading.
@@ -173,7 +174,7 @@ void UIGarage::OnClampCarReward(ADTYPE type) {
 
 void UIGarage::Purchase() {
     CarModel& car = *currentCar->carData;
-    SoundFX::upgrageAndBuySnd();
+    SoundFX::upgradeAndBuySnd();
     currentCar->OnBuySuccess();
     TheRoute().OnBuyCar(car);
     if (const std::optional<Price> price = CarPrice(car)) {

@@ -59,7 +59,7 @@ private:
     void ShowSpecialFeature(const CarModel& car);
     void ShowOffer(const CarModel& car);
     void UpdateAdsCountProgress();
-    void OnClampCarReward(ADTYPE type);
+    void OnClaimCarReward(ADTYPE type);
     void Purchase();
     void OnBuyCarSuccess();
 

@@ -75,14 +75,14 @@ void CustomManager::OnBuy() {
         return uiCustomize->ShowBuyFail(ShopFor(price().currency));
     }
     // The part is booked first, because paying saves.
-    OnBuySucess();
+    OnBuySuccess();
     StoreScreen::Pay(price());
 }
 
-void CustomManager::OnBuySucess() {
+void CustomManager::OnBuySuccess() {
     kind.Grant(*currentCar, currentCustomize->itemData);
     currentCustomize->OnBuySuccess();
-    uiCustomize->OnBuySucess();
+    uiCustomize->OnBuySuccess();
 }
 
 }  // namespace nm

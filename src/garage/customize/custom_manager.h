@@ -34,7 +34,7 @@ private:
     UISelectCustomize* fittedCell() const;
     Price price() const;
     void OnSelectItem();
-    void OnBuySucess();
+    void OnBuySuccess();
     void AutoScroll();
 
     const PartKind& kind;

@@ -155,8 +155,8 @@ void UICustomize::OnBuy() {
     Call(onBuy);
 }
 
-void UICustomize::OnBuySucess() {
-    SoundFX::upgrageAndBuySnd();
+void UICustomize::OnBuySuccess() {
+    SoundFX::upgradeAndBuySnd();
     GarageControler::OnBuyItem();
     UIManager::BoomAnim(&view.btnBuy->rectTransform());
     view.celebration->Play("LOOKING GOOD!", currentCustomize->itemData.Name);

@@ -25,7 +25,7 @@ public:
 
     // For the lists.
     void OnSelectCustomize(UISelectCustomize& cell, Price price, Action buy);
-    void OnBuySucess();
+    void OnBuySuccess();
 
     UIUpgrade& contentUpgrade() const { return *view.contentUpgrade; }
     // Null for the upgrade tab.

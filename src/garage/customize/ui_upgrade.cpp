@@ -19,12 +19,12 @@ void UIUpgrade::OnSelectCar(CarModel& car) {
     carInfor.SetCarInfo(car);
 }
 
-void UIUpgrade::OnUpgradeSucces() {
-    SoundFX::upgrageAndBuySnd();
+void UIUpgrade::OnUpgradeSuccess() {
+    SoundFX::upgradeAndBuySnd();
     GarageControler::OnUpgradeSuccess();
 }
 
-void UIUpgrade::OnChangeInfoSucces(const CarModel& car, ExtraPowerType powerType) {
+void UIUpgrade::OnChangeInfoSuccess(const CarModel& car, ExtraPowerType powerType) {
     if (powerType != ExtraPowerType::None) carInfor.Change(powerType, car);
 }
 

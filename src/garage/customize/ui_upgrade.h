@@ -18,8 +18,8 @@ public:
     UpgradeManager& upgradeManager;
 
     void OnSelectCar(CarModel& car);
-    void OnUpgradeSucces();
-    void OnChangeInfoSucces(const CarModel& car, ExtraPowerType powerType);
+    void OnUpgradeSuccess();
+    void OnChangeInfoSuccess(const CarModel& car, ExtraPowerType powerType);
 };
 
 }  // namespace nm

@@ -65,8 +65,8 @@ void UpgradeManager::OnUpgradeItem() {
 }
 
 void UpgradeManager::Announce(const char* paidWith) {
-    uiUpgrade.OnUpgradeSucces();
-    uiUpgrade.OnChangeInfoSucces(*currentCar, pressed->type);
+    uiUpgrade.OnUpgradeSuccess();
+    uiUpgrade.OnChangeInfoSuccess(*currentCar, pressed->type);
     UpdateUpgradeUI();
 
     const Image& icon = *card(*pressed).upgradeIcon;

@@ -9,7 +9,7 @@
 #include "engine/scene/step_interpolation.h"
 #include "engine/tween/tweens.h"
 #include "flow/ui_manager.h"
-#include "garage/showroom/car_gara_manager.h"
+#include "garage/showroom/car_garage_manager.h"
 #include "garage/showroom/cut_scene_manager.h"
 #include "garage/showroom/rotation.h"
 
@@ -21,9 +21,9 @@ constexpr float CutSceneExitDelay = 0.25f;  // seconds
 constexpr float CutSceneExitTime = 0.75f;   // seconds
 constexpr Vec3 UpgradeBounce{1, 1, 0};      // m/s
 
-CarGaraManager& AddCar(GameObject& stand, const CarModel& carModel, CarForm form) {
+CarGarageManager& AddCar(GameObject& stand, const CarModel& carModel, CarForm form) {
     GameObject& car = stand.CreateChild(carModel.Name);
-    return car.AddComponent<CarGaraManager>(BuildCar(car, carModel.model, form));
+    return car.AddComponent<CarGarageManager>(BuildCar(car, carModel.model, form));
 }
 
 // The car can only hop, so that it stays in the middle of the stand.
@@ -48,7 +48,7 @@ void GarageControler::Update() {
 }
 
 void GarageControler::DressForRace(GameObject& car, const CarVisual& visual, const CarModel& model) {
-    car.AddComponent<CarGaraManager>(visual).LoadCarDataItems(&model, true);
+    car.AddComponent<CarGarageManager>(visual).LoadCarDataItems(&model, true);
 }
 
 void GarageControler::OnSelectCar(CarModel* carModel) {
@@ -80,7 +80,7 @@ void GarageControler::ShowCar(const CarModel& carModel) {
     ReLoadCarDataItem();
 }
 
-void GarageControler::Dress(const std::function<void(CarGaraManager&, const CarModel&)>& change) {
+void GarageControler::Dress(const std::function<void(CarGarageManager&, const CarModel&)>& change) {
     const GarageControler* garage = Instance();
     if (!garage || !garage->Car) return;
     change(*garage->Car, *garage->currentCar);
@@ -88,38 +88,38 @@ void GarageControler::Dress(const std::function<void(CarGaraManager&, const CarM
 }
 
 void GarageControler::ReLoadCarDataItem() {
-    Dress([](CarGaraManager& car, const CarModel& model) { car.LoadCarDataItems(&model, false); });
+    Dress([](CarGarageManager& car, const CarModel& model) { car.LoadCarDataItems(&model, false); });
 }
 
 void GarageControler::OnSizeChange() {
-    Dress([](CarGaraManager& car, const CarModel& model) { car.OnSizeChange(model); });
+    Dress([](CarGarageManager& car, const CarModel& model) { car.OnSizeChange(model); });
 }
 
 void GarageControler::OnSelectColor(const ColorModel* color) {
-    Dress([&](CarGaraManager& car, const CarModel&) { car.OnCorlorChanged(color); });
+    Dress([&](CarGarageManager& car, const CarModel&) { car.OnColorChanged(color); });
 }
 
 void GarageControler::OnSelectBody(const SpoilerModel* spoiler) {
-    Dress([&](CarGaraManager& car, const CarModel&) { car.OnBodyKitChanged(spoiler); });
+    Dress([&](CarGarageManager& car, const CarModel&) { car.OnBodyKitChanged(spoiler); });
 }
 
 void GarageControler::OnSelectRim(const RimModel* rim) {
-    Dress([&](CarGaraManager& car, const CarModel& model) { car.OnRimChange(model.SizeOfRim, rim); });
+    Dress([&](CarGarageManager& car, const CarModel& model) { car.OnRimChange(model.SizeOfRim, rim); });
 }
 
 void GarageControler::OnSelectWheel(const TireModel* tire) {
-    Dress([&](CarGaraManager& car, const CarModel& model) { car.OnWheelChange(model.SizeOfRim, tire); });
+    Dress([&](CarGarageManager& car, const CarModel& model) { car.OnWheelChange(model.SizeOfRim, tire); });
 }
 
 void GarageControler::OnSelectPlate(const PlateModel* plate) {
-    Dress([&](CarGaraManager& car, const CarModel&) { car.OnPlateChange(plate); });
+    Dress([&](CarGarageManager& car, const CarModel&) { car.OnPlateChange(plate); });
 }
 
 void GarageControler::OnInputNumber(const std::string& number) {
-    Dress([&](CarGaraManager& car, const CarModel&) { car.OnNumberChange(number); });
+    Dress([&](CarGarageManager& car, const CarModel&) { car.OnNumberChange(number); });
 }
 
-void GarageControler::OnChangeCam(CustomizeType state, bool keepRotation, float time, bool isGara) {
+void GarageControler::OnChangeCam(CustomizeType state, bool keepRotation, float time, bool isGarage) {
     GarageControler* garage = Instance();
     if (!garage) return;
     const Parts& parts = garage->parts;
@@ -134,7 +134,7 @@ void GarageControler::OnChangeCam(CustomizeType state, bool keepRotation, float 
     const bool staysPut = keepRotation && !garage->isFlyingThrough;
     garage->isFlyingThrough = false;
     garage->MoveCamera(parts.cameraCustomConfig[static_cast<int>(state)], staysPut, time);
-    if (isGara && staysPut) parts.camera.transform().SetLocalRotation(garage->initRotation);
+    if (isGarage && staysPut) parts.camera.transform().SetLocalRotation(garage->initRotation);
 }
 
 void GarageControler::MoveCamera(const CameraCustomConfig& config, bool keepRotation, float time) {
@@ -182,7 +182,7 @@ void GarageControler::Play(ParticleSystem* Showroom::*effect) {
 }
 
 void GarageControler::OnUpgradeSuccess() {
-    Play(&Showroom::upgradePaticle);
+    Play(&Showroom::upgradeParticle);
     UpgradeSuccess();
 }
 

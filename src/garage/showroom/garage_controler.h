@@ -13,7 +13,7 @@ namespace nm {
 
 class Camera;
 struct CarVisual;
-class CarGaraManager;
+class CarGarageManager;
 class CutSceneManager;
 class Rigidbody;
 class Rotation;
@@ -57,8 +57,8 @@ public:
     static void OnSelectPlate(const PlateModel* plate);
     static void OnInputNumber(const std::string& number);
 
-    // With `keepRotation` only the framing changes. `isGara` also turns the camera back to the stand at once.
-    static void OnChangeCam(CustomizeType state, bool keepRotation = false, float time = 1, bool isGara = false);
+    // With `keepRotation` only the framing changes. `isGarage` also turns the camera back to the stand at once.
+    static void OnChangeCam(CustomizeType state, bool keepRotation = false, float time = 1, bool isGarage = false);
     static void ChangeCamCutScene(bool isPlay);
 
     static void OnUpgradeSuccess();
@@ -71,20 +71,20 @@ public:
     bool canPlayCutScene = false;
     CarModel* currentCar = nullptr;  // the one selected last, owned or not
     Ref<GameObject> CarObject;
-    Ref<CarGaraManager> Car;
+    Ref<CarGarageManager> Car;
 
 private:
     void Start() override;
     void Update() override;
 
     // Applies a change to the shown car and to its image in the floor.
-    static void Dress(const std::function<void(CarGaraManager&, const CarModel&)>& change);
+    static void Dress(const std::function<void(CarGarageManager&, const CarModel&)>& change);
     static void Play(ParticleSystem* Showroom::*effect);
     void ShowCar(const CarModel& carModel);
     void MoveCamera(const CameraCustomConfig& config, bool keepRotation, float time);
 
     const Parts parts;
-    Ref<CarGaraManager> mirroredCar;
+    Ref<CarGarageManager> mirroredCar;
     Ref<Rigidbody> curRigidCar;
     Ref<GameObject> curShadow;
     Quat initRotation = NoRotation;

@@ -32,30 +32,21 @@ UIAchievement::UIAchievement() {
     list = AddScrollGrid(content, "list", 2, 204);
 }
 
-void UIAchievement::OnEnable() {
-    UIManager::Instance()->ActionPrepareAchievement.Connect(*this, &UIAchievement::PrepareShow);
-}
-
-void UIAchievement::OnDisable() {
-    PopupBase::OnDisable();
-    if (UIManager::Instance()) UIManager::Instance()->ActionPrepareAchievement.Disconnect(*this);
-}
-
 void UIAchievement::PrepareShow(bool onInit) {
-    if (onInit) Loaddata();
+    if (onInit) LoadData();
     UIManager::UpdateTopBar(
         true, [this] { contentAnim->AnimOut(UIHome::Return); }, "ACHIEVEMENT");
 }
 
 void UIAchievement::ShowStart() {
-    if (GameServicesManager::Instance()->IsLoggedIn()) Loaddata();
+    if (GameServicesManager::Instance()->IsLoggedIn()) LoadData();
     UIManager::AnimFadeHome(false, true);
     FillData();
     const auto waiting = std::ranges::find_if(uiItemList, &UIAchievementItem::canClaim);
     if (waiting != uiItemList.end()) Helpers::BringChildIntoView((*waiting)->rectTransform(), *list, true);
 }
 
-void UIAchievement::Loaddata() {
+void UIAchievement::LoadData() {
     if (!uiItemList.empty()) return;
     for (AchievementModel& achievement : TheData().achievementData.datas) {
         uiItemList.push_back(AddWidget<UIAchievementItem>(list, "item", achievement));

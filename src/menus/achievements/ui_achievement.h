@@ -20,10 +20,8 @@ public:
     void OnViewAchievement();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
     void ShowStart() override;
-    void Loaddata();
+    void LoadData();
 
     UIAnimPopup* contentAnim;
     ScrollView* list;

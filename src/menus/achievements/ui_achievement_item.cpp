@@ -61,11 +61,11 @@ UIAchievementItem::UIAchievementItem(AchievementModel& data) : data(data) {
 }
 
 bool UIAchievementItem::isCompleted() const {
-    return data.clampType != ClampType::LOCK;
+    return data.claimType != ClaimType::LOCK;
 }
 
 bool UIAchievementItem::canClaim() const {
-    return data.clampType == ClampType::CANCLAMP;
+    return data.claimType == ClaimType::CANCLAIM;
 }
 
 void UIAchievementItem::FillData() {
@@ -77,7 +77,7 @@ void UIAchievementItem::FillData() {
 }
 
 void UIAchievementItem::ShowClaimState() {
-    const bool isClaimed = data.clampType == ClampType::CLAMPED;
+    const bool isClaimed = data.claimType == ClaimType::CLAIMED;
     card->style = canClaim() ? Looks::Edged(Looks::Card, Theme::Amber) : Looks::Surface;
     rays->SetActive(canClaim());
     claimedStamp->SetActive(isClaimed);
@@ -90,12 +90,12 @@ void UIAchievementItem::OnClaimClick() {
     if (!isCompleted()) return UIManager::ShowPopup<UISelectLevel>();
     if (!canClaim() || std::exchange(isSubmitting, true)) return;
     const auto onResult = [self = Ref{*this}](bool success, GameServicesError error) {
-        if (self) self->AchievementSUbmitted(success, error);
+        if (self) self->AchievementSubmitted(success, error);
     };
     GameServicesManager::Instance()->SubmitAchievement(AchievementNames{data.index - 1}, onResult);
 }
 
-void UIAchievementItem::AchievementSUbmitted(bool success, GameServicesError error) {
+void UIAchievementItem::AchievementSubmitted(bool success, GameServicesError error) {
     isSubmitting = false;
     if (success) return OnClaimSuccess();
     UIToast::Toast(fmt::format("Submit achievement result: {} message:{}", TrueOrFalse(success), NameOf(error)));

@@ -21,7 +21,7 @@ public:
 
 private:
     void ShowClaimState();
-    void AchievementSUbmitted(bool success, GameServicesError error);
+    void AchievementSubmitted(bool success, GameServicesError error);
     void OnClaimSuccess();
 
     AchievementModel& data;

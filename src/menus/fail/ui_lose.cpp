@@ -69,7 +69,7 @@ void UILose::OnEnable() {
 
 void UILose::OnDisable() {
     PopupBase::OnDisable();
-    if (AdsController::Instance()) TheAds().OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
 }
 
 void UILose::ShowStart() {

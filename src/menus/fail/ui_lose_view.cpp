@@ -3,20 +3,21 @@
 
 namespace nm {
 
+// It starts as a crash, the loss it shows most, so that a race paints its pictures and texts ahead.
 UILose::View::View(GameObject& root) {
-    frame = AddPopupFrame(root, "", {860, 850});
+    frame = AddPopupFrame(root, "CRASH!", {860, 850});
     frame->title->EditStyle() = Type::Display;
     Widget{*frame->title}.FontSize(84).Tinted(Theme::Red);
 
     const auto column = AddColumn(frame, "column", 20);
     const auto stage = AddRow(column, "stage", 56);
     AddGlow(stage, "glow", Theme::Red.WithAlpha(0.4f)).Sized(820, 460);
-    picture = AddImage(stage, "picture").Sized(280);
+    picture = AddImage(stage, "picture", Sprite::Svg("crash")).Sized(280);
     const auto dial = AddPanel(stage, "dial", Looks::Rounded(Looks::Well)).Sized(250);
     progressCountDown =
         AddArc(dial, "progressCountDown", {.thickness = 20, .fromColor = Theme::Red, .toColor = Theme::Amber}).Fill(12);
     txtTimeCountDown = AddText(dial, "txtTimeCountDown", "", Type::Display).FontSize(140);
-    txtComment = AddText(column, "txtComment", "", Type::Title).Height(76);
+    txtComment = AddText(column, "txtComment", "Do you want revive ?", Type::Title).Height(76);
 
     btnAds = AddButton(column, "btnAds", ButtonKind::Ad, "REVIVE").FontSize(56).Sized(580, 116);
     btnGem =

@@ -37,7 +37,7 @@ void FreeNitroCard::Refresh() {
     const PlayerModel& player = ThePlayer();
     const DateTime now = Time::utcNow();
     const TimeSpan left = FreeNitro::TimeLeft(player, now);
-    txtNitroOwner->SetText(TheData().nitroColection());
+    txtNitroOwner->SetText(TheData().nitroCollection());
     txtTimeCountDownNitroFree->SetText(Helpers::FormatTimeSpanToHour(left, ": "));
     iconTime->SetActive(!FreeNitro::IsFull(player));
     btnInforNitro->SetActive(FreeNitro::IsFull(player));

@@ -64,8 +64,8 @@ void UIHome::OnEnable() {
 
 void UIHome::OnDisable() {
     PopupBase::OnDisable();
-    if (AdsController::Instance()) TheAds().OnRewardComplete.Disconnect(*this);
-    if (RouteController::Instance()) TheRoute().StopCoroutineTutorial();
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
+    if (RouteController* route = RouteController::Instance()) route->StopCoroutineTutorial();
 }
 
 void UIHome::ShowStart() {
@@ -112,7 +112,7 @@ void UIHome::OnReward(ADTYPE reward) {
 
 void UIHome::Return() {
     CarModel& car = TheData().CurrentCar();
-    if (const auto* garage = GarageControler::Instance()) {
+    if (const GarageControler* garage = GarageControler::Instance()) {
         if (garage->currentCar != &car) GarageControler::OnSelectCar(&car);
         if (garage->currentCam != CustomizeType::Home) GarageControler::OnChangeCam(CustomizeType::Home);
     }

@@ -38,7 +38,7 @@ void PopPlayerProfile::HideStart() {
 void PopPlayerProfile::FillData() {
     ShowPage(false);
     view.summary->Fill();
-    CaculateMaxSpeed();
+    CalculateMaxSpeed();
 
     const PlayerModel& player = ThePlayer();
     view.txtTotalCarCollected->SetText(
@@ -50,7 +50,7 @@ void PopPlayerProfile::FillData() {
     view.txtTotalGoldCollect->SetText(player.totalGoldCollect);
 }
 
-void PopPlayerProfile::CaculateMaxSpeed() {
+void PopPlayerProfile::CalculateMaxSpeed() {
     for (const CarModel& car : TheData().carData.listCars) {
         if (car.Unlock) maxSpeed = std::max(maxSpeed, car.maxSpeed().value);
     }

@@ -39,7 +39,7 @@ private:
     void HideStart() override;
     void ShowPage(bool avatars);
     void FillSelectAvatar();
-    void CaculateMaxSpeed();
+    void CalculateMaxSpeed();
 
     View view{gameObject()};
     std::vector<Cell*> listUISelectItemAvatar;  // in the order of their IDs

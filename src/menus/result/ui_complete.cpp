@@ -41,7 +41,7 @@ void UIComplete::OnPrepareCompleteEndless(const RaceFigures& race, const RaceRew
     OnPrepareShow(ModeOption::Endless, ResultSheet::Endless(race, rewards));
 }
 
-void UIComplete::OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards) {
+void UIComplete::OnPrepareCompleteSpecialLevel(const RaceFigures& race, const RaceRewards& rewards) {
     OnPrepareShow(ModeOption::Special, ResultSheet::Special(race, rewards));
 }
 
@@ -75,7 +75,7 @@ void UIComplete::OnEnable() {
 void UIComplete::OnDisable() {
     PopupBase::OnDisable();
     Tweens::Complete(view.content->transform());
-    if (AdsController::Instance()) TheAds().OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
 }
 
 void UIComplete::ShowCompleted() {

@@ -20,7 +20,7 @@ public:
     void PrepareCompleteChallenge(const RaceFigures& race, const RaceRewards& rewards, ChallengeType challengeType,
                                   int target);
     void OnPrepareCompleteEndless(const RaceFigures& race, const RaceRewards& rewards);
-    void OnPrepareCompleteSpeacialLevel(const RaceFigures& race, const RaceRewards& rewards);
+    void OnPrepareCompleteSpecialLevel(const RaceFigures& race, const RaceRewards& rewards);
     // `isCrash`: it was given up on the fail screen.
     void OnPrepareCompleteDual(const RaceFigures& race, const RaceRewards& rewards, bool canWin, bool isCrash);
 

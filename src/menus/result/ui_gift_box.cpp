@@ -50,7 +50,7 @@ void UIGiftBox::OnEnable() {
 }
 
 void UIGiftBox::OnDisable() {
-    if (AdsController::Instance()) TheAds().OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
     Tweens::KillOwnedBy(*this);
     UIAnimBase::OnDisable();
 }
@@ -121,7 +121,7 @@ void UIGiftBox::OnReward(ADTYPE reward) {
 }
 
 void UIGiftBox::ClaimGift() {
-    SoundFX::upgrageAndBuySnd();
+    SoundFX::upgradeAndBuySnd();
     UIToast::Toast(fmt::format("Claim new {}!", NameOf(gift.type)));
     if (gift.type == GiftBoxType::Nitro) TheData().AddNitro(Gift::NitroAmount);
     FitGift(gift, TheData().CurrentCar(), TheData());

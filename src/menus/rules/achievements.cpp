@@ -8,12 +8,12 @@ namespace nm {
 
 void AdvanceAchievement(AchievementModel& achievement, AchievementProgress progress) {
     achievement.step = std::min(progress.reached, progress.goal);
-    if (achievement.clampType == ClampType::LOCK && progress.reached >= progress.goal)
-        achievement.clampType = ClampType::CANCLAMP;
+    if (achievement.claimType == ClaimType::LOCK && progress.reached >= progress.goal)
+        achievement.claimType = ClaimType::CANCLAIM;
 }
 
 std::array<Prize, 2> ClaimAchievement(AchievementModel& achievement) {
-    achievement.clampType = ClampType::CLAMPED;
+    achievement.claimType = ClaimType::CLAIMED;
     return {Prize{Currency::Gold, achievement.goldReward}, Prize{Currency::Diamond, achievement.gemReward}};
 }
 

@@ -19,15 +19,10 @@ UISetting::UISetting() {
     view.btnMoreGames->onClick.Connect(*this, [] { UIManager::ShowPopup<UIMoreGame>({.hideAll = false}); });
 }
 
-void UISetting::OnEnable() {
-    UIManager::Instance()->ActionPrepareSetting.Connect(*this, &UISetting::PrepareShow);
-}
-
 void UISetting::OnDisable() {
     // Home and Continue wait for the pause menu to have opened, so that a press meant for the race cannot hit them.
     if (isRace) ShowRaceButtons(false);
     PopupBase::OnDisable();
-    if (UIManager::Instance()) UIManager::Instance()->ActionPrepareSetting.Disconnect(*this);
 }
 
 void UISetting::PrepareShow(bool inRace) {

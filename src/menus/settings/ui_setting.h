@@ -24,7 +24,6 @@ private:
         Button *btnHome, *btnContinue, *btnResume, *btnMoreGames, *btnPrivacy;
     };
 
-    void OnEnable() override;
     void OnDisable() override;
     void ShowStart() override;
     void ShowCompleted() override;

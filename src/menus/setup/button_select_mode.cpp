@@ -14,7 +14,7 @@ struct ModeCard {
     MapOption map;
     ThemeOption theme;
     Color accent;
-    bool isCommingSoon = false;
+    bool isComingSoon = false;
 };
 
 constexpr ModeCard Cards[]{
@@ -78,8 +78,8 @@ ButtonSelectMode::ButtonSelectMode(ModeOption mode) : modeType(mode), mode(mode)
 void ButtonSelectMode::UpdateStatus() {
     const GameConfig& config = TheData().gameConfig;
     const bool isUnlock = IsModeUnlocked(config, ThePlayer(), mode);
-    const bool isOpen = isUnlock && !CardOf(mode).isCommingSoon;
-    modeType = isUnlock && !isOpen ? ModeOption::CommingSoon : mode;
+    const bool isOpen = isUnlock && !CardOf(mode).isComingSoon;
+    modeType = isUnlock && !isOpen ? ModeOption::ComingSoon : mode;
 
     play->SetActive(isOpen);
     onLock->SetActive(!isOpen);

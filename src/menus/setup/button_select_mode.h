@@ -11,7 +11,7 @@ class ButtonSelectMode : public Button {
 public:
     explicit ButtonSelectMode(ModeOption mode);
 
-    // CommingSoon, once a mode that cannot be raced yet has been reached.
+    // ComingSoon, once a mode that cannot be raced yet has been reached.
     ModeOption modeType;
 
     // Looks at the player's level.

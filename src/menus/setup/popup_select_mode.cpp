@@ -57,7 +57,7 @@ void PopupSelectMode::BackToHome() {
 
 void PopupSelectMode::OnSelectMode(const ButtonSelectMode& button) {
     const ModeOption mode = button.modeType;
-    if (mode == ModeOption::CommingSoon) return ShowNotice("Calm down, it's coming soon!");
+    if (mode == ModeOption::ComingSoon) return ShowNotice("Calm down, it's coming soon!");
     const GameConfig& config = TheData().gameConfig;
     if (!IsModeUnlocked(config, ThePlayer(), mode)) return ShowNotice(ReachLevelText(LevelOfMode(config, mode)));
     uiSelectLevel.OnSelectedMode(mode);

@@ -84,7 +84,7 @@ void UITopBar::OnProfile() {
 }
 
 void UITopBar::OnLeaderBoard() {
-    OpenSignedIn([](bool) { GameServicesManager::Instance()->ShowLeaderboadsUI(); });
+    OpenSignedIn([](bool) { GameServicesManager::Instance()->ShowLeaderboardsUI(); });
 }
 
 void UITopBar::OnAchievement() {

@@ -54,7 +54,7 @@ void Announce(const Prize& prize) {
 
 void PayCar(CarModel& car) {
     GarageControler::OnUnlockCar();
-    SoundFX::upgrageAndBuySnd();
+    SoundFX::upgradeAndBuySnd();
     if (!std::exchange(car.Unlock, true)) {
         TheRoute().OnBuyCar(car);
         GarageControler::OnSelectCar(&car);

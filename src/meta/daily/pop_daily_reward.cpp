@@ -57,8 +57,8 @@ void PopDailyReward::FillData() {
     for (UIDailyRewardItem* cell : listItemDaily) {
         const int day = cell->data.index;
         if (day == ThePlayer().dayLogin && ThePlayer().canClaimDailyReward) currentItem = cell;
-        const ClampType otherwise = day < ThePlayer().dayLogin ? ClampType::CLAMPED : ClampType::LOCK;
-        cell->Fill(cell == currentItem ? ClampType::CANCLAMP : otherwise);
+        const ClaimType otherwise = day < ThePlayer().dayLogin ? ClaimType::CLAIMED : ClaimType::LOCK;
+        cell->Fill(cell == currentItem ? ClaimType::CANCLAIM : otherwise);
     }
     FillButtons();
 }
@@ -81,7 +81,7 @@ void PopDailyReward::Claim(int scaleValue) {
     UIDailyRewardItem* cell = std::exchange(currentItem, nullptr);
     if (!cell) return;
     TakeLoginDay(ThePlayer(), Time::utcNow());
-    cell->ClamReward();
+    cell->ClaimReward();
     FillButtons();
 
     const DailyRewardItem& day = cell->data;

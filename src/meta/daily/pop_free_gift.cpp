@@ -31,7 +31,7 @@ void PopFreeGift::FillData() {
 }
 
 void PopFreeGift::ClaimGift(UISelectFreeGift& gift) {
-    if (gift.clampType() != ClampType::CANCLAMP) return;
+    if (gift.claimType() != ClaimType::CANCLAIM) return;
     currentItemFreeGift = &gift;
     ShowRewardAd(static_cast<ADTYPE>(static_cast<int>(ADTYPE::FreeGift1) + gift.indexFreeGift - 1));
 }

@@ -33,17 +33,17 @@ UIDailyRewardItem::UIDailyRewardItem(const DailyRewardItem& data, bool isLastDay
     halo = AddHalo(*this, "halo");
 }
 
-void UIDailyRewardItem::Fill(ClampType clampType) {
-    const bool isToday = clampType == ClampType::CANCLAMP;
+void UIDailyRewardItem::Fill(ClaimType claimType) {
+    const bool isToday = claimType == ClaimType::CANCLAIM;
     backGround.style = isToday ? Looks::Amber : normalLook;
     for (Text* text : {txtDay, txtValue}) text->SetColor(isToday ? Theme::PanelBottom : Colors::White);
-    shine->SetActive(isToday || (alwaysShines && clampType == ClampType::LOCK));
+    shine->SetActive(isToday || (alwaysShines && claimType == ClaimType::LOCK));
     halo->SetActive(isToday);
-    claimpedGroup->SetActive(clampType == ClampType::CLAMPED);
+    claimpedGroup->SetActive(claimType == ClaimType::CLAIMED);
 }
 
-void UIDailyRewardItem::ClamReward() {
-    Fill(ClampType::CLAMPED);
+void UIDailyRewardItem::ClaimReward() {
+    Fill(ClaimType::CLAIMED);
     claimpedGroup->StampIn();
 }
 

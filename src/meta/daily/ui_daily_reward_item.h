@@ -17,9 +17,9 @@ public:
 
     const DailyRewardItem& data;
 
-    void Fill(ClampType clampType);
+    void Fill(ClaimType claimType);
     // Stamps it as taken.
-    void ClamReward();
+    void ClaimReward();
 
 private:
     const PanelStyle normalLook;

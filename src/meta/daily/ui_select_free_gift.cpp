@@ -42,12 +42,12 @@ UISelectFreeGift::UISelectFreeGift(int indexFreeGift, const Json& gift)
 }
 
 void UISelectFreeGift::FillData(int indexCanClaim) {
-    clampType_ = StatusOfFreeGift(indexFreeGift, indexCanClaim);
-    const bool isNext = clampType_ == ClampType::CANCLAMP;
+    claimType_ = StatusOfFreeGift(indexFreeGift, indexCanClaim);
+    const bool isNext = claimType_ == ClaimType::CANCLAIM;
     showsState = isNext;
     for (GameObject* look : {shine, Select, watch}) look->SetActive(isNext);
-    padlock->SetActive(clampType_ == ClampType::LOCK);
-    Claimped->SetActive(clampType_ == ClampType::CLAMPED);
+    padlock->SetActive(claimType_ == ClaimType::LOCK);
+    Claimped->SetActive(claimType_ == ClaimType::CLAIMED);
 }
 
 void UISelectFreeGift::StampClaimed() {

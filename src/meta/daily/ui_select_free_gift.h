@@ -18,12 +18,12 @@ public:
     const int indexFreeGift;  // from 1
     const Prize prize;
 
-    ClampType clampType() const { return clampType_; }
+    ClaimType claimType() const { return claimType_; }
     void FillData(int indexCanClaim);
     void StampClaimed();
 
 private:
-    ClampType clampType_ = ClampType::LOCK;
+    ClaimType claimType_ = ClaimType::LOCK;
     GameObject *shine, *Select, *watch, *padlock;
     ClaimedMark* Claimped;
 };

@@ -68,7 +68,7 @@ void UIEvent::ShowLadder() {
 }
 
 void UIEvent::OnRaceClick() {
-    if (TheData().currentEventStatus != EventStatus::Happenning) {
+    if (TheData().currentEventStatus != EventStatus::Happening) {
         UIToast::Toast("Event ended!", false, ToastType::Error);
         return ShowLadder();
     }

@@ -77,7 +77,7 @@ void UIEventInfor::OnUpdateEventTimer(bool newStatus, TimeSpan timer) {
     if (!newStatus) return;
     const EventStatus status = TheData().currentEventStatus;
     timeString->SetText(status == EventStatus::Coming ? "It's coming!" : "Remaining:");
-    for (GameObject* object : customForEvent) object->SetActive(status == EventStatus::Happenning);
+    for (GameObject* object : customForEvent) object->SetActive(status == EventStatus::Happening);
     onStatusChanged.Emit();
 }
 

@@ -25,7 +25,7 @@ UIEventItem::UIEventItem(const EventItem& data)
     AddPrize(card.AsRow(20).Padding(16, 4, 32, 4)->gameObject());
     AddSpacer(card);
     claimBtn = AddButton(card, "claimBtn", ButtonKind::Normal, "").FontSize(36).Sized(250, 84);
-    claimBtn->onClick.Connect(*this, &UIEventItem::OnClamClick);
+    claimBtn->onClick.Connect(*this, &UIEventItem::OnClaimClick);
     tickObject = AddClaimedMark(card, "tickObject", 96);
     tickObject->MoveSealRight(108);
     halo = AddHalo(card, "halo", Theme::Cyan);
@@ -86,7 +86,7 @@ void UIEventItem::UpdateEventName(bool canPlay, const std::string& timer) {
     claimBtn->SetText(canPlay ? RaceLabel : timer);
 }
 
-void UIEventItem::OnClamClick() {
+void UIEventItem::OnClaimClick() {
     if (itemStatus_ == ItemStatus::CANCLAIM) return Claim();
     if (itemStatus_ == ItemStatus::ACTIVE && TheData().canPlayEvent) onRace.Emit();
 }

@@ -28,7 +28,7 @@ public:
 private:
     void AddRail();
     void AddPrize(GameObject& card);
-    void OnClamClick();
+    void OnClaimClick();
     void Claim();
 
     const EventItem& data;

@@ -74,7 +74,7 @@ Sequence UIEventResult::Stamp(UIScaleAnimBase* element, float shakeSeconds) {
 }
 
 void UIEventResult::OnRaceClick() {
-    if (TheData().currentEventStatus != EventStatus::Happenning) {
+    if (TheData().currentEventStatus != EventStatus::Happening) {
         UIToast::Toast("Event ended!", false, ToastType::Error);
         return OnBackClick();
     }

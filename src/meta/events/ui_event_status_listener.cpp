@@ -12,7 +12,7 @@ namespace {
 TimeSpan TimeLeft(const DataManager& data) {
     switch (data.currentEventStatus) {
         case EventStatus::Coming: return data.gameConfig.startEventTimer - Time::localNow();
-        case EventStatus::Happenning: return data.gameConfig.eventEndTimer - Time::localNow();
+        case EventStatus::Happening: return data.gameConfig.eventEndTimer - Time::localNow();
         case EventStatus::Ended: break;
     }
     return {};

@@ -24,7 +24,7 @@ UILoseEventListener::UILoseEventListener(std::string raceLabel) {
 void UILoseEventListener::_OnEnable() {
     const DataManager& data = TheData();
     ShowLocked(!data.canPlayEvent);
-    if (data.currentEventStatus == EventStatus::Happenning) {
+    if (data.currentEventStatus == EventStatus::Happening) {
         OnUpdateEventTimer(data.canPlayEvent, data.player.lastLoseEvent - Time::localNow());
     }
     _OnDisable();

@@ -81,7 +81,7 @@ void PopRentCar::OnReward(ADTYPE purpose) {
 
 void PopRentCar::Grant() {
     GarageControler::OnUnlockCar();
-    SoundFX::upgrageAndBuySnd();
+    SoundFX::upgradeAndBuySnd();
     isActive = false;
     if (!currentCar) return;
     RentCar(*currentCar, TheData().gameConfig.rentTime);

@@ -42,7 +42,7 @@ void PopUnlock::PrepareShow(bool unlocksCar, const Sprite& thumbCar, int indexSp
 }
 
 void PopUnlock::ShowStart() {
-    SoundFX::supperCarSnd();
+    SoundFX::superCarSnd();
     if (!isUnlockCar) return;
     TurnFaceDown(view.imageCar->transform());
     FlipIn(*this, view.imageCar->transform()).OnComplete([this] {

@@ -54,7 +54,7 @@ Sequence RewardDisplay::Present(float seconds) {
 
 void RewardDisplay::Reveal() {
     UIManager::BoomAnim(view.imageReward);
-    SoundFX::supperCarSnd();
+    SoundFX::superCarSnd();
     Tweens::Scale(*this, view.effect->transform(), 1.f, PopSeconds);
     Tweens::Scale(*this, view.txtValueReward->transform(), 1.f, PopSeconds).SetEase(Ease::OutBack);
 }

@@ -10,7 +10,7 @@ enum class ItemStatus { LOCK, ACTIVE, CANCLAIM, CLAIMED };
 constexpr ItemStatus StatusOfStep(int step, int nextStep, bool isClaimed, EventStatus event) {
     if (event == EventStatus::Coming || step > nextStep) return ItemStatus::LOCK;
     if (step < nextStep) return isClaimed ? ItemStatus::CLAIMED : ItemStatus::CANCLAIM;
-    return event == EventStatus::Happenning ? ItemStatus::ACTIVE : ItemStatus::LOCK;
+    return event == EventStatus::Happening ? ItemStatus::ACTIVE : ItemStatus::LOCK;
 }
 
 }  // namespace nm

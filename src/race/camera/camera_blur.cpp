@@ -59,7 +59,7 @@ void CameraBlur::Update() {
         Lerp(defaultCamera.followOffset, offset, delta * (knocked ? KnockLerpSpeed : ZLerpSpeed));
 }
 
-void CameraShakeControll::ShakeCamera(const Vec3& amount, float duration, int count) {
+void CameraShakeControl::ShakeCamera(const Vec3& amount, float duration, int count) {
     if (rig.isShaking()) return;
     rig.Shake(amount * ShakeDistance, ShakeRotation, duration * count * Engine::FrameLength, count);
 }

@@ -30,9 +30,9 @@ private:
 };
 
 // Lets one shake run at a time.
-class CameraShakeControll : public Component {
+class CameraShakeControl : public Component {
 public:
-    explicit CameraShakeControll(CameraRig& rig) : rig(rig) {}
+    explicit CameraShakeControl(CameraRig& rig) : rig(rig) {}
 
     // `count` swings along `amount`, each of `duration` frames.
     void ShakeCamera(const Vec3& amount, float duration, int count);

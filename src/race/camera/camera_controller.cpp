@@ -70,7 +70,7 @@ CameraController::CameraController(Camera& camera)
       fakeBotAnim(carAnchor.gameObject().CreateChild("Destroyed car").transform()),
       deadPointLookAt(shots.CreateChild("Wreck").transform()),
       camBlurEffect(gameObject().AddComponent<CameraBlur>(Shot("Default"))),
-      cameraShake(gameObject().AddComponent<CameraShakeControll>(cameraBrain)),
+      cameraShake(gameObject().AddComponent<CameraShakeControl>(cameraBrain)),
       speedParticle(gameObject().AddComponent<SpeedLines>()),
       originalDestroyTransposer(Shot("DestroyBot").followOffset) {
     SetNewTarget(carAnchor);
@@ -210,7 +210,7 @@ void CameraController::OnDead() {
     };
     ride(0);
     SetCameraState(CameraState::Dead, false);
-    Tweens::Progress(*this, CrashShotTime, ride).OnComplete([this] { OnRive(); });
+    Tweens::Progress(*this, CrashShotTime, ride).OnComplete([this] { OnRevive(); });
 }
 
 void CameraController::OnDestroyBot(const Vec3& botPos, bool isLeft, Action onComplete) {
@@ -229,7 +229,7 @@ void CameraController::OnDestroyBot(const Vec3& botPos, bool isLeft, Action onCo
     const auto finish = [this, onComplete] {
         SetDestroyAnim(1);
         Call(onComplete);
-        if (race->isRace() || race->isPause()) OnRive();
+        if (race->isRace() || race->isPause()) OnRevive();
     };
     slowMotion = pace(DestroyEndTimeScale, SlowDownTime, Ease::InOutQuad).OnComplete([this, pace, finish] {
         slowMotion = pace(1, SpeedUpTime, Ease::Linear).OnComplete(finish);

@@ -8,7 +8,7 @@ namespace nm {
 class Camera;
 class CameraBlur;
 class CameraRig;
-class CameraShakeControll;
+class CameraShakeControl;
 class DollyPath;
 class FadeOverlay;
 class RaceLink;
@@ -38,7 +38,7 @@ public:
 
     void SetCameraState(CameraState state, bool saveState);
     void CameraSwitcher();
-    void OnRive() { SetCameraState(_currentState, false); }
+    void OnRevive() { SetCameraState(_currentState, false); }
 
     void StartNitroEffect();
     void StopNitroEffect();
@@ -70,7 +70,7 @@ private:
     Transform& fakeBotAnim;  // what the destroy shot looks at
     Transform& deadPointLookAt;
     CameraBlur& camBlurEffect;
-    CameraShakeControll& cameraShake;
+    CameraShakeControl& cameraShake;
     SpeedLines& speedParticle;
     DollyPath* deadTrack = nullptr;
     FadeOverlay* fade = nullptr;

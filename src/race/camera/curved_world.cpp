@@ -34,7 +34,7 @@ void CurvedWorld::Apply() const {
     environment->atmosphere.bendStart = shaderDistance;
 }
 
-void CurvedTrasform::Update() {
+void CurvedTransform::Update() {
     const CurvedWorld* world = CurvedWorld::Instance();
     if (!world || !world->useCurved() || !Camera::main()) return;
     const float depth = std::abs(transform().position().z - Camera::main()->transform().position().z);

@@ -33,7 +33,7 @@ private:
 };
 
 // Keeps an object that the shaders do not bend on the bent world.
-class CurvedTrasform : public Component {
+class CurvedTransform : public Component {
 private:
     void Start() override { originalPos = transform().localPosition(); }
     void Update() override;

@@ -64,6 +64,9 @@ void UICombo::StartGame(ModeOption mode, int targetPoint, ChallengeType type) {
     targetText->SetActive(isChallenge);
     targetText->SetText(fmt::format("/{}", targetPoint));
     currNumber = temNumber = 0;
+    // Both sides pop up the same words.
+    leftWords->Rehearse("HIGH RISK TAKEDOWN +1", WordStyle(66, Theme::Amber));
+    leftWords->Rehearse("COMBO x2", WordStyle(42, Theme::Cyan));
 }
 
 void UICombo::HitCombo(bool isNearMiss, int point, bool isLeft, int combo) {

@@ -137,7 +137,7 @@ Sequence UIIngameController::CountDownAnim() {
     }
     digit.SetActive(false);
 
-    LoadInGameControler();
+    LoadInGameController();
     view.inputPannel->SetActive(true);
     isRacing = true;
     co_await NextFrame();

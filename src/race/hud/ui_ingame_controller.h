@@ -28,7 +28,7 @@ public:
     Sequence CountDownAnim();
     Sequence ShowDescribeMission();
     void ShowDistanceProgress();
-    void LoadInGameControler() const;
+    void LoadInGameController() const;
 
     // The read-outs. Shares run from 0 to 1.
     void SetTimerText(float seconds) const;
@@ -73,11 +73,11 @@ public:
 
     // Tutorial steps.
     bool isUseTutorial() const;
-    void ShowTutoriaHoldGas() const;
+    void ShowTutorialHoldGas() const;
     void ShowTutorialUseNitro() const;
     void ShowTutorialDestroyBot(bool isLeft) const;
     void ShowTutorialPlayerDead() const;
-    void ShowTutoriaSwitchCam() const;
+    void ShowTutorialSwitchCam() const;
     void TutorialActionDone() const;
 
     // Offers, in ui_ingame_offers.cpp. The grant of an ad arrives through OnReward.
@@ -88,7 +88,7 @@ public:
     void OnExtraNitro();
     void OnExtraSpeed();
     void OnContinueGame();
-    Sequence ShowSupperCarInfor(bool canShow, const CarModel* car);
+    Sequence ShowSuperCarInfor(bool canShow, const CarModel* car);
     Sequence ShowSelectControlUI();
     void SelectControlDone();
 

@@ -23,7 +23,7 @@ constexpr const char* NitroToast = "GET 2 NITRO";
 
 // Seconds.
 constexpr float AdButtonLock = 1;
-constexpr float SupperCarTime = 3;
+constexpr float SuperCarTime = 3;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void UIIngameController::ConnectOffers() {
 }
 
 void UIIngameController::AskForAd(ADTYPE purpose) {
-    if (auto* ads = AdsController::Instance()) ads->ShowReward(purpose);
+    if (AdsController* ads = AdsController::Instance()) ads->ShowReward(purpose);
 }
 
 void UIIngameController::WatchAdNitro() {
@@ -92,15 +92,15 @@ void UIIngameController::OnContinueGame() {
     raceController->OnContinueGame();
 }
 
-Sequence UIIngameController::ShowSupperCarInfor(bool canShow, const CarModel* car) {
+Sequence UIIngameController::ShowSuperCarInfor(bool canShow, const CarModel* car) {
     isRacing = false;
     UIAnimPopup& banner = *view.supperCarInfor;
     if (canShow && car) {
         view.supperCarName->SetText(ToUpper(car->Name));
         view.supperCarThumb->SetSprite(CarPicture(*car));
         banner.SetActive(true);
-        SoundFX::supperCarSnd();
-        co_await WaitSeconds(SupperCarTime);
+        SoundFX::superCarSnd();
+        co_await WaitSeconds(SuperCarTime);
     }
     banner.AnimOut([&banner] { banner.SetActive(false); });
     co_await WaitFixedUpdate();

@@ -34,7 +34,7 @@ void UIIngameController::ShowRivalTag(const FakeInfor& rival, const Transform& c
     view.progress->ShowRival(rival.aiPlayerAvatar);
 }
 
-void UIIngameController::LoadInGameControler() const {
+void UIIngameController::LoadInGameController() const {
     view.inputPannel->Arrange(ThePlayer().controlVihecle);
 }
 
@@ -131,7 +131,7 @@ bool UIIngameController::isUseTutorial() const {
     return view.tutorialIngameManager->isUseTutorial();
 }
 
-void UIIngameController::ShowTutoriaHoldGas() const {
+void UIIngameController::ShowTutorialHoldGas() const {
     view.tutorialIngameManager->TutorialHoldGas(view.inputPannel->gasBtn->rectTransform());
 }
 
@@ -148,7 +148,7 @@ void UIIngameController::ShowTutorialPlayerDead() const {
     view.tutorialIngameManager->TutorialPlayerDead(view.inputPannel->gasBtn->rectTransform());
 }
 
-void UIIngameController::ShowTutoriaSwitchCam() const {
+void UIIngameController::ShowTutorialSwitchCam() const {
     view.tutorialIngameManager->TutorialSwitchCam(view.switchCameraBtn->rectTransform());
 }
 

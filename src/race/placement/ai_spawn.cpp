@@ -63,7 +63,7 @@ void AISpawn::BotUpdate(bool isRace, bool canScaleSpeed) {
 
 void AISpawn::ChooseVehicles() {
     const bool isEvent = race.currentMode == ModeOption::Event;
-    aiTypeList = isEvent ? &race.data.aiTEventypeList : &race.data.aiTypeList;
+    aiTypeList = isEvent ? &race.data.aiEventTypeList : &race.data.aiTypeList;
     for (const AIData& vehicle : race.data.aiData.listAI) {
         if ((vehicle.botId == BotId::Event) == isEvent) aiPrefabs.push_back(&vehicle);
     }
@@ -79,7 +79,7 @@ void AISpawn::StockPool() {
 }
 
 void AISpawn::SpawnCarAI() {
-    if (race.currentMode == ModeOption::Mission) return MissionExcuteSpawn();
+    if (race.currentMode == ModeOption::Mission) return MissionExecuteSpawn();
     if (race.currentMode == ModeOption::Special) {
         PlaceTraps(race.data.currentLevelSpec().trapDetail);
         return PlaceItems(race.data.currentLevelSpec().ItemDetail);
@@ -89,7 +89,7 @@ void AISpawn::SpawnCarAI() {
     PlaceEndPathTrigger();
 }
 
-void AISpawn::MissionExcuteSpawn() {
+void AISpawn::MissionExecuteSpawn() {
     const DataManager& data = race.data;
     extraDistance = Relief(data.levelResultDatas.missionResult.loseCrash, data.currentLevelCustomConfig().crashCount);
     PlaceTraps(data.currentLevel().trapDetail);
@@ -98,14 +98,14 @@ void AISpawn::MissionExcuteSpawn() {
 
 void AISpawn::SpawnPart() {
     switch (race.currentMode) {
-        case ModeOption::Challenge: return PartExcuteSpawn(race.data.currentChallengeLevel());
-        case ModeOption::Event: return PartExcuteSpawn(race.data.currentLevelEvent());
-        case ModeOption::Dual: return PartExcuteSpawn(race.data.currentLevelDual());
-        default: return EndLessExcuteSpawn();
+        case ModeOption::Challenge: return PartExecuteSpawn(race.data.currentChallengeLevel());
+        case ModeOption::Event: return PartExecuteSpawn(race.data.currentLevelEvent());
+        case ModeOption::Dual: return PartExecuteSpawn(race.data.currentLevelDual());
+        default: return EndLessExecuteSpawn();
     }
 }
 
-void AISpawn::EndLessExcuteSpawn() {
+void AISpawn::EndLessExecuteSpawn() {
     const auto& groups = race.data.levelEndlessDatas;
     const std::vector<int>& ramp = race.data.gameConfig.currentEndlessDiffList;
     const int hardest = static_cast<int>(groups.size()) - 1;
@@ -116,13 +116,13 @@ void AISpawn::EndLessExcuteSpawn() {
     PlaceItems(part.ItemDetail);
     if (race.useLetter()) {
         for (const WordItemDetail& place : part.wordPosDetail) {
-            wordItemDetails.push_back({currentSpawnPos + place.itemPostion, place.itemLane});
+            wordItemDetails.push_back({currentSpawnPos + place.itemPosition, place.itemLane});
         }
     }
     EndPart(part.length);
 }
 
-void AISpawn::PartExcuteSpawn(const PartedLevelData& level) {
+void AISpawn::PartExecuteSpawn(const PartedLevelData& level) {
     const std::vector<int>& ramp = level.partList;
     const int difficulty = ramp.empty() ? FallbackDifficulty : ramp[std::min(currentEndlessDiff, ramp.size() - 1)];
     const ChallengePartData& part = PickPart(race.data.challengePartDataList, difficulty);
@@ -153,20 +153,20 @@ void AISpawn::PlaceTraps(const std::vector<TrapDetail>& traps) {
     for (const TrapDetail& trap : traps) {
         const LevelTables::Trap marks = race.data.GetTrapByIndex(trap.trapIndex);
         for (int lane = 0; lane < LevelTables::LaneCount; ++lane) {
-            if (marks[lane] != 0) CreatCar(lane, currentSpawnPos + trap.trapPostion, trap.TypeInLane(lane));
+            if (marks[lane] != 0) CreateCar(lane, currentSpawnPos + trap.trapPosition, trap.TypeInLane(lane));
         }
     }
 }
 
 void AISpawn::PlaceItems(const std::vector<ItemDetail>& items) {
-    for (const ItemDetail& item : items) CreatItem(item.itemLane, currentSpawnPos + item.itemPostion, item.type());
+    for (const ItemDetail& item : items) CreateItem(item.itemLane, currentSpawnPos + item.itemPosition, item.type());
 }
 
 float AISpawn::RouteDistance(float position) const {
     return race.tuning.distanceFromStartPoint + position * aiManager.zBotSize() * (1 + extraDistance);
 }
 
-void AISpawn::CreatCar(int lane, int position, BotType type) {
+void AISpawn::CreateCar(int lane, int position, BotType type) {
     const RoadSpawn& road = race.roadSpawn;
     const bool oncoming = !road.oneWay && lane >= road.roadLane / 2;
     // It starts in the other lane of its pair, and changes into this one.
@@ -195,7 +195,7 @@ void AISpawn::CreatCar(int lane, int position, BotType type) {
 }
 
 AIController& AISpawn::TakeCar(BotType type) {
-    if (AIController* parked = isParted() ? aiManager.GetFrommPool(type) : nullptr) return *parked;
+    if (AIController* parked = isParted() ? aiManager.GetFromPool(type) : nullptr) return *parked;
     const auto ofType = aiTypeList->find(type);
     const bool anyWillDo = type == BotType::Random || (type == BotType::Turn && !isParted());
     return BuildCar(*Random::game().Pick(anyWillDo || ofType == aiTypeList->end() ? aiPrefabs : ofType->second));
@@ -228,14 +228,14 @@ Vec2 AISpawn::GetOffsetPos(int itemLane, int position) const {
     return {race.roadSpawn.xLaneSize * (2.5f - itemLane), RouteDistance(position)};
 }
 
-void AISpawn::CreatItem(int lane, int position, ItemType type) {
+void AISpawn::CreateItem(int lane, int position, ItemType type) {
     const Vec2 place = GetOffsetPos(lane, position);
     itemManager.Place(type, place.x, place.y);
 }
 
 std::optional<float> AISpawn::PlaceLetter(char letter) {
     if (wordItemDetails.empty()) return std::nullopt;
-    const Vec2 place = GetOffsetPos(wordItemDetails.front().itemLane, wordItemDetails.front().itemPostion);
+    const Vec2 place = GetOffsetPos(wordItemDetails.front().itemLane, wordItemDetails.front().itemPosition);
     wordItemDetails.pop_front();
     itemManager.ActiveLetterFX(place.x, place.y, letter);
     return place.y;

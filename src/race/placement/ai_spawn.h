@@ -33,8 +33,8 @@ public:
     void SpawnNextPathEndLess();
 
     // Traffic lanes count from 0 and item lanes from 1, both from the right.
-    void CreatCar(int lane, int position, BotType type);
-    void CreatItem(int lane, int position, ItemType type);
+    void CreateCar(int lane, int position, BotType type);
+    void CreateItem(int lane, int position, ItemType type);
     // The offset from the centre line, and the route distance.
     Vec2 GetOffsetPos(int itemLane, int position) const;
     // Answers its route distance; nothing, and places none, while no place is queued.
@@ -47,9 +47,9 @@ private:
 
     bool isParted() const;
     void SpawnCarAI();
-    void MissionExcuteSpawn();
-    void EndLessExcuteSpawn();
-    void PartExcuteSpawn(const PartedLevelData& level);
+    void MissionExecuteSpawn();
+    void EndLessExecuteSpawn();
+    void PartExecuteSpawn(const PartedLevelData& level);
     void SpawnPart();
     void EndPart(int length);
     void PlaceTraps(const std::vector<TrapDetail>& traps);

@@ -52,7 +52,7 @@ HitCheckForBot::HitCheckForBot(const AIController& controller, float gap) : cont
 }
 
 bool HitCheckForBot::Notices(const Collider& other) const {
-    return !isTrgger && !controller.aiTrigger() && HasTag(other, Tags::Player);
+    return !isTrigger && !controller.aiTrigger() && HasTag(other, Tags::Player);
 }
 
 void HitCheckForBot::OnTriggerEnter(Collider& other) {
@@ -65,8 +65,8 @@ void HitCheckForBot::OnTriggerEnter(Collider& other) {
 void HitCheckForBot::OnTriggerExit(Collider& other) {
     GameController& game = *GameController::Instance();
     if (!Notices(other) || !game.isRace() || !game.isHighSpeed()) return;
-    isTrgger = true;
-    game.GaintPoint(NearMissPoints, isLeft);
+    isTrigger = true;
+    game.GainPoint(NearMissPoints, isLeft);
 }
 
 EndPathTrigger::EndPathTrigger(AISpawn& spawner) {

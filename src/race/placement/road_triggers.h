@@ -22,13 +22,13 @@ public:
 
 private:
     // A pooled car is armed again.
-    void OnEnable() override { isTrgger = false; }
+    void OnEnable() override { isTrigger = false; }
     bool Notices(const Collider& other) const;
     void OnTriggerEnter(Collider& other);
     void OnTriggerExit(Collider& other);
 
     const AIController& controller;
-    bool isTrgger = false;
+    bool isTrigger = false;
     bool isLeft = false;  // of the player
 };
 

@@ -18,7 +18,7 @@ public:
     int challengePointTarget = 100;
 
     int points() const { return points_; }
-    int challangeTarget() const { return progress; }
+    int challengeTarget() const { return progress; }
     bool isTargetReached() const { return progress >= challengePointTarget; }
     int numberNearmissPerSession() const { return nearMissCount; }
 

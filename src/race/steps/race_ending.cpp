@@ -63,7 +63,7 @@ void RaceEnding::OnCrash() {
         default: return route.OnLoseEndless(LoseType::Crash, car, currentBotCrashIndex, false);
     }
     reviveFreeCount = std::max(reviveFreeCount - 1, 0);
-    if (free) OnRive(false, !race.hasRival());
+    if (free) OnRevive(false, !race.hasRival());
 }
 
 void RaceEnding::OnOverTime() {
@@ -80,7 +80,7 @@ void RaceEnding::OnOverTime() {
     race.route.OnLoseChallenge(LoseType::Timeup, car);
 }
 
-void RaceEnding::OnRive(bool addTime, bool addforce) {
+void RaceEnding::OnRevive(bool addTime, bool addforce) {
     if (addTime && race.currentMode == ModeOption::Mission) {
         race.AddTime(std::trunc(race.data.gameConfig.timeReviveAdd));
     }
@@ -137,7 +137,7 @@ void RaceEnding::OnComplete_Challenge() {
     race.hud.ShowCompleteInfor(true);
     Complete();
     const RaceScorer& scorer = race.scoring.scorer;
-    race.route.OnCompleteChallenge(Figures(), *race.currentCarModel, scorer.challengeType, scorer.challangeTarget());
+    race.route.OnCompleteChallenge(Figures(), *race.currentCarModel, scorer.challengeType, scorer.challengeTarget());
 }
 
 void RaceEnding::OnComplete_Event(bool isLose) {

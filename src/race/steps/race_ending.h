@@ -22,7 +22,7 @@ public:
     void OnOverTime();
 
     // With `addforce` the car sets off at the speed that it had.
-    void OnRive(bool addTime, bool addforce);
+    void OnRevive(bool addTime, bool addforce);
     void OnAddTime(float seconds);
 
     // The finish line, for the player and for the rival.

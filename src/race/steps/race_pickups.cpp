@@ -115,13 +115,13 @@ void RacePickups::CountDown(ItemType booster) {
 }
 
 int RacePickups::nitroCharges() const {
-    return SaturatedInt(double{1} * race.data.nitroColection() + nitroCarSpecial);
+    return SaturatedInt(double{1} * race.data.nitroCollection() + nitroCarSpecial);
 }
 
 void RacePickups::SpendNitroCharge() {
     if (nitroCarSpecial > 0) {
         --nitroCarSpecial;
-    } else if (race.data.nitroColection() > 0) {
+    } else if (race.data.nitroCollection() > 0) {
         race.data.AddNitro(-1);
     }
 }

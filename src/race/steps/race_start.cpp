@@ -56,6 +56,8 @@ RaceStart::RaceStart(GameRaceController& race, const RaceLink& link, const RaceS
 
 Sequence RaceStart::StartGame() {
     co_await race.hud.OnResetStatus(race, race.currentMode);
+    // While the loading screen is up, and the road is laid.
+    UIManager::RehearseRaceScreens();
     co_await race.roadSpawn.StartGame(race.data, roadOrder);
     race.currentCarModel = &GetCarModel();
     co_await WaitEndOfFrame();
@@ -89,7 +91,7 @@ WaypointPath RaceStart::GetNextWaypoint() {
 const CarModel& RaceStart::GetCarModel() {
     DataManager& data = race.data;
     if (race.currentMode == ModeOption::Mission && race.route.TakeTrySuperCar()) {
-        isUseSupperCar = true;
+        isUseSuperCar = true;
         return PickSuperCar(data.carData, data.CurrentCar());
     }
     if (race.currentMode != ModeOption::Event) return data.CurrentCar();
@@ -110,9 +112,9 @@ RaceCarOrder RaceStart::OrderFor(const CarModel& model) const {
 
 void RaceStart::SpawnCarPlayer() {
     const float leastSpeed =
-        isUseSupperCar ? SuperCarSpeed(race.roadSpawn.levelLength, race.data.currentLevel().maxTime) : 0;
+        isUseSuperCar ? SuperCarSpeed(race.roadSpawn.levelLength, race.data.currentLevel().maxTime) : 0;
     race.player = &SpawnPlayerCar(gameObject(), OrderFor(*race.currentCarModel), leastSpeed);
-    race.player->vehicleController.colissionEvent.Connect(race, &GameRaceController::OnCollisionEvent);
+    race.player->vehicleController.collisionEvent.Connect(race, &GameRaceController::OnCollisionEvent);
     Place(*race.player, StartReach - race.tuning.distanceFromStartPoint, race.roadSpawn.xLaneSize / 2);
 }
 
@@ -174,7 +176,7 @@ void RaceStart::SpawnAIPlayer(const CarModel& model) {
 
 void RaceStart::DropFromTheSky(VehiclePropManager& rival) {
     SoundFX::FlySnd();
-    Transform& mesh = rival.vehicleStandardInput.meshTranform;
+    Transform& mesh = rival.vehicleStandardInput.meshTransform;
     mesh.SetLocalPosition(Axis::Up * RivalDropHeight);
     Tweens::LocalMove(rival, mesh, Vec3{0}, RivalDropTime).SetEase(Ease::InOutQuad).SetClock(TweenClock::Scaled);
 }

@@ -41,7 +41,7 @@ private:
     RoadOrder roadOrder;
     const std::vector<WaypointPath> waypointPrefabs = LoadWaypointPaths();
     size_t currentCustomIndex = 0;
-    bool isUseSupperCar = false;
+    bool isUseSuperCar = false;
 };
 
 }  // namespace nm

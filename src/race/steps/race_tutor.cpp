@@ -14,9 +14,9 @@ namespace {
 constexpr float NitroLessonDistance = 500;  // metres
 constexpr float HighRiskTalkDelay = 0.5f;   // seconds
 
-constexpr Lesson HoldGasLesson{TutorialID::HoldGas, Talks::HoldGas, &UIIngameController::ShowTutoriaHoldGas};
+constexpr Lesson HoldGasLesson{TutorialID::HoldGas, Talks::HoldGas, &UIIngameController::ShowTutorialHoldGas};
 constexpr Lesson UseNitroLesson{TutorialID::UseNitro, Talks::UseNitro, &UIIngameController::ShowTutorialUseNitro};
-constexpr Lesson SwitchCamLesson{TutorialID::SwitchCam, Talks::SwitchCam, &UIIngameController::ShowTutoriaSwitchCam};
+constexpr Lesson SwitchCamLesson{TutorialID::SwitchCam, Talks::SwitchCam, &UIIngameController::ShowTutorialSwitchCam};
 
 }  // namespace
 

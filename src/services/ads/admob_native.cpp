@@ -169,7 +169,8 @@ Bitmap& AdmobNative::Resize(Bitmap& picture, int newWidth, int newHeight) {
 }
 
 int AdmobNative::GetBannerSize() {
-    return DataManager::Instance() ? TheData().remoteConfig.BannerSize : DefaultBannerSize;
+    const DataManager* data = DataManager::Instance();
+    return data ? data->remoteConfig.BannerSize : DefaultBannerSize;
 }
 
 Vec2 AdmobNative::WantedClickArea(float canvasWidth) const {

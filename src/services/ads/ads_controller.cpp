@@ -118,7 +118,8 @@ void AdsController::LoadAdmobAds() {
 }
 
 bool AdsController::RemoveAds() const {
-    return DataManager::Instance() && TheData().VipUser();
+    const DataManager* data = DataManager::Instance();
+    return data && data->VipUser();
 }
 
 bool AdsController::DisabledAds() const {
@@ -155,7 +156,8 @@ bool AdsController::IsInterCompleted() const {
 }
 
 int AdsController::CurrentLevel() const {
-    return DataManager::Instance() ? TheData().currentMissionIndex() : 0;
+    const DataManager* data = DataManager::Instance();
+    return data ? data->currentMissionIndex() : 0;
 }
 
 void AdsController::MuteGameSound() {

@@ -9,7 +9,8 @@ namespace nm {
 
 float LoadingInter::TimeLoadInter() {
     constexpr float DefaultTimeWait = 6;
-    return DataManager::Instance() ? TheData().remoteConfig.TimeLoadInter : DefaultTimeWait;
+    const DataManager* data = DataManager::Instance();
+    return data ? data->remoteConfig.TimeLoadInter : DefaultTimeWait;
 }
 
 void LoadingInter::Start() {

@@ -45,11 +45,13 @@ void FirebaseLogger::SendLog(Name eventName, const AnalyticsParameters& paramete
 }
 
 bool FirebaseLogger::LogDebug() {
-    return FirebaseManager::Instance() && FirebaseManager::Instance()->settings.logDebug;
+    const FirebaseManager* manager = FirebaseManager::Instance();
+    return manager && manager->settings.logDebug;
 }
 
 bool FirebaseLogger::LogAdUnit() {
-    return FirebaseManager::Instance() && FirebaseManager::Instance()->settings.logAdUnit;
+    const FirebaseManager* manager = FirebaseManager::Instance();
+    return manager && manager->settings.logAdUnit;
 }
 
 void FirebaseLogger::LevelStart(ModeOption mode, int level, int car) {

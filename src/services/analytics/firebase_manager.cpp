@@ -27,11 +27,11 @@ void FirebaseManager::Awake() {
 }
 
 FirebaseStatus FirebaseManager::AnalyticStatus() {
-    return Instance() ? Instance()->analyticStatus : FirebaseStatus::Initialing;
+    return Instance() ? Instance()->analyticStatus : FirebaseStatus::Initializing;
 }
 
 FirebaseStatus FirebaseManager::RemoteStatus() {
-    return Instance() ? Instance()->remoteStatus : FirebaseStatus::Initialing;
+    return Instance() ? Instance()->remoteStatus : FirebaseStatus::Initializing;
 }
 
 void FirebaseManager::InitFirebase(Action onSuccess) {
@@ -39,7 +39,7 @@ void FirebaseManager::InitFirebase(Action onSuccess) {
     timeStartStep = Time::utcNow();
     analytics.CheckAndFixDependencies(*this, [this](const AnalyticsSdk::Dependencies& result) {
         if (!result.available) {
-            analyticStatus = FirebaseStatus::UnkownError;
+            analyticStatus = FirebaseStatus::UnknownError;
             if (settings.logDebug) Log::Info("[Firebase] Could not resolve all Firebase dependencies: {}", result.name);
             return;
         }
@@ -50,7 +50,7 @@ void FirebaseManager::InitFirebase(Action onSuccess) {
 }
 
 void FirebaseManager::InitRemoteConfig() {
-    remoteStatus = FirebaseStatus::Initialing;
+    remoteStatus = FirebaseStatus::Initializing;
     const DataManager* data = DataManager::Instance();
     remote.SetDefaults(RemoteDefaults(data ? data->remoteConfig : RemoteConfig{}));
     FetchFireBase();
@@ -69,7 +69,7 @@ void FirebaseManager::OnFetchComplete() {
             Log::Info("[Firebase Remote] Latest Fetch call still pending.");
             break;
         case FetchInfo::Status::Failure:
-            remoteStatus = FirebaseStatus::UnkownError;
+            remoteStatus = FirebaseStatus::UnknownError;
             if (fetch.reason == FetchInfo::Reason::Throttled) {
                 Log::Warning("[Firebase Remote] Fetch throttled until {}", fetch.throttledUntil.ToString());
             } else if (fetch.reason == FetchInfo::Reason::Error) {

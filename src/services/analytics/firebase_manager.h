@@ -14,7 +14,7 @@ enum class FirebaseStatus {
     UnAvailable,
     Checking,
     Available,
-    Initialing,
+    Initializing,
     Initialized,
     Getting,
     Completed,
@@ -22,7 +22,7 @@ enum class FirebaseStatus {
     Canceled,
     TimeOut,
     NoInternet,
-    UnkownError,
+    UnknownError,
     Success,
     Fetching,
     Pending,
@@ -49,7 +49,7 @@ public:
     AttributionSdk& attribution;
     AnalyticsSettings settings;
 
-    // Both are Initialing while there is no manager. Events are sent only while the first is Initialized.
+    // Both are Initializing while there is no manager. Events are sent only while the first is Initialized.
     static FirebaseStatus AnalyticStatus();
     static FirebaseStatus RemoteStatus();
 
@@ -64,8 +64,8 @@ private:
     void SetAllKeys();
 
     RemoteConfigSdk& remote;
-    FirebaseStatus analyticStatus = FirebaseStatus::Initialing;
-    FirebaseStatus remoteStatus = FirebaseStatus::Initialing;
+    FirebaseStatus analyticStatus = FirebaseStatus::Initializing;
+    FirebaseStatus remoteStatus = FirebaseStatus::Initializing;
     Action OnRemoteSuccess;
     DateTime timeStartStep;
 };

@@ -25,11 +25,11 @@ void Place(Transform& object, const Transform& target) {
     object.SetRotation(target.rotation());
 }
 
-const Transform& EndOf(const WapointStats& path) {
+const Transform& EndOf(const WaypointStats& path) {
     return path.waypoint->Waypoints.back()->transform();
 }
 
-void Link(const WapointStats& from, const WapointStats& to) {
+void Link(const WaypointStats& from, const WaypointStats& to) {
     from.waypoint->nextController = to.waypoint;
     from.waypoint->Waypoints.back()->nextPoint = to.waypoint->Waypoints.front();
 }
@@ -42,7 +42,7 @@ std::string RoadOrder::folder() const {
     return "Road/" + raceScene + (useCurve ? "/curve" : "/straight") + ThemeFolders[static_cast<int>(theme)];
 }
 
-void WapointStats::SetNewPos(const Transform& target) const {
+void WaypointStats::SetNewPos(const Transform& target) const {
     Place(road->transform(), target);
     Place(waypoint->transform(), target);
     waypoint->CachePositionsAndDistances();
@@ -59,14 +59,14 @@ Sequence RoadSpawn::StartGame(DataManager& dataManager, RoadOrder newOrder) {
     oneWay = order.oneWay;
     lightOn = roadPrefab.front().lightOn;
     shadowLong = roadPrefab.front().shadowLong;
-    co_await _ExcuteSpawn();
+    co_await _ExecuteSpawn();
     MeasureLevel(dataManager);
 }
 
-Sequence RoadSpawn::_ExcuteSpawn() {
+Sequence RoadSpawn::_ExecuteSpawn() {
     const int maxPathSpawn = order.mode == ModeOption::Mission ? MissionRingPaths : RingPaths;
     for (int i = 0; i < maxPathSpawn; ++i) {
-        const WapointStats path = LayPath(order.GetNextWaypoint());
+        const WaypointStats path = LayPath(order.GetNextWaypoint());
         if (i > 0) {
             Link(waypointList.back(), path);
             path.road->SyncWithPrevious(*waypointList.back().road);
@@ -80,7 +80,7 @@ Sequence RoadSpawn::_ExcuteSpawn() {
     co_await WaitSeconds(SettleTime);
 }
 
-WapointStats RoadSpawn::LayPath(const WaypointPath& source) {
+WaypointStats RoadSpawn::LayPath(const WaypointPath& source) {
     const auto createAtEnd = [this](std::string name) -> GameObject& {
         GameObject& object = gameObject().CreateChild(std::move(name));
         object.transform().SetPosition(RouteStart);
@@ -96,7 +96,7 @@ WapointStats RoadSpawn::LayPath(const WaypointPath& source) {
     const int pieces = FloorToInt(path.Length / zRoadSize);
     if (pieces < 1) throw AssetError{fmt::format("The path \"{}\" is shorter than one road piece", source.name)};
     for (int i = 1; i < pieces; ++i) road.AppendData(Random::game().Pick(roadPrefab));
-    road.ExcuteData(path);
+    road.ExecuteData(path);
     return {&path, &road, waypointList.empty() ? 0 : endDistance()};
 }
 
@@ -122,7 +122,7 @@ void RoadSpawn::_Manager(float playerPos, float forFinish) {
 }
 
 void RoadSpawn::Recycle() {
-    const WapointStats last = waypointList.back();
+    const WaypointStats last = waypointList.back();
     waypointList.front().distanceOffset = endDistance();
     SortWaypoint();
     waypointList.back().SetNewPos(EndOf(last));
@@ -130,7 +130,7 @@ void RoadSpawn::Recycle() {
 }
 
 void RoadSpawn::SortWaypoint() {
-    std::ranges::stable_sort(waypointList, {}, &WapointStats::distanceOffset);
+    std::ranges::stable_sort(waypointList, {}, &WaypointStats::distanceOffset);
 }
 
 void RoadSpawn::PlaceMarkers(float forFinish) {

@@ -33,7 +33,7 @@ struct RoadOrder {
 };
 
 // One path of the ring, with its road.
-struct WapointStats {
+struct WaypointStats {
     WayPointController* waypoint;
     RoadStats* road;
     float distanceOffset;  // the route distance at which it begins
@@ -65,8 +65,8 @@ public:
     bool oneWay = true;
     bool lightOn = false;
     bool shadowLong = false;
-    float levelLength = 0;                   // 0 in a mode without a finish line
-    std::vector<WapointStats> waypointList;  // in route order
+    float levelLength = 0;                    // 0 in a mode without a finish line
+    std::vector<WaypointStats> waypointList;  // in route order
     std::vector<StageStatus> stageStatus;
 
     // Builds the scenery, then the ring, a path a frame. Throws AssetError for a folder without pieces or a path
@@ -85,8 +85,8 @@ public:
     void SortWaypoint();
 
 private:
-    Sequence _ExcuteSpawn();
-    WapointStats LayPath(const WaypointPath& source);
+    Sequence _ExecuteSpawn();
+    WaypointStats LayPath(const WaypointPath& source);
     void MeasureLevel(DataManager& dataManager);
     void Recycle();
     void PlaceMarkers(float forFinish);

@@ -83,16 +83,19 @@ void RoadStats::_settingPath() {
     for (int i = 0; i < 3; ++i) pathLengths.push_back((pathLengths.size() + 1) * pathLength);
 }
 
-void RoadStats::ExcuteData(WayPointController& path) {
+void RoadStats::ExecuteData(WayPointController& path) {
     for (int k = 1; k < deformer.controlPointCount(); ++k) {
-        deformer.ReAsignPoint(k, path.GetRoutePoint(pathLengths[k - 1]).Position);
+        deformer.ReassignPoint(k, path.GetRoutePoint(pathLengths[k - 1]).Position);
     }
     deformer.Deform();
-    path.ExcuteData(deformer, pathLength);
+    path.ExecuteData(deformer, pathLength);
 }
 
 void RoadStats::SyncWithPrevious(RoadStats& previous) {
     deformer._CustomDeform(previous.deformer);
+    // The ring keeps its order, and each road follows the one before at the same angle: this joint never bends again.
+    deformer.SettleJoint(MeshDeformer::End::Start);
+    previous.deformer.SettleJoint(MeshDeformer::End::Finish);
 }
 
 }  // namespace nm

@@ -28,7 +28,7 @@ public:
     MeshDeformer& GetMeshDeform() const { return deformer; }
     void AppendData(const RoadPiece& piece);
     // Bends the road along the path, then rebuilds the path's waypoints from it.
-    void ExcuteData(WayPointController& path);
+    void ExecuteData(WayPointController& path);
     void SyncWithPrevious(RoadStats& previous);
 
 private:

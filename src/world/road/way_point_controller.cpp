@@ -91,7 +91,7 @@ RoutePoint WayPointController::GetRoutePoint(float dist) const {
     return point;
 }
 
-void WayPointController::ExcuteData(const MeshDeformer& road, float pathLength) {
+void WayPointController::ExecuteData(const MeshDeformer& road, float pathLength) {
     if (road.curveCount() == 0) return;
     for (; std::ssize(Waypoints) > road.controlPointCount(); Waypoints.pop_back())
         Waypoints.back()->gameObject().Destroy();

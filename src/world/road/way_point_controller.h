@@ -36,7 +36,7 @@ public:
     RoutePoint GetRoutePoint(float dist) const;
 
     // Rebuilds the waypoints from a bent road, three to a curve, so that the route follows it exactly.
-    void ExcuteData(const MeshDeformer& road, float pathLength);
+    void ExecuteData(const MeshDeformer& road, float pathLength);
     BasicWaypoint& CloneWayPoint(int index);
     // Names the waypoints, and turns each to face along the path.
     void UpdateByVector();

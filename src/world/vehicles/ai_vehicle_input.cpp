@@ -45,7 +45,7 @@ void AIVehicleInput::FixedUpdateDefault() {
     MixPedals(std::clamp(alignment, MinAccel, 1.f), std::clamp(-alignment * speed(), 0.f, MaxBrake));
     const RouteKeeping keeping{route.currentPos.Direction, std::max(speed(), target->defaultSpeedIdle), PullBackRate,
                                Axis::Up};
-    SetTargeInput(KeepToRoute(steerInput, keeping), throttleInput);
+    SetTargetInput(KeepToRoute(steerInput, keeping), throttleInput);
 }
 
 float AIVehicleInput::Sensor() {

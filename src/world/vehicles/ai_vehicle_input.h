@@ -9,8 +9,8 @@ namespace nm {
 // a second after a crash.
 class AIVehicleInput : public VehicleStandardInput {
 public:
-    AIVehicleInput(Transform& meshTranform, const VehicleStandardInput& player)
-        : VehicleStandardInput(meshTranform), player(player) {}
+    AIVehicleInput(Transform& meshTransform, const VehicleStandardInput& player)
+        : VehicleStandardInput(meshTransform), player(player) {}
 
     TrafficSensors sensors;
 

@@ -51,7 +51,7 @@ public:
         car.AddComponent<VehicleCustomEffect>(BuildCarEffects(car, visual), vehicle, nitro, driver);
 
         auto& sound = car.AddComponent<EngineSound>(LayeredSoundConfig::Load(order.model.family));
-        auto& bridge = car.AddComponent<EngineSoundBridge>(sound, vehicle, driver.meshTranform);
+        auto& bridge = car.AddComponent<EngineSoundBridge>(sound, vehicle, driver.meshTransform);
         car.AddComponent<VehicleAudio>(vehicle, sound, bridge, order.race);
         car.AddComponent<VehiclePropManager>(visual);
         return driver;

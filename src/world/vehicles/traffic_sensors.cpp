@@ -59,7 +59,7 @@ std::optional<Side> TrafficSensors::Sense(const Transform& car, const Vec3& dire
 
 Side TrafficSensors::Notice(const Transform& car, const Collider& obstacle, Side preferred) {
     if (obstacle.gameObject().tag() != Tags::Traffic) return preferred;
-    CaculateSensorLength(car.position(), obstacle.transform().position());
+    CalculateSensorLength(car.position(), obstacle.transform().position());
     tempAiController = obstacle.GetComponent<AIController>();
     const Side forced = ForcedSide(*tempAiController);
     return forced != Undecided ? forced : preferred;
@@ -69,7 +69,7 @@ float TrafficSensors::SideAngle(float obstacleDistance, float lead, float reach)
     return std::acos(Clamp01((obstacleDistance + lead) / reach)) * RadToDeg;
 }
 
-void TrafficSensors::CaculateSensorLength(const Vec3& car, const Vec3& obstacle) {
+void TrafficSensors::CalculateSensorLength(const Vec3& car, const Vec3& obstacle) {
     const float currentLength = glm::distance(car, obstacle);
     for (Side side : {Left, Right}) {
         for (int range : {Near, Far}) {

@@ -42,7 +42,7 @@ private:
 
     std::optional<RaycastHit> Cast(const Transform& car, int sensor, const Vec3& direction, float length) const;
     Side Notice(const Transform& car, const Collider& obstacle, Side preferred);
-    void CaculateSensorLength(const Vec3& car, const Vec3& obstacle);
+    void CalculateSensorLength(const Vec3& car, const Vec3& obstacle);
     Side Prioritize(const Transform& car, Side side) const;
     bool IsFree(const Transform& car, Side side, Range range) const;
 

@@ -28,7 +28,7 @@ float VehicleController::DriveCurveShape() const {
 void VehicleController::OnCollisionEnter(const Collision& collision) {
     Vehicle::OnCollisionEnter(collision);
     if (auto* damage = GetComponent<VehicleDamage>()) damage->Collision(collision);
-    if (glm::length(collision.relativeVelocity) > HardCollisionSpeed) colissionEvent.Emit();
+    if (glm::length(collision.relativeVelocity) > HardCollisionSpeed) collisionEvent.Emit();
 }
 
 }  // namespace nm

@@ -17,7 +17,7 @@ public:
     float timeDelayCollision = 0;  // the car coasts for this many seconds
 
     // A hard collision.
-    Signal<> colissionEvent;
+    Signal<> collisionEvent;
 
 private:
     void FixedUpdate() override;

@@ -26,7 +26,7 @@ VehiclePropManager::VehiclePropManager(CarVisual visual)
 
 void VehiclePropManager::LoadPop() {
     vehicleDamage.InitDamage();
-    vehicleController.colissionEvent.Connect(*this, [this] {
+    vehicleController.collisionEvent.Connect(*this, [this] {
         if (!delayRotate) PreventRotate(SpeedKeptInCollision, true, false);
     });
 }

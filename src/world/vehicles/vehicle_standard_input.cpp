@@ -58,7 +58,7 @@ void VehicleStandardInput::Awake() {
 }
 
 void VehicleStandardInput::OnDisable() {
-    Tweens::Kill(meshTranform);
+    Tweens::Kill(meshTransform);
 }
 
 float VehicleStandardInput::speed() const {
@@ -144,7 +144,7 @@ void VehicleStandardInput::MixPedals(float gas, float brake) {
 
 void VehicleStandardInput::PlayerFixedUpdate(float throttle) {
     const float steer = KeepToRoute(playerSteer, {route.targetDir, speed(), AlignRate, route.currentPos.UpDir});
-    SetTargeInput(steer, brakeInput != 0 ? -1 : throttle);
+    SetTargetInput(steer, brakeInput != 0 ? -1 : throttle);
 }
 
 float VehicleStandardInput::KeepToRoute(float steer, const RouteKeeping& keeping) {
@@ -168,7 +168,7 @@ void VehicleStandardInput::Align(float alignSpeed, float rate) {
     m_Rigidbody->velocity = LerpUnclamped(m_Rigidbody->velocity, route.targetDir * alignSpeed, share);
 }
 
-void VehicleStandardInput::SetTargeInput(float steer, float throttle) {
+void VehicleStandardInput::SetTargetInput(float steer, float throttle) {
     target->steerInput = std::clamp(steer, -1.f, 1.f);
     target->throttleInput = vehicleNitro->boostSuccess() ? 1 : throttle;
     target->brakeInput = brakeInput;
@@ -185,7 +185,7 @@ void VehicleStandardInput::Lean(float steer) {
     } else {
         leanAngle = Lerp(leanAngle, 0, step * LeanReturnRate);
     }
-    meshTranform.SetLocalRotation(Slerp(meshTranform.localRotation(), Euler(0, 0, leanAngle), step * LeanSmoothing));
+    meshTransform.SetLocalRotation(Slerp(meshTransform.localRotation(), Euler(0, 0, leanAngle), step * LeanSmoothing));
 }
 
 void VehicleStandardInput::Update() {

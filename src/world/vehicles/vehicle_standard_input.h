@@ -15,9 +15,9 @@ class VehicleNitro;
 // steer, puts a stuck car back, and drives by itself before the start, after the finish and in a tutorial.
 class VehicleStandardInput : public Component {
 public:
-    explicit VehicleStandardInput(Transform& meshTranform) : meshTranform(meshTranform) {}
+    explicit VehicleStandardInput(Transform& meshTransform) : meshTransform(meshTransform) {}
 
-    Transform& meshTranform;  // the bodywork, which leans in turns on a hovering craft
+    Transform& meshTransform;  // the bodywork, which leans in turns on a hovering craft
     // The controls of this step, before route keeping.
     float throttleInput = 0;
     float brakeInput = 0;
@@ -67,7 +67,7 @@ protected:
     void MixPedals(float gas, float brake);
     // Returns the steering to send.
     float KeepToRoute(float steer, const RouteKeeping& keeping);
-    void SetTargeInput(float steer, float throttle);
+    void SetTargetInput(float steer, float throttle);
 
     VehicleController* target = nullptr;
     const RaceLink* race = nullptr;

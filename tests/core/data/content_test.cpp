@@ -38,7 +38,7 @@ using ShippedContent = DataTest;
 
 TEST_F(ShippedContent, TheTableCheckFindsWhatARaceWouldTripOver) {
     data().levelDatas[0].trapDetail[0].trapIndex = 99;
-    data().levelDatas[1].trapDetail[0] = {.trapIndex = 10, .trapPostion = 40, .trapSpec = "91140"};
+    data().levelDatas[1].trapDetail[0] = {.trapIndex = 10, .trapPosition = 40, .trapSpec = "91140"};
     data().dualLevelDatas[2].partList = {42};
     EXPECT_THAT(CheckLevelTables(data(), data(), data().gameConfig),
                 ElementsAre(HasSubstr("LevelData.csv line 1: the trap table has no"),
@@ -49,7 +49,7 @@ TEST_F(ShippedContent, TheTableCheckFindsWhatARaceWouldTripOver) {
 TEST_F(ShippedContent, EveryRaceStartsOnAnEmptyRoad) {
     const auto expectClear = [](const auto& rows) {
         for (const auto& row : rows)
-            EXPECT_GE(std::ranges::min(row.trapDetail, {}, &TrapDetail::trapPostion).trapPostion, 25);
+            EXPECT_GE(std::ranges::min(row.trapDetail, {}, &TrapDetail::trapPosition).trapPosition, 25);
     };
     const auto expectClearFirstPart = [&](const auto& levels) {
         for (const PartedLevelData& level : levels) expectClear(data().challengePartDataList.at(level.partList.at(0)));
@@ -155,7 +155,7 @@ TEST_F(ShippedContent, EveryKindOfThingIsThereAndEveryIconExists) {
         EXPECT_EQ(pickups.size(), 7u) << difficulty;
     }
     EXPECT_EQ(data().aiTypeList.size(), 4u);
-    EXPECT_EQ(data().aiTEventypeList.size(), 4u);
+    EXPECT_EQ(data().aiEventTypeList.size(), 4u);
     EXPECT_FALSE(LoadLanguages().listLanguage.empty());
 
     std::vector<std::string> icons = data().gachaData.listSpriteGacha;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "support/data_test.h"
@@ -53,15 +54,9 @@ TEST_F(Manager, LevelsPastTheEndOfATableStartOver) {
     EXPECT_EQ(data().currentChallengeLevel().point, 1000);
 }
 
-TEST_F(Manager, ModesOpenWithThePlayerLevel) {
-    data().player.playerLevel = 5;
-    EXPECT_TRUE(data().isUnlockEndless());
-    EXPECT_FALSE(data().isUnlockDual());
-    data().player.playerLevel = 6;
-    EXPECT_TRUE(data().isUnlockDual());
+TEST_F(Manager, UnlockAllOpensEveryCar) {
     data().UnlockAll();
-    EXPECT_TRUE(data().isUnlockChallenge());
-    EXPECT_TRUE(data().carData.listCars.back().Unlock);
+    EXPECT_TRUE(std::ranges::all_of(data().carData.listCars, &CarModel::Unlock));
 }
 
 TEST_F(Manager, TheStartUpAdIsDrawnForOnlyAfterTheFirstRunScreens) {
@@ -183,7 +178,7 @@ TEST_F(Manager, AFinishedQuestIsAnnouncedOnce) {
 TEST_F(Manager, ABoosterClimbsItsLadderAndStopsAtTheTop) {
     using enum UPGRADE_TYPE;
     data().itemUpgradeData.listUpgrade = {
-        {.Type = MAGNET, .ValueBase = 5, .listLevelUprade = {{1, 1}, {2, 1}, {3, 2}}}};
+        {.Type = MAGNET, .ValueBase = 5, .listLevelUpgrade = {{1, 1}, {2, 1}, {3, 2}}}};
     data().UpgradeBoost(MAGNET);
     for (const auto& [offset, value] : {std::pair{-1, 6}, {0, 6}, {1, 7}, {10, 9}})
         EXPECT_EQ(data().GetValueItemBoost(MAGNET, offset), value) << offset;

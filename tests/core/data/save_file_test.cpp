@@ -94,7 +94,7 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
     data().SelectDailyQuest();
     data().OnChangeDailyQuest(DAILYQUEST_TYPE::TEXT, 1);
     data().eventClaimSaveDatas[3] = true;
-    data().achievementData.datas[1].clampType = ClampType::CLAMPED;
+    data().achievementData.datas[1].claimType = ClaimType::CLAIMED;
     data().gachaData.listTotalGacha[1].isClaimed = true;
     data().levelResultDatas.dualResult.SetWinStreak(4);
 
@@ -108,7 +108,7 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
     EXPECT_EQ(data().GetItemBooster(UPGRADE_TYPE::MAGNET)->CurrentLevel, 1);
     EXPECT_TRUE(data().canClaimDailyQuest());
     EXPECT_TRUE(data().eventClaimSaveDatas[3]);
-    EXPECT_EQ(data().achievementData.datas[1].clampType, ClampType::CLAMPED);
+    EXPECT_EQ(data().achievementData.datas[1].claimType, ClaimType::CLAIMED);
     EXPECT_TRUE(data().gachaData.listTotalGacha[1].isClaimed);
     EXPECT_EQ(data().levelResultDatas.dualResult.winStreak(), 4);
 }
@@ -268,7 +268,7 @@ TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
     wild.currentExp = 1e30f;
     wild.totalTimeDrive = NAN;
     wild.listBoost[0].currentLevel = -1;
-    wild.achievementSaveModels[0].clampType = static_cast<ClampType>(-1);
+    wild.achievementSaveModels[0].clampType = static_cast<ClaimType>(-1);
     CarModelSaveData& car = wild.CarSaveData[0];
     car.CurrentColorIndex = car.CurrentSpoilerIndex = car.UpgradeItemSaveData[0].CurrentLevel = 99;
     car.SizeOfRim = static_cast<SizeRim>(4);
@@ -288,7 +288,7 @@ TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
     EXPECT_EQ(player.totalTimeDrive, 0);
     EXPECT_EQ(data().currentMission().id, 50);
     EXPECT_EQ(data().itemUpgradeData.listUpgrade[0].CurrentLevel, 0);
-    EXPECT_EQ(data().achievementData.datas[0].clampType, ClampType::LOCK);
+    EXPECT_EQ(data().achievementData.datas[0].claimType, ClaimType::LOCK);
     const CarModel& repaired = data().CurrentCar();
     EXPECT_EQ(repaired.ID, 1);
     EXPECT_EQ(repaired.CurrentColorIndex, repaired.DefaultColorID);

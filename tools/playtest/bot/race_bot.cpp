@@ -136,7 +136,7 @@ bool RaceBot::WantsNitro(const GameRaceController& race) const {
 bool IsRaceOn() {
     const RouteController* route = RouteController::Instance();
     if (!route || !route->isOnRace) return false;
-    if (GameController::Instance() && GameController::Instance()->isRace()) return true;
+    if (const GameController* game = GameController::Instance(); game && game->isRace()) return true;
     return std::ranges::none_of(std::array{"UIComplete", "UIEventResult", "UILose", "UISetting"}, IsAtRest);
 }
 
@@ -154,7 +154,10 @@ void Drive(Playtest& playtest, std::optional<float> seconds) {
 }
 
 void AwaitGo(Playtest& playtest) {
-    const auto isRace = [] { return GameController::Instance() && GameController::Instance()->isRace(); };
+    const auto isRace = [] {
+        const GameController* game = GameController::Instance();
+        return game && game->isRace();
+    };
     if (!playtest.WaitUntil(isRace, AwaitPatience)) throw PlaytestFailure{"the race did not start"};
 }
 

@@ -54,7 +54,10 @@ void Career::StartNextMission() {
 
 void Career::Race() {
     // After a lost race the way home passes the fail and result screens, which count as the race until they are up.
-    const auto isRacing = [] { return GameController::Instance() && GameController::Instance()->isRace(); };
+    const auto isRacing = [] {
+        const GameController* game = GameController::Instance();
+        return game && game->isRace();
+    };
     playtest.WaitUntil([&] { return isRacing() || !IsRaceOn(); }, AwaitPatience);
     if (!IsRaceOn()) return;
     AwaitGo(playtest);

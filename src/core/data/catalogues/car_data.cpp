@@ -73,7 +73,7 @@ std::vector<UpgradeItem> StockUpgrades(float topSpeed, bool isStarterCar) {
 
 }  // namespace
 
-float UpgradeItem::GetcurentValue() const {
+float UpgradeItem::GetCurrentValue() const {
     CurrentLevel = std::min(CurrentLevel, MaxLevel);
     return ValueBase + ValueUpgrade * static_cast<float>(CurrentLevel);
 }
@@ -90,7 +90,7 @@ void CarExtraPower::UpdateValue(ExtraPowerType type, float value) {
 
 float CarModel::Statistic(std::string_view name, float bonusPercent) const {
     const UpgradeItem* item = FindBy(listUpgrades, &UpgradeItem::Name, name);
-    return item ? item->GetcurentValue() * (1 + bonusPercent / 100) : 0;
+    return item ? item->GetCurrentValue() * (1 + bonusPercent / 100) : 0;
 }
 
 DialSpeed CarModel::maxSpeed() const {

@@ -18,7 +18,7 @@ struct UpgradeItem {
     float ValueBase = 0;
     float ValueUpgrade = 0;  // gain per level
 
-    float GetcurentValue() const;
+    float GetCurrentValue() const;
 };
 
 // What the fitted parts add to each statistic, in percent.

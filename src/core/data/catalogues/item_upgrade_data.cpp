@@ -6,7 +6,7 @@ namespace nm {
 
 float ItemUpgradeModel::ValueAt(int level) const {
     float value = ValueBase;
-    for (const LevelItemUpgrade& step : listLevelUprade) {
+    for (const LevelItemUpgrade& step : listLevelUpgrade) {
         if (level >= step.ID) value += step.Value;
     }
     return value;

@@ -23,9 +23,9 @@ struct ItemUpgradeModel {
     std::string Thumb;  // icon name
     float ValueBase = 0;
     int CurrentLevel = 0;  // steps bought
-    std::vector<LevelItemUpgrade> listLevelUprade;
+    std::vector<LevelItemUpgrade> listLevelUpgrade;
 
-    bool isMax() const { return CurrentLevel >= std::ssize(listLevelUprade); }
+    bool isMax() const { return CurrentLevel >= std::ssize(listLevelUpgrade); }
     float ValueAt(int level) const;
 };
 

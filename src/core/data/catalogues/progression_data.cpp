@@ -41,13 +41,13 @@ void PlayerExpData::ForceData() {
 void AchievementData::UpdateFromSaveData(const std::vector<AchievementSaveModel>& saveData) {
     for (const AchievementSaveModel& saved : saveData) {
         if (AchievementModel* achievement = FindBy(datas, &AchievementModel::index, saved.index))
-            achievement->clampType = saved.clampType;
+            achievement->claimType = saved.clampType;
     }
 }
 
 std::vector<AchievementSaveModel> AchievementData::saveDataList() const {
     std::vector<AchievementSaveModel> saved;
-    for (const AchievementModel& achievement : datas) saved.push_back({achievement.index, achievement.clampType});
+    for (const AchievementModel& achievement : datas) saved.push_back({achievement.index, achievement.claimType});
     return saved;
 }
 
@@ -55,7 +55,7 @@ void AchievementData::ForceData() {
     int number = 0;
     for (AchievementModel& achievement : datas) {
         achievement.index = ++number;
-        achievement.clampType = ClampType::LOCK;
+        achievement.claimType = ClaimType::LOCK;
         achievement.step = 0;
     }
 }

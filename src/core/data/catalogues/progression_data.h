@@ -54,7 +54,7 @@ struct AchievementModel {
     int gemReward = 0;
     int step = 0;
     int totalStep = 0;  // the target; for UnlockMode, the TutorialID that announces the mode
-    ClampType clampType = ClampType::LOCK;
+    ClaimType claimType = ClaimType::LOCK;
     std::string description;
 };
 

@@ -59,7 +59,7 @@ void EventDataBase::ForceData() {
                 step.rewardIcon = goldIcon;
                 totalGold += step.value;
                 break;
-            case EventRewardType::DIMOND:
+            case EventRewardType::DIAMOND:
                 step.rewardIcon = diamondIcon;
                 totalDiamond += step.value;
                 break;

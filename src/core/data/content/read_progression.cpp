@@ -62,7 +62,7 @@ ItemUpgradeModel ReadBooster(const Json& entry) {
     booster.Thumb = entry["icon"].As<std::string>();
     booster.ValueBase = entry["base"].As<float>();
     for (const Json& level : NumberedItems(entry["levels"])) {
-        booster.listLevelUprade.push_back(
+        booster.listLevelUpgrade.push_back(
             {.ID = level["id"].As<int>(), .Value = Positive(level["adds"]), .PriceBase = Positive(level["price"])});
     }
     return booster;

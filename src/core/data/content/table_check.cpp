@@ -102,7 +102,7 @@ private:
     void CheckTraps(const std::vector<TrapDetail>& traps) {
         for (const TrapDetail& trap : traps) {
             try {
-                Require(HasWayThrough(trap), fmt::format("the trap at {} blocks the road", trap.trapPostion));
+                Require(HasWayThrough(trap), fmt::format("the trap at {} blocks the road", trap.trapPosition));
             } catch (const std::out_of_range& error) {
                 Require(false, error.what());
             }

@@ -12,7 +12,7 @@ namespace nm {
 // Up to four traffic cars abreast.
 struct TrapDetail {
     int trapIndex = 0;  // line of the trap table, from 0
-    int trapPostion = 0;
+    int trapPosition = 0;
     std::string trapSpec = "0";  // "0": any types; otherwise character 4 - lane is the BotType digit of that lane
 
     // The type of the car in `lane`, 0 (rightmost) to 3; Random where the text names none.
@@ -21,7 +21,7 @@ struct TrapDetail {
 
 struct ItemDetail {
     int itemType = 1;  // the ItemType's value plus one
-    int itemPostion = 0;
+    int itemPosition = 0;
     int itemLane = 1;  // 1 (rightmost) to 4
 
     ItemType type() const { return static_cast<ItemType>(itemType - 1); }
@@ -29,7 +29,7 @@ struct ItemDetail {
 
 // A place for a letter of the Endless word hunt.
 struct WordItemDetail {
-    int itemPostion = 0;
+    int itemPosition = 0;
     int itemLane = 0;  // 1 (rightmost) to 4
 };
 

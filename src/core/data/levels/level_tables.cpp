@@ -63,7 +63,7 @@ public:
         TrapDetail trap;
         trap.trapIndex = Int();
         trap.trapSpec = Text();
-        trap.trapPostion = Int();
+        trap.trapPosition = Int();
         return trap;
     }
 
@@ -71,14 +71,14 @@ public:
         ItemDetail item;
         item.itemType = Int();
         item.itemLane = Int();
-        item.itemPostion = Int();
+        item.itemPosition = Int();
         return item;
     }
 
     WordItemDetail LetterPlace() {
         WordItemDetail place;
         place.itemLane = Int();
-        place.itemPostion = Int();
+        place.itemPosition = Int();
         return place;
     }
 

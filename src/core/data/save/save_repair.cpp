@@ -98,7 +98,7 @@ void RepairRewards(PlayerModel& player, Catalogues& catalogues) {
     const std::vector<TotalRewardModel>& milestones = catalogues.gachaData.listTotalGacha;
     Clamp(player.spinUsed, 0, milestones.empty() ? 0 : milestones.back().condition);
     for (ItemUpgradeModel& booster : catalogues.itemUpgradeData.listUpgrade)
-        Clamp(booster.CurrentLevel, 0, std::ssize(booster.listLevelUprade));
+        Clamp(booster.CurrentLevel, 0, std::ssize(booster.listLevelUpgrade));
 }
 
 void RepairWordHunt(PlayerModel& player, const std::vector<std::string>& words) {

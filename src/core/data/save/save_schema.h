@@ -46,7 +46,7 @@ struct SaveSchema<SizeRim> {
 };
 
 template <>
-struct SaveSchema<ClampType> {
+struct SaveSchema<ClaimType> {
     static constexpr std::string_view Name = "ClampType";
 };
 

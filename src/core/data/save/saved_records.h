@@ -95,7 +95,7 @@ struct LevelResultDatas {
 
 struct AchievementSaveModel {
     int index = 0;
-    ClampType clampType = ClampType::LOCK;
+    ClaimType clampType = ClaimType::LOCK;
 };
 
 struct AchievementSaveData {

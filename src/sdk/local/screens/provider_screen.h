@@ -12,8 +12,9 @@ public:
     // Null while there is no interface to open it in.
     template <class T, class... Args>
     static T* Open(UiLayer layer, Args&&... args) {
-        if (!ScreenStack::Instance()) return nullptr;
-        T& screen = ScreenStack::Instance()->AddScreen<T>(layer, std::forward<Args>(args)...);
+        ScreenStack* stack = ScreenStack::Instance();
+        if (!stack) return nullptr;
+        T& screen = stack->AddScreen<T>(layer, std::forward<Args>(args)...);
         screen.Show();
         return &screen;
     }

@@ -38,24 +38,24 @@ float LayeredEngineSound::SimulatePedal() {
 bool LayeredEngineSound::IsShaking() {
     if (!gasPedalPressing || engineShakeSetting == EngineShake::Off) {
         pressShakes.reset();
-        lenght = 0;
+        length = 0;
         return false;
     }
     if (!pressShakes) {
-        pressShakes = engineShakeSetting == EngineShake::AllwaysOn || Random::looks().Range(0.1f, 1.f) < randomChance;
+        pressShakes = engineShakeSetting == EngineShake::AlwaysOn || Random::looks().Range(0.1f, 1.f) < randomChance;
     }
-    return *pressShakes && lenght < 1;
+    return *pressShakes && length < 1;
 }
 
 float LayeredEngineSound::Shake() {
     Random& random = Random::looks();
     const float swing = shakeVolumeChange / 2;
-    const float rate = shakeLenghtSetting == ShakeLength::Random
+    const float rate = shakeLengthSetting == ShakeLength::Random
                            ? random.Range(MinRandomShakeLength, MaxRandomShakeLength)
                            : shakeLength;
     const double phase = Time::now() * rate;
     gasPedalValue = 1 - swing + swing * static_cast<float>(std::sin(phase * revRatio()));
-    lenght += random.Range(MinShakeProgress, MaxShakeProgress);
+    length += random.Range(MinShakeProgress, MaxShakeProgress);
     return revRatio() + swing * RevShake * static_cast<float>(std::sin(phase));
 }
 

@@ -14,7 +14,7 @@ class LayeredEngineSound : public LayeredSoundBase {
 public:
     enum class GasPedalValue { Simulated, NotSimulated };
     // Whether the engine shudders for a moment as the gas is pressed.
-    enum class EngineShake { Off, Random, AllwaysOn };
+    enum class EngineShake { Off, Random, AlwaysOn };
     enum class ShakeLength { Fix, Random };
 
     explicit LayeredEngineSound(LayeredSoundConfig config) : LayeredSoundBase(std::move(config)) {}
@@ -24,7 +24,7 @@ public:
     float gasPedalSimSpeed = 5.5f;  // per second
 
     EngineShake engineShakeSetting = EngineShake::Off;
-    ShakeLength shakeLenghtSetting = ShakeLength::Fix;
+    ShakeLength shakeLengthSetting = ShakeLength::Fix;
     float shakeLength = 50;  // radians a second
     float shakeVolumeChange = 0.35f;
     float randomChance = 0.5f;
@@ -41,7 +41,7 @@ private:
     void UpdateReverbZone();
 
     std::optional<bool> pressShakes;  // decided once for each press
-    float lenght = 0;                 // how much of its shudder this press has had, 0..1
+    float length = 0;                 // how much of its shudder this press has had, 0..1
     Ref<AudioReverbZone> reverbZone;
 };
 

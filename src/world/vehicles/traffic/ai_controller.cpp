@@ -119,14 +119,14 @@ void AIController::FixedUpdate() {
     if (temLight) Blink();
     FakeDynamicSpeed();
     speed = aiManager.aiSpeedDynamic * speedtargetMul;
-    CheckObtacle();
+    CheckObstacle();
     if (!isDeceleration() && !aiTrigger_) Move();
 }
 
 void AIController::Botmanager() {
     const float ahead = distanceTravel - player->realDistanceTravel();
     if (!_isActive) {
-        if (canActive && ahead < (isReverse ? aiManager.distaceTriggerReverse() : aiManager.distanceTrigger())) Wake();
+        if (canActive && ahead < (isReverse ? aiManager.distanceTriggerReverse() : aiManager.distanceTrigger())) Wake();
     } else if (ahead < -DropDistance) {
         Remove();
     } else if (_botType == BotType::Turn && canTurn) {
@@ -163,7 +163,7 @@ void AIController::FakeDynamicSpeed() {
     speedtargetMul = Random::game().Range(MinSpeedTenths, MaxSpeedTenths + 1) / 10.f;
 }
 
-void AIController::CheckObtacle() {
+void AIController::CheckObstacle() {
     if (!nextBot || isDeceleration()) return;
     const float gap = (nextBot->distanceTravel - distanceTravel) * (isReverse ? -1 : 1);
     if (gap - Overhang(*this) - Overhang(*nextBot) <= aiManager.distanceToTurn) halt = After(HaltTime, [] {});

@@ -69,7 +69,7 @@ private:
     void Wake();
     void Remove();
     void FakeDynamicSpeed();
-    void CheckObtacle();
+    void CheckObstacle();
     void Move();
     // Puts the car where its distance and offset say, and returns the way it should face.
     Quat FollowRoute();
@@ -85,7 +85,7 @@ private:
     Sequence BeBumped();
     Rigidbody& BecomeWreck(float mass);
     void StaticRigid();
-    void CreatWheelPhysicFake();
+    void CreateWheelPhysicFake();
     void ClearWreck();
 
     AIManager& aiManager;

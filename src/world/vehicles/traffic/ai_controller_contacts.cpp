@@ -92,7 +92,7 @@ void AIController::BeDestroyed(VehiclePropManager& car, const Vec3& contact) {
         body.AddForce((away + onward) * LaunchSpeed, ForceMode::VelocityChange);
     }
     body.AddTorque(transform().forward() * TumbleTorque);
-    CreatWheelPhysicFake();
+    CreateWheelPhysicFake();
     After(WreckTime, [this] { Remove(); });
 }
 
@@ -123,7 +123,7 @@ void AIController::StaticRigid() {
     body.frozenRotation = {true, false, true};
 }
 
-void AIController::CreatWheelPhysicFake() {
+void AIController::CreateWheelPhysicFake() {
     GameObject& wheel = visual.looseWheel->Copy(gameObject());
     const Vec3 axle = Random::game().Pick(visual.axles)->transform().localPosition();
     const float side = Random::game().Chance(0.5f) ? visual.bounds.min.x : visual.bounds.max.x;

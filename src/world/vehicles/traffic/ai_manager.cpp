@@ -17,7 +17,7 @@ AIController& AIManager::SpawnVehicle(const AIData& vehicle) {
     return object.AddComponent<AIController>(std::move(visual), *this, race);
 }
 
-AIController* AIManager::GetFrommPool(BotType botType) {
+AIController* AIManager::GetFromPool(BotType botType) {
     const auto found = std::ranges::find(aiPooling, botType, &AIController::botType);
     if (found == aiPooling.end()) return nullptr;
     AIController* car = *found;

@@ -44,14 +44,14 @@ public:
     float distanceToActiveBot() const { return deltaActive() / deltaSpeed(); }
     // In metres: how far ahead of the player a car wakes, and an oncoming one.
     float distanceTrigger() const { return (distanceToActiveBot() - deltaActive()) * zBotSize(); }
-    float distaceTriggerReverse() const { return (distanceToActiveBot() + deltaActive()) * zBotSize(); }
+    float distanceTriggerReverse() const { return (distanceToActiveBot() + deltaActive()) * zBotSize(); }
     float GetRotationValue(float time) const { return turnRotationCurve.Evaluate(time); }
     const std::map<int, Lane>& listAI() const { return aiControllers; }
 
     // A new vehicle, complete and in one of its colours, on an inactive child. Arm it with AIController::StartGame.
     AIController& SpawnVehicle(const AIData& vehicle);
     // A parked one of that type, if there is any.
-    AIController* GetFrommPool(BotType botType);
+    AIController* GetFromPool(BotType botType);
 
     void ClearCached() { aiControllers.clear(); }
     // The car is the farthest of its lane so far.

@@ -9,14 +9,14 @@ namespace nm {
 
 // Dresses a car, on the stand or in a race, in its saved parts or in one that is being tried on. It saves nothing.
 // Whatever is given as null leaves the car as it is, unless a comment says otherwise.
-class CarGaraManager : public Component {
+class CarGarageManager : public Component {
 public:
     // The car must lie under this component's object.
-    explicit CarGaraManager(const CarVisual& visual);
+    explicit CarGarageManager(const CarVisual& visual);
 
     void LoadCarDataItems(const CarModel* carModel, bool isRace);
 
-    void OnCorlorChanged(const ColorModel* color, bool isRace = false);
+    void OnColorChanged(const ColorModel* color, bool isRace = false);
     void OnSizeChange(const CarModel& carModel);
     // Null takes the spoiler off, which brings back the one that the car was built with.
     void OnBodyKitChanged(const SpoilerModel* spoiler);

@@ -1,4 +1,4 @@
-#include "garage/showroom/car_gara_manager.h"
+#include "garage/showroom/car_garage_manager.h"
 
 #include "art/cars/car_parts.h"
 #include "art/cars/plate_number.h"
@@ -17,7 +17,7 @@ const Part* WithId(const std::vector<Part>& catalogue, int id) {
 
 }  // namespace
 
-CarGaraManager::CarGaraManager(const CarVisual& visual)
+CarGarageManager::CarGarageManager(const CarVisual& visual)
     : visual(visual), shadowFake(*visual.shadow), plateParent(visual.plateSlot->AddComponent<CargarageItem>()) {
     if (visual.spoilerSlot) bodyKitParent = &visual.spoilerSlot->AddComponent<CargarageItem>();
     if (visual.hovers) return;
@@ -27,12 +27,12 @@ CarGaraManager::CarGaraManager(const CarVisual& visual)
     }
 }
 
-void CarGaraManager::LoadCarDataItems(const CarModel* carModel, bool isRace) {
+void CarGarageManager::LoadCarDataItems(const CarModel* carModel, bool isRace) {
     if (!carModel) return;
     const DataManager& data = TheData();
     const SpoilerModel* spoiler = WithId(data.spoilerData.listSpoilers, carModel->CurrentSpoilerIndex);
     if (carModel->canUseSpoiler && spoiler) OnBodyKitChanged(spoiler);
-    if (carModel->canUseColor) OnCorlorChanged(WithId(data.colorData.listColor, carModel->CurrentColorIndex), isRace);
+    if (carModel->canUseColor) OnColorChanged(WithId(data.colorData.listColor, carModel->CurrentColorIndex), isRace);
     OnSizeChange(*carModel);
     OnPlateChange(WithId(data.plateData.listPlates, carModel->CurrentPlateIndex));
     OnNumberChange(data.player.plateNumberString);
@@ -43,7 +43,7 @@ void CarGaraManager::LoadCarDataItems(const CarModel* carModel, bool isRace) {
     }
 }
 
-void CarGaraManager::OnCorlorChanged(const ColorModel* color, bool isRace) {
+void CarGarageManager::OnColorChanged(const ColorModel* color, bool isRace) {
     if (!color) return;
     Material paint = CarParts::Paint(color->color, color->finish);
     // Under an open sky, a full metallic sheen would wash the colour out.
@@ -51,14 +51,14 @@ void CarGaraManager::OnCorlorChanged(const ColorModel* color, bool isRace) {
     PaintCar(visual, paint);
 }
 
-void CarGaraManager::OnSizeChange(const CarModel& carModel) {
+void CarGarageManager::OnSizeChange(const CarModel& carModel) {
     if (!carModel.canUseTire) return;
     const DataManager& data = TheData();
     OnWheelChange(carModel.SizeOfRim, WithId(data.tireData.listTires, carModel.CurrentTireIndex));
     OnRimChange(carModel.SizeOfRim, WithId(data.rimData.listRims, carModel.CurrentRimIndex));
 }
 
-void CarGaraManager::OnBodyKitChanged(const SpoilerModel* spoiler) {
+void CarGarageManager::OnBodyKitChanged(const SpoilerModel* spoiler) {
     if (!bodyKitParent) return;
     bodyKitParent->SetActive(spoiler != nullptr);
     if (visual.factorySpoiler) visual.factorySpoiler->SetActive(!spoiler);
@@ -68,7 +68,7 @@ void CarGaraManager::OnBodyKitChanged(const SpoilerModel* spoiler) {
     PaintCar(visual, visual.bodyRenderer->material);
 }
 
-void CarGaraManager::OnRimChange(SizeRim size, const RimModel* rim) {
+void CarGarageManager::OnRimChange(SizeRim size, const RimModel* rim) {
     if (!rim) return;
     const std::string& model = rim->model == CarParts::Factory ? visual.factoryRim : rim->model;
     for (CargarageItem* item : ListRim) {
@@ -78,7 +78,7 @@ void CarGaraManager::OnRimChange(SizeRim size, const RimModel* rim) {
     }
 }
 
-void CarGaraManager::OnWheelChange(SizeRim size, const TireModel* tire) {
+void CarGarageManager::OnWheelChange(SizeRim size, const TireModel* tire) {
     if (!tire) return;
     const std::string& model = tire->model == CarParts::Factory ? visual.factoryTyre : tire->model;
     for (CargarageItem* item : listWheels) {
@@ -88,34 +88,34 @@ void CarGaraManager::OnWheelChange(SizeRim size, const TireModel* tire) {
     }
 }
 
-void CarGaraManager::OnPlateChange(const PlateModel* plate) {
+void CarGarageManager::OnPlateChange(const PlateModel* plate) {
     if (!plate) return;
     plateParent.OnItemChanged([&](GameObject& slot) -> GameObject& { return CarParts::AddPlate(slot, plate->model); });
     visual.plateNumber->SetColor(plate->colorOfNumber.WithAlpha(1));
 }
 
-void CarGaraManager::OnNumberChange(const std::string& number) {
+void CarGarageManager::OnNumberChange(const std::string& number) {
     if (!number.empty()) visual.plateNumber->SetText(number);
 }
 
-void CarGaraManager::StartLightPolice() {
+void CarGarageManager::StartLightPolice() {
     if (!visual.blueBeacon || !visual.redBeacon) return;
     isBlinking = true;
     coroutineLightPolice.Stop();
     coroutineLightPolice = StartSequence(BlinkPoliceLights());
 }
 
-void CarGaraManager::StopLightPolice() {
+void CarGarageManager::StopLightPolice() {
     isBlinking = false;
     coroutineLightPolice.Stop();
 }
 
 // A car may be dressed before it is switched on, when no sequence can start.
-void CarGaraManager::OnEnable() {
+void CarGarageManager::OnEnable() {
     if (isBlinking) StartLightPolice();
 }
 
-Sequence CarGaraManager::BlinkPoliceLights() {
+Sequence CarGarageManager::BlinkPoliceLights() {
     for (bool showsRed = true;; showsRed = !showsRed) {
         visual.redBeacon->SetActive(showsRed);
         visual.blueBeacon->SetActive(!showsRed);

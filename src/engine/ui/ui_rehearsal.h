@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/painter.h"
+
+namespace nm {
+
+// Paints ahead, into the interface's atlas, what a part of the interface may come to show: its hidden parts too, at
+// the size they rest at and at the half size they pass on their way in, and a number's other digits. The work is
+// spread over the next frames, drawn or not, within a budget a frame, so that showing that part later paints nothing.
+class UiRehearsal {
+public:
+    static void Queue(const RectTransform& root);
+
+    // For the engine: paints from where it stopped, for a frame's budget.
+    void Advance(Atlas& atlas);
+
+private:
+    struct Part {
+        Ref<RectTransform> element;
+        Ref<Graphic> graphic;
+        ShownElement shown;
+        Affine canvasToScreen;
+    };
+
+    // False when nothing is queued.
+    bool LayOutNext();
+    static void Paint(Painter& painter, const Part& part);
+
+    std::vector<Part> parts;
+    size_t next = 0;
+};
+
+}  // namespace nm
