@@ -34,6 +34,10 @@ TexturePtr Texture::InSteps(Size size, std::function<std::optional<Bitmap>()> st
     return texture;
 }
 
+bool Texture::StepsSpreadOverFrames() {
+    return Preparation::SpreadsOverFrames();
+}
+
 // Painted a band of rows a step, so that a large or costly one is spread over frames.
 TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, TextureSettings settings) {
     const auto bitmap = std::make_shared<Bitmap>(size);

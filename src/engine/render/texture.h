@@ -28,6 +28,9 @@ public:
     // it is whole. Where the frames do not spread their preparation, the steps are all taken at once.
     static std::shared_ptr<const Texture> InSteps(Size size, std::function<std::optional<Bitmap>()> step,
                                                   TextureSettings settings = {});
+    // For a step: whether the steps are spread over frames, so that it may leave what is not ready yet, such as work
+    // on another thread, to a later frame rather than wait for it.
+    static bool StepsSpreadOverFrames();
     // A texture whose colour at each place (0..1 both ways) is given by a function.
     static std::shared_ptr<const Texture> Painted(Size size, std::function<Color(Vec2)> colorAt,
                                                   TextureSettings settings = {});

@@ -6,7 +6,6 @@
 #include "art/cars/car_visual.h"
 #include "engine/base/assets.h"
 #include "engine/render/photo_steps.h"
-#include "engine/render/preparation.h"
 
 namespace nm {
 namespace {
@@ -46,7 +45,7 @@ public:
         if (!car) car = hero.Next();
         if (!car) return std::nullopt;
         const bool decoded = drawing.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
-        if (!decoded && Preparation::SpreadsOverFrames()) return std::nullopt;
+        if (!decoded && Texture::StepsSpreadOverFrames()) return std::nullopt;
         Bitmap picture = drawing.get();
         picture.Blend(*car, HeroCorner);
         return picture;
