@@ -5,6 +5,7 @@
 #include "art/roads/scenery.h"
 #include "core/data/data_manager.h"
 #include "engine/base/assets.h"
+#include "engine/base/heap.h"
 #include "engine/base/random.h"
 #include "engine/physics/casts.h"
 #include "world/road/road_stats.h"
@@ -53,7 +54,8 @@ Sequence RoadSpawn::StartGame(DataManager& dataManager, RoadOrder newOrder) {
     roadPrefab = LoadRoadPieces(order.folder(), order.oneWay);
     if (roadPrefab.empty()) throw AssetError{"There are no road pieces in " + order.folder()};
     BuildScenery(gameObject(), order.folder());
-    PreloadRaceArt();
+    // Only an Endless run places letters.
+    PreloadRaceArt(order.mode == ModeOption::Endless);
     co_await WaitFixedUpdate();
 
     oneWay = order.oneWay;
@@ -75,8 +77,10 @@ Sequence RoadSpawn::_ExecuteSpawn() {
         co_await WaitEndOfFrame();
     }
     Link(waypointList.back(), waypointList.front());
-    // From now on the paths are moved, never laid again: what their pieces were made from can go.
+    // From now on the paths are moved, never laid again: what their pieces were made from can go, and so can the room
+    // that laying them took.
     roadPrefab.clear();
+    Heap::ReturnFreePages();
     co_await WaitSeconds(SettleTime);
 }
 
