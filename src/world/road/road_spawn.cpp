@@ -5,7 +5,6 @@
 #include "art/roads/scenery.h"
 #include "core/data/data_manager.h"
 #include "engine/base/assets.h"
-#include "engine/base/heap.h"
 #include "engine/base/random.h"
 #include "engine/physics/casts.h"
 #include "world/road/road_stats.h"
@@ -77,10 +76,8 @@ Sequence RoadSpawn::_ExecuteSpawn() {
         co_await WaitEndOfFrame();
     }
     Link(waypointList.back(), waypointList.front());
-    // From now on the paths are moved, never laid again: what their pieces were made from can go, and so can the room
-    // that laying them took.
+    // From now on the paths are moved, never laid again: what their pieces were made from can go.
     roadPrefab.clear();
-    Heap::ReturnFreePages();
     co_await WaitSeconds(SettleTime);
 }
 
