@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/builtin_textures.h"
+#include "engine/render/mipmap_thread.h"
 #include "engine/render/preparation.h"
 #include "engine/render/shader.h"
 #include "engine/render/view.h"
@@ -160,6 +161,7 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
         }
         for (const ShaderRehearsal::Program& program : PhotographsPrograms(toWarmUp)) programs.push_back(program);
         rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize);
+        MipmapThread::Start();
         Preparation::SetShadersPending(true);
     }
     glGenBuffers(1, &viewBuffer);

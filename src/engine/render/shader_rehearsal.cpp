@@ -1,12 +1,11 @@
 #include "engine/render/shader_rehearsal.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
 
 #include "engine/render/mesh.h"
+#include "engine/render/own_context.h"
 #include "engine/render/shader.h"
 
 namespace nm {
@@ -16,37 +15,6 @@ constexpr int Threads = 3;
 constexpr int PictureSide = 16;
 constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
-
-// A context with no window, current on this thread while it lives.
-class OwnContext {
-public:
-    OwnContext() {
-        display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return;
-        eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
-        if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-            eglDestroyContext(display, context);
-            context = EGL_NO_CONTEXT;
-        }
-    }
-    ~OwnContext() {
-        if (context != EGL_NO_CONTEXT) {
-            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            eglDestroyContext(display, context);
-        }
-        if (display != EGL_NO_DISPLAY) eglReleaseThread();
-    }
-    OwnContext(const OwnContext&) = delete;
-    OwnContext& operator=(const OwnContext&) = delete;
-
-    bool ready() const { return context != EGL_NO_CONTEXT; }
-
-private:
-    EGLDisplay display = EGL_NO_DISPLAY;
-    EGLContext context = EGL_NO_CONTEXT;
-};
 
 unsigned Compile(GLenum stage, const std::string& file, const std::string& defines) {
     const unsigned shader = glCreateShader(stage);
