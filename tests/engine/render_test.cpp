@@ -229,6 +229,11 @@ TexturePtr CardInSteps(const TexturePtr& worn) {
 
 TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWearsAndAsIfAtOnce) {
     const auto paint = [] { return Texture::Painted(Size{4}, [](Vec2) { return Red; }); };
+    // Taken once before, so that the driver has compiled what a card needs.
+    {
+        const Preparation::Unhurried whole;
+        CardInSteps(paint())->Prepare();
+    }
     const TexturePtr worn = paint(), card = CardInSteps(worn);
     Texture::Preload(card);
     const int photographs = Renderer::photographsTaken();
@@ -252,6 +257,30 @@ TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWears
     const Bitmap picture = Renderer::Photograph(shown, {.size = Size{16}});
     EXPECT_EQ(picture.pixels, Renderer::Photograph(shownWhole, {.size = Size{16}}).pixels);
     EXPECT_EQ(picture.at(8, 8).ToColor(), Red);
+}
+
+TEST_F(RenderTest, APhotographInStepsDrawsEachKindOfDrawNewToTheDriverInAStepOfItsOwnFirst) {
+    // Kinds that no other test draws: glowing, added and glossy, over a picture of uneven sides that repeats.
+    const TexturePtr uneven = std::make_shared<Texture>(Bitmap{Size{5, 3}, Red}, TextureSettings{.repeat = true});
+    const auto stage = [uneven](GameObject& subject) {
+        for (const Blend blend : {Blend::Additive, Blend::Additive, Blend::Transparent}) {
+            GameObject& face = subject.CreateChild("Face");
+            face.AddComponent<MeshRenderer>(
+                Square(), Material{.shading = Shading::Glossy, .blend = blend, .texture = uneven, .doubleSided = true});
+        }
+        return Photo{.size = Size{16}, .position = {0, 0, -2}};
+    };
+    PhotoSteps steps{"Faces", stage};
+    Preparation::BeginFrame(true);
+    // Built; its picture painted; its two new kinds drawn, one a step; photographed.
+    int taken = 0;
+    for (; taken < 10 && !steps.Next(); ++taken) {
+    }
+    EXPECT_EQ(taken, 4);
+    PhotoSteps again{"Faces", stage};
+    for (taken = 0; taken < 10 && !again.Next(); ++taken) {
+    }
+    EXPECT_EQ(taken, 1);
 }
 
 TEST_F(RenderTest, APaintedTextureLongerThanAFrameCanTakeIsPaintedOverFramesEachPixelOnce) {

@@ -38,6 +38,7 @@ std::optional<Bitmap> PhotoSteps::Next() {
         texture->Prepare();
         return std::nullopt;
     }
+    if (Renderer::RehearsePhotograph(*subject, photo)) return std::nullopt;
     Bitmap picture = Renderer::Photograph(*subject, photo);
     subject->DestroyImmediate();
     subject = nullptr;

@@ -10,7 +10,8 @@
 namespace nm {
 
 // A photograph taken over a few steps, so that no one frame does all of it: the subject is built in the first, each
-// picture that it wears is painted in one of its own, and the photograph is taken in the last. The subject waits,
+// picture that it wears is painted in one of its own, so is each first draw of a kind that it needs, and the
+// photograph is taken in the last. The subject waits,
 // unseen, in the active scene; one lost with its scene is built again.
 class PhotoSteps {
 public:

@@ -49,6 +49,11 @@ void BlendUnder() {
     glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
 }
 
+// How the finished picture is put on the frame.
+std::string PresentVariant(bool stretched, bool smoothEdges) {
+    return stretched ? "STRETCHED" : smoothEdges ? "SMOOTH_EDGES" : "";
+}
+
 // The sky lies in front of all that dissolves, even in the corners of a wide view, and is not shaded behind the rest.
 float SkyDepth(const View& view) {
     if (view.atmosphere.sight <= 0) return 1;
@@ -145,9 +150,37 @@ std::vector<ShaderRehearsal::Program> ScenePainter::PhotographsPrograms(const st
     return uneven;
 }
 
+// What every frame draws with, in the order of need: the interface plain and over its atlas, the finished picture
+// put on the frame at this quality, the interface over pictures of other kinds, and the picture at other qualities.
+std::vector<ShaderRehearsal::Program> ScenePainter::FramesPrograms() {
+    constexpr int EvenSide = 64, UnevenSide = 48;
+    const auto interface = [](std::string defines, int side, bool mipmaps) {
+        return ShaderRehearsal::Program{
+            .name = "ui", .defines = std::move(defines), .imageSide = side, .mipmaps = mipmaps, .interface = true};
+    };
+    const auto present = [](std::string defines) {
+        return ShaderRehearsal::Program{.name = "present",
+                                        .defines = std::move(defines),
+                                        .imageSide = UnevenSide,
+                                        .mipmaps = false,
+                                        .presents = true};
+    };
+    const RenderQuality& quality = Renderer::quality();
+    const std::string current = PresentVariant(quality.renderScale != 1, quality.smoothsEdges);
+    std::vector<ShaderRehearsal::Program> programs{interface("", EvenSide, false),
+                                                   interface("TEXTURED", EvenSide, false), present(current)};
+    for (const auto& [side, mipmaps] : {std::pair{UnevenSide, false}, {UnevenSide, true}, {EvenSide, true}}) {
+        programs.push_back(interface("TEXTURED", side, mipmaps));
+    }
+    for (const std::string other : {"STRETCHED", "SMOOTH_EDGES", ""}) {
+        if (other != current) programs.push_back(present(other));
+    }
+    return programs;
+}
+
 ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(CommonVariants()) {
     if (Renderer::preparesAhead()) {
-        std::vector<ShaderRehearsal::Program> programs;
+        std::vector<ShaderRehearsal::Program> programs = FramesPrograms();
         for (const Variant& variant : toWarmUp) {
             programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
         }
@@ -166,8 +199,12 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
     }
     glGenBuffers(1, &viewBuffer);
     glGenBuffers(1, &instanceBuffer);
-    const Preparation::Unhurried sky;
-    clouds->Prepare();
+    // Painted a piece at a time over the frames before the first sky, which waits for it if need be.
+    Texture::Preload(clouds);
+}
+
+bool ScenePainter::HasRehearsed(const std::string& name, const std::string& defines) const {
+    return !rehearsal || rehearsal->HasPassed(name, defines);
 }
 
 void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose purpose) {
@@ -176,10 +213,14 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
     const bool shadows = view.quality.shadowMapSize > 0 && view.atmosphere.shadowStrength > 0;
     const ShadowView shadow = shadows ? ShadowView::Ahead(view) : ShadowView{};
     const DrawList list = DrawList::Collect(view, shadows ? &shadow.projection : nullptr);
-    Texture::PreparePreloaded();
+    if (!rehearsing) Texture::PreparePreloaded();
     PrepareTextures(list.opaque);
     PrepareTextures(list.backdrop);
     PrepareTextures(list.blended);
+    if (view.showsSky) {
+        const Preparation::Unhurried sky;
+        clouds->Prepare();
+    }
 
     ResetState();
     glEnable(GL_DEPTH_TEST);
@@ -193,17 +234,19 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Upload(ViewBlock{view, shadow});
+    const int drawnBefore = Renderer::statistics().drawCalls;
 
     for (const DrawItem& item : list.opaque) PaintItem(item);
     BlendUnder();
     blendsUnder = true;
     for (const DrawItem& item : list.backdrop) PaintItem(item);
     blendsUnder = false;
-    if (view.showsSky) PaintSky(view);
+    if (view.showsSky && !rehearsing) PaintSky(view);
     ResetState();
     glEnable(GL_DEPTH_TEST);
     for (const DrawItem& item : list.blended) PaintItem(item);
     ResetState();
+    if (purpose == Purpose::Frame) pictureBlank = Renderer::statistics().drawCalls == drawnBefore;
     this->purpose = outer;
 }
 
@@ -218,9 +261,16 @@ void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
-    static const Shader* const variants[] = {&Shader::Get("shadow"), &Shader::Get("shadow", "INSTANCED")};
+    // Compiled when first needed: a map with nothing on it is only cleared.
+    static const Shader* variants[2] = {};
     for (const DrawItem& item : casters) {
-        const Shader& shader = *variants[item.instances != nullptr];
+        const bool instanced = item.instances != nullptr;
+        if (rehearsing && (rehearsedOne || drawnShadowKinds[instanced])) continue;
+        rehearsedOne |= rehearsing;
+        drawnShadowKinds.set(instanced);
+        const Shader*& variant = variants[instanced];
+        if (!variant) variant = &Shader::Get("shadow", instanced ? "INSTANCED" : "");
+        const Shader& shader = *variant;
         shader.Use();
         shader.Set("model", projection * item.model);
         Submit(item);
@@ -249,6 +299,12 @@ void ScenePainter::PaintItem(const DrawItem& item) {
     const Variant variant{material.shading, material.texture != nullptr, IsSeeThrough(material),
                           lit && item.receivesShadows, item.instances != nullptr};
     const int kind = KindOf(item, variant);
+    if (rehearsing) {
+        if (rehearsedOne || drawnKinds[kind]) return;
+        rehearsedOne = true;
+        drawnKinds.set(kind);
+        return PaintItem(item, variant);
+    }
     if (drawnKinds[kind]) return PaintItem(item, variant);
     if (!Preparation::HasTime()) return;
     const Preparation::Piece piece;
@@ -263,10 +319,11 @@ int ScenePainter::KindOf(const DrawItem& item, const Variant& variant) const {
     const Texture* texture = material.texture.get();
     const bool mipmaps = texture && texture->settings().mipmaps;
     const bool repeats = texture && texture->settings().repeat;
-    const bool even = texture && isPowerOfTwo(texture->size().x) && isPowerOfTwo(texture->size().y);
+    const bool evenAcross = texture && isPowerOfTwo(texture->size().x);
+    const bool evenDown = texture && isPowerOfTwo(texture->size().y);
     const bool shadowed = shadowMap.size() != Size{0};
-    return variant.index() << 8 | static_cast<int>(material.blend) << 5 | blendsUnder << 4 | shadowed << 3 |
-           mipmaps << 2 | repeats << 1 | static_cast<int>(even);
+    return variant.index() << 9 | static_cast<int>(material.blend) << 6 | blendsUnder << 5 | shadowed << 4 |
+           mipmaps << 3 | repeats << 2 | evenAcross << 1 | static_cast<int>(evenDown);
 }
 
 void ScenePainter::PaintItem(const DrawItem& item, const Variant& variant) {
@@ -324,9 +381,21 @@ void ScenePainter::PaintSky(const View& view) const {
     glDepthRangef(0, 1);
 }
 
+bool ScenePainter::RehearseNext(const View& view, const Action& bindTarget) {
+    rehearsing = true;
+    rehearsedOne = false;
+    Paint(view, bindTarget, Purpose::Photograph);
+    rehearsing = false;
+    return rehearsedOne;
+}
+
+// A picture with nothing on it is put on the frame as black, as its program would, but without compiling that.
 void ScenePainter::Present(const RenderTarget& picture, bool smoothEdges) {
-    const bool stretched = picture.size() != Screen::size();
-    const Shader& shader = Shader::Get("present", stretched ? "STRETCHED" : smoothEdges ? "SMOOTH_EDGES" : "");
+    if (pictureBlank) {
+        glClearColor(0, 0, 0, 1);
+        return glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const Shader& shader = Shader::Get("present", PresentVariant(picture.size() != Screen::size(), smoothEdges));
     shader.Use();
     shader.Set("lastTexel", Vec2{picture.size() - 1});
     picture.BindTexture(ImageUnit);
@@ -353,10 +422,11 @@ void ScenePainter::WarmUpNext() {
         rehearsal.reset();
         return Preparation::SetShadersPending(false);
     }
-    if ((rehearsal && !rehearsal->HasPassed(warmedUp)) || !Preparation::HasTime()) return;
+    const Variant variant = toWarmUp[warmedUp];
+    if (!HasRehearsed("mesh", variant.defines()) || !Preparation::HasTime()) return;
 
     const Preparation::Piece piece;
-    const Variant variant = toWarmUp[warmedUp++];
+    ++warmedUp;
     const Mesh speck{{.vertices = {Vertex{}}, .indices = {0, 0, 0}}};
     const Material material{.shading = variant.shading,
                             .blend = variant.blended ? Blend::Transparent : Blend::Opaque,

@@ -7,6 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/own_context.h"
 #include "engine/render/shader.h"
+#include "engine/ui/painter.h"
 
 namespace nm {
 namespace {
@@ -76,8 +77,38 @@ void BindPicture() {
 }
 
 // One speck, drawn as ScenePainter draws a material; or its sky.
-void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
+// The vertex arrays of a mesh and of the interface, each of one speck.
+struct Specks {
+    unsigned mesh = 0;
+    unsigned interface = 0;
+};
+
+// Over the frame, with none of the scene's state.
+void DrawOverFrame(const ShaderRehearsal::Program& program, const Specks& specks) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (program.interface) {
+        glEnable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        glBindVertexArray(specks.interface);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glBindVertexArray(specks.mesh);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+}
+
+void Draw(const ShaderRehearsal::Program& program, unsigned linked, const Specks& specks) {
     glUseProgram(linked);
+    if (program.presents || program.interface) {
+        DrawOverFrame(program, specks);
+        return glFinish();
+    }
     glUniform1i(glGetUniformLocation(linked, "image"), ImageUnit);
     glUniform1i(glGetUniformLocation(linked, "shadowMap"), ShadowUnit);
     if (program.blended || program.covers || program.backdrop) {
@@ -93,7 +124,9 @@ void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
     } else if (program.covers) {
         glDisable(GL_CULL_FACE);
         glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+        glBindVertexArray(0);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(specks.mesh);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_CULL_FACE);
     } else {
@@ -102,19 +135,28 @@ void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
     glFinish();
 }
 
-void PrepareState(int shadowMapSize) {
-    BindPicture();
+// A vertex array of one speck, laid out by `describe`.
+template <class Speck>
+unsigned MakeSpeck(void (*describe)()) {
     unsigned buffers[2] = {}, vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(2, buffers);
-    const Vertex speck{};
+    const Speck speck{};
     const uint32_t indices[] = {0, 0, 0};
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, sizeof speck, &speck, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
-    Mesh::DescribeLayout();
+    describe();
+    return vertexArray;
+}
+
+Specks PrepareState(int shadowMapSize) {
+    BindPicture();
+    const Specks specks{.mesh = MakeSpeck<Vertex>(Mesh::DescribeLayout),
+                        .interface = MakeSpeck<UiDrawList::Vertex>(UiDrawList::DescribeLayout)};
+    glBindVertexArray(specks.mesh);
 
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     if (shadowMapSize > 0) {
@@ -127,14 +169,15 @@ void PrepareState(int shadowMapSize) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return specks;
 }
 
 // A program that cannot be read is left to fail where the frames compile it, which says why.
-void RehearseOne(const ShaderRehearsal::Program& program) {
+void RehearseOne(const ShaderRehearsal::Program& program, const Specks& specks) {
     try {
         const unsigned linked = Link(program);
         const unsigned image = MakeImage(program);
-        Draw(program, linked);
+        Draw(program, linked, specks);
         glDeleteTextures(1, &image);
         glDeleteProgram(linked);
     } catch (const std::exception&) {
@@ -158,15 +201,22 @@ bool ShaderRehearsal::HasPassed(size_t index) const {
     return isDone() || (index < programs.size() && passed[index]);
 }
 
+bool ShaderRehearsal::HasPassed(const std::string& name, const std::string& defines) const {
+    for (size_t index = 0; index < programs.size(); ++index) {
+        if (programs[index].name == name && programs[index].defines == defines) return HasPassed(index);
+    }
+    return true;
+}
+
 bool ShaderRehearsal::isDone() const {
     return running == 0;
 }
 
 void ShaderRehearsal::Rehearse(int shadowMapSize) {
     const OwnContext context;
-    if (context.ready()) PrepareState(shadowMapSize);
+    const Specks specks = context.ready() ? PrepareState(shadowMapSize) : Specks{};
     for (size_t index = next++; index < programs.size(); index = next++) {
-        if (context.ready()) RehearseOne(programs[index]);
+        if (context.ready()) RehearseOne(programs[index], specks);
         passed[index] = true;
     }
     --running;

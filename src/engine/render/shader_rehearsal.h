@@ -23,8 +23,10 @@ public:
         int imageSide = 64;
         bool mipmaps = true;
         bool repeats = false;
-        bool covers = false;    // draws over the whole target, under what is there, as the sky does
-        bool backdrop = false;  // drawn in the pass of the backdrop: blended under what is there, writing depth
+        bool covers = false;     // draws over the whole target, under what is there, as the sky does
+        bool backdrop = false;   // drawn in the pass of the backdrop: blended under what is there, writing depth
+        bool presents = false;   // puts the finished picture on the frame: from no vertices, unblended, undepthed
+        bool interface = false;  // drawn as the interface is: from its vertices, blended over the frame, clipped
     };
 
     // `shadowMapSize` is that of the frames' shadow map, bound beside the picture; 0 for none.
@@ -36,6 +38,8 @@ public:
 
     // Whether the program at that place is done, or will never be.
     bool HasPassed(size_t index) const;
+    // Whether the first program of that name and defines is done, or will never be; true for one not rehearsed.
+    bool HasPassed(const std::string& name, const std::string& defines) const;
     bool isDone() const;
 
 private:

@@ -85,7 +85,8 @@ bool Texture::Prepare() const {
     if (!(settings_.photographs ? Preparation::MayPhotograph() : Preparation::HasTime())) return false;
     const Preparation::Piece piece;
     Gpu::Require();
-    std::optional<Bitmap> painted = paint();
+    std::optional<Bitmap> painted;
+    painted = paint();
     while (!painted && !Preparation::SpreadsOverFrames()) painted = paint();
     if (!painted) return false;
     paint = nullptr;
