@@ -19,6 +19,10 @@ constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
 constexpr int ViewBinding = 0;
 constexpr int FirstInstanceAttribute = 5;
+// The sides of the pictures that the threads that compile ahead sample: the driver's code differs for sides that are
+// powers of two and sides that are not.
+constexpr int EvenSide = 64;
+constexpr int UnevenSide = 48;
 // With stars, clouds, both, or neither.
 const std::string SkyVariants[] = {"", "STARS", "CLOUDS", "STARS CLOUDS"};
 
@@ -49,12 +53,20 @@ void BlendUnder() {
     glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
 }
 
+bool IsPowerOfTwo(int side) {
+    return (side & (side - 1)) == 0;
+}
+
 // How the finished picture is put on the frame.
 std::string PresentVariant(bool stretched, bool smoothEdges) {
     return stretched ? "STRETCHED" : smoothEdges ? "SMOOTH_EDGES" : "";
 }
 
 // The sky lies in front of all that dissolves, even in the corners of a wide view, and is not shaded behind the rest.
+const std::string& SkyVariant(const Sky& sky) {
+    return SkyVariants[(sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0)];
+}
+
 float SkyDepth(const View& view) {
     if (view.atmosphere.sight <= 0) return 1;
     const float distance = view.atmosphere.sight * Atmosphere::SolidShare / 2;
@@ -130,15 +142,16 @@ std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
 }
 
 // The other ways in which pictures are sampled and materials blended, which the photographs and the roads' painted
-// textures draw with first: pictures of uneven sides, repeated ones, and the backdrop's pass.
+// textures draw with first: pictures of uneven sides, or uneven only down, repeated ones, and the backdrop's pass.
 std::vector<ShaderRehearsal::Program> ScenePainter::PhotographsPrograms(const std::vector<Variant>& common) {
-    constexpr int UnevenSide = 48;
     std::vector<ShaderRehearsal::Program> uneven, repeating, backdrops;
     for (const Variant& variant : common) {
         const ShaderRehearsal::Program program{"mesh", variant.defines(), variant.textured, variant.blended};
         if (variant.textured) {
             uneven.push_back(program);
             uneven.back().imageSide = UnevenSide;
+            uneven.push_back(program);
+            uneven.back().imageHeight = UnevenSide;
             repeating.push_back(program);
             repeating.back().repeats = true;
         } else if (variant.shading != Shading::Unlit && !variant.blended) {
@@ -153,7 +166,6 @@ std::vector<ShaderRehearsal::Program> ScenePainter::PhotographsPrograms(const st
 // What every frame draws with, in the order of need: the interface plain and over its atlas, the finished picture
 // put on the frame at this quality, the interface over pictures of other kinds, and the picture at other qualities.
 std::vector<ShaderRehearsal::Program> ScenePainter::FramesPrograms() {
-    constexpr int EvenSide = 64, UnevenSide = 48;
     const auto interface = [](std::string defines, int side, bool mipmaps) {
         return ShaderRehearsal::Program{
             .name = "ui", .defines = std::move(defines), .imageSide = side, .mipmaps = mipmaps, .interface = true};
@@ -181,9 +193,6 @@ std::vector<ShaderRehearsal::Program> ScenePainter::FramesPrograms() {
 ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(CommonVariants()) {
     if (Renderer::preparesAhead()) {
         std::vector<ShaderRehearsal::Program> programs = FramesPrograms();
-        for (const Variant& variant : toWarmUp) {
-            programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
-        }
         for (const std::string& sky : SkyVariants) {
             programs.push_back({.name = "sky",
                                 .defines = sky,
@@ -191,6 +200,9 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
                                 .mipmaps = clouds->settings().mipmaps,
                                 .repeats = clouds->settings().repeat,
                                 .covers = true});
+        }
+        for (const Variant& variant : toWarmUp) {
+            programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
         }
         for (const ShaderRehearsal::Program& program : PhotographsPrograms(toWarmUp)) programs.push_back(program);
         rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize);
@@ -241,7 +253,7 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
     blendsUnder = true;
     for (const DrawItem& item : list.backdrop) PaintItem(item);
     blendsUnder = false;
-    if (view.showsSky && !rehearsing) PaintSky(view);
+    if (view.showsSky && !rehearsing && HasRehearsed("sky", SkyVariant(view.atmosphere.sky))) PaintSky(view);
     ResetState();
     glEnable(GL_DEPTH_TEST);
     for (const DrawItem& item : list.blended) PaintItem(item);
@@ -306,21 +318,35 @@ void ScenePainter::PaintItem(const DrawItem& item) {
         return PaintItem(item, variant);
     }
     if (drawnKinds[kind]) return PaintItem(item, variant);
-    if (!Preparation::HasTime()) return;
+    // Left out while the threads that compile ahead are still to draw it as it is drawn here.
+    if ((rehearsal && !rehearsal->HasPassed(RehearsalOf(item, variant))) || !Preparation::HasTime()) return;
     const Preparation::Piece piece;
     drawnKinds.set(kind);
     PaintItem(item, variant);
 }
 
+// How the threads that compile ahead draw as that item is drawn, where they do.
+ShaderRehearsal::Program ScenePainter::RehearsalOf(const DrawItem& item, const Variant& variant) const {
+    ShaderRehearsal::Program program{"mesh", variant.defines(), variant.textured, variant.blended};
+    program.backdrop = blendsUnder;
+    if (const Texture* texture = item.material->texture.get()) {
+        const bool evenAcross = IsPowerOfTwo(texture->size().x), evenDown = IsPowerOfTwo(texture->size().y);
+        program.imageSide = evenAcross ? EvenSide : UnevenSide;
+        if (evenDown != evenAcross) program.imageHeight = evenDown ? EvenSide : UnevenSide;
+        program.mipmaps = texture->settings().mipmaps;
+        program.repeats = texture->settings().repeat;
+    }
+    return program;
+}
+
 // The variant, how its picture is sampled and how it is blended: what the driver's compiled code depends on.
 int ScenePainter::KindOf(const DrawItem& item, const Variant& variant) const {
     const Material& material = *item.material;
-    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
     const Texture* texture = material.texture.get();
     const bool mipmaps = texture && texture->settings().mipmaps;
     const bool repeats = texture && texture->settings().repeat;
-    const bool evenAcross = texture && isPowerOfTwo(texture->size().x);
-    const bool evenDown = texture && isPowerOfTwo(texture->size().y);
+    const bool evenAcross = texture && IsPowerOfTwo(texture->size().x);
+    const bool evenDown = texture && IsPowerOfTwo(texture->size().y);
     const bool shadowed = shadowMap.size() != Size{0};
     return variant.index() << 9 | static_cast<int>(material.blend) << 6 | blendsUnder << 5 | shadowed << 4 |
            mipmaps << 3 | repeats << 2 | evenAcross << 1 | static_cast<int>(evenDown);
@@ -373,7 +399,7 @@ void ScenePainter::PaintSky(const View& view) const {
     glDepthRangef(depth, depth);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    const Shader& shader = Shader::Get("sky", SkyVariants[(sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0)]);
+    const Shader& shader = Shader::Get("sky", SkyVariant(sky));
     shader.Use();
     shader.BindBlock("View", ViewBinding);
     clouds->Bind(ImageUnit);

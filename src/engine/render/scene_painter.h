@@ -64,6 +64,7 @@ private:
     void PaintItem(const DrawItem& item);
     void PaintItem(const DrawItem& item, const Variant& variant);
     int KindOf(const DrawItem& item, const Variant& variant) const;
+    ShaderRehearsal::Program RehearsalOf(const DrawItem& item, const Variant& variant) const;
     void PaintSky(const View& view) const;
     void Submit(const DrawItem& item) const;
     void CoverTarget() const;

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/mesh.h"
@@ -53,9 +54,9 @@ unsigned MakeImage(const ShaderRehearsal::Program& program) {
     unsigned handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    const int side = program.imageSide;
-    const std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, 0xFFFFFFFF);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const int width = program.imageSide, height = program.imageHeight > 0 ? program.imageHeight : width;
+    const std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0xFFFFFFFF);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (program.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, program.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -206,6 +207,11 @@ bool ShaderRehearsal::HasPassed(const std::string& name, const std::string& defi
         if (programs[index].name == name && programs[index].defines == defines) return HasPassed(index);
     }
     return true;
+}
+
+bool ShaderRehearsal::HasPassed(const Program& program) const {
+    const auto found = std::ranges::find(programs, program);
+    return found == programs.end() || HasPassed(static_cast<size_t>(found - programs.begin()));
 }
 
 bool ShaderRehearsal::isDone() const {
