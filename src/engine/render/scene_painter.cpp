@@ -201,6 +201,12 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
                                 .repeats = clouds->settings().repeat,
                                 .covers = true});
         }
+        for (const bool instanced : {false, true}) {
+            programs.push_back({.name = "shadow",
+                                .defines = instanced ? "INSTANCED" : "",
+                                .castsShadow = true,
+                                .instanced = instanced});
+        }
         for (const Variant& variant : toWarmUp) {
             programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
         }
@@ -278,6 +284,8 @@ void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4
     for (const DrawItem& item : casters) {
         const bool instanced = item.instances != nullptr;
         if (rehearsing && (rehearsedOne || drawnShadowKinds[instanced])) continue;
+        // Left out while the threads that compile ahead are still to cast it.
+        if (!HasRehearsed("shadow", instanced ? "INSTANCED" : "")) continue;
         rehearsedOne |= rehearsing;
         drawnShadowKinds.set(instanced);
         const Shader*& variant = variants[instanced];

@@ -17,6 +17,7 @@ constexpr int Threads = 3;
 constexpr int PictureSide = 16;
 constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
+constexpr int FirstInstanceAttribute = 5;  // as ScenePainter places copies
 
 unsigned Compile(GLenum stage, const std::string& file, const std::string& defines) {
     const unsigned shader = glCreateShader(stage);
@@ -65,7 +66,7 @@ unsigned MakeImage(const ShaderRehearsal::Program& program) {
 }
 
 // The picture that the frames draw into: colour, and depth in a render buffer, as RenderTarget makes them.
-void BindPicture() {
+unsigned MakePicture() {
     unsigned framebuffer = 0, depth = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -74,15 +75,40 @@ void BindPicture() {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, PictureSide, PictureSide);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, MakeTexture(GL_RGBA8, PictureSide), 0);
+    return framebuffer;
+}
+
+void BindPicture(unsigned picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
     glViewport(0, 0, PictureSide, PictureSide);
 }
 
 // One speck, drawn as ScenePainter draws a material; or its sky.
-// The vertex arrays of a mesh and of the interface, each of one speck.
+// The vertex arrays of a mesh, of copies of one and of the interface, each of one speck; and the shadow map's target.
 struct Specks {
+    unsigned picture = 0;
     unsigned mesh = 0;
+    unsigned copies = 0;
     unsigned interface = 0;
+    unsigned shadowMap = 0;
+    int shadowMapSize = 0;
 };
+
+// Into the shadow map, as ScenePainter draws its casters.
+void DrawShadow(const ShaderRehearsal::Program& program, const Specks& specks) {
+    glBindFramebuffer(GL_FRAMEBUFFER, specks.shadowMap);
+    glViewport(0, 0, specks.shadowMapSize, specks.shadowMapSize);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2);
+    glBindVertexArray(program.instanced ? specks.copies : specks.mesh);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    glBindVertexArray(specks.mesh);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    BindPicture(specks.picture);
+}
 
 // Over the frame, with none of the scene's state.
 void DrawOverFrame(const ShaderRehearsal::Program& program, const Specks& specks) {
@@ -108,6 +134,10 @@ void Draw(const ShaderRehearsal::Program& program, unsigned linked, const Specks
     glUseProgram(linked);
     if (program.presents || program.interface) {
         DrawOverFrame(program, specks);
+        return glFinish();
+    }
+    if (program.castsShadow) {
+        if (specks.shadowMap) DrawShadow(program, specks);
         return glFinish();
     }
     glUniform1i(glGetUniformLocation(linked, "image"), ImageUnit);
@@ -153,11 +183,45 @@ unsigned MakeSpeck(void (*describe)()) {
     return vertexArray;
 }
 
+// A speck of a mesh drawn in copies, each placed by a matrix of its own, as ScenePainter submits them.
+unsigned MakeCopies() {
+    const unsigned vertexArray = MakeSpeck<Vertex>(Mesh::DescribeLayout);
+    unsigned placements = 0;
+    glGenBuffers(1, &placements);
+    glBindBuffer(GL_ARRAY_BUFFER, placements);
+    const Mat4 placement{1};
+    glBufferData(GL_ARRAY_BUFFER, sizeof placement, &placement, GL_STATIC_DRAW);
+    for (int column = 0; column < 4; ++column) {
+        const int location = FirstInstanceAttribute + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<void*>(column * sizeof(Vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    return vertexArray;
+}
+
+// The shadow map as a target, as RenderTarget makes one.
+unsigned MakeShadowTarget(int side) {
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const unsigned depth = MakeTexture(GL_DEPTH_COMPONENT16, side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    return framebuffer;
+}
+
 Specks PrepareState(int shadowMapSize) {
-    BindPicture();
-    const Specks specks{.mesh = MakeSpeck<Vertex>(Mesh::DescribeLayout),
-                        .interface = MakeSpeck<UiDrawList::Vertex>(UiDrawList::DescribeLayout)};
+    const unsigned shadowMap = shadowMapSize > 0 ? MakeShadowTarget(shadowMapSize) : 0;
+    const Specks specks{.picture = MakePicture(),
+                        .mesh = MakeSpeck<Vertex>(Mesh::DescribeLayout),
+                        .copies = MakeCopies(),
+                        .interface = MakeSpeck<UiDrawList::Vertex>(UiDrawList::DescribeLayout),
+                        .shadowMap = shadowMap,
+                        .shadowMapSize = shadowMapSize};
     glBindVertexArray(specks.mesh);
+    BindPicture(specks.picture);
 
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     if (shadowMapSize > 0) {

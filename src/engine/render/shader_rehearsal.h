@@ -24,10 +24,12 @@ public:
         int imageHeight = 0;  // 0 for as tall as it is wide
         bool mipmaps = true;
         bool repeats = false;
-        bool covers = false;     // draws over the whole target, under what is there, as the sky does
-        bool backdrop = false;   // drawn in the pass of the backdrop: blended under what is there, writing depth
-        bool presents = false;   // puts the finished picture on the frame: from no vertices, unblended, undepthed
-        bool interface = false;  // drawn as the interface is: from its vertices, blended over the frame, clipped
+        bool covers = false;       // draws over the whole target, under what is there, as the sky does
+        bool backdrop = false;     // drawn in the pass of the backdrop: blended under what is there, writing depth
+        bool presents = false;     // puts the finished picture on the frame: from no vertices, unblended, undepthed
+        bool interface = false;    // drawn as the interface is: from its vertices, blended over the frame, clipped
+        bool castsShadow = false;  // drawn into the shadow map: depth alone, pushed back
+        bool instanced = false;    // each copy with a matrix of its own, from a buffer beside the vertices
 
         bool operator==(const Program&) const = default;
     };
