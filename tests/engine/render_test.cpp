@@ -237,12 +237,17 @@ TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWears
     const TexturePtr worn = paint(), card = CardInSteps(worn);
     Texture::Preload(card);
     const int photographs = Renderer::photographsTaken();
-    // The subject is built, then its picture painted, then it is photographed: a frame each.
-    for (const auto& [wornReady, photographed] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    // The subject is built, then its picture painted, then it is photographed, then the photograph halved: a frame
+    // each.
+    struct Frame {
+        bool wornReady, photographed, cardReady;
+    };
+    for (const auto& [wornReady, photographed, cardReady] :
+         {Frame{false, false, false}, {true, false, false}, {true, true, false}, {true, true, true}}) {
         Preparation::BeginFrame(true);
         Texture::PreparePreloaded();
         EXPECT_EQ(worn->ready(), wornReady);
-        EXPECT_EQ(card->ready(), photographed);
+        EXPECT_EQ(card->ready(), cardReady);
         EXPECT_EQ(Renderer::photographsTaken(), photographs + photographed);
     }
 
@@ -272,15 +277,15 @@ TEST_F(RenderTest, APhotographInStepsDrawsEachKindOfDrawNewToTheDriverInAStepOfI
     };
     PhotoSteps steps{"Faces", stage};
     Preparation::BeginFrame(true);
-    // Built; its picture painted; its two new kinds drawn, one a step; photographed.
+    // Built; its picture painted; its two new kinds drawn, one a step; photographed; halved.
     int taken = 0;
     for (; taken < 10 && !steps.Next(); ++taken) {
     }
-    EXPECT_EQ(taken, 4);
+    EXPECT_EQ(taken, 5);
     PhotoSteps again{"Faces", stage};
     for (taken = 0; taken < 10 && !again.Next(); ++taken) {
     }
-    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(taken, 2);
 }
 
 TEST_F(RenderTest, APaintedTextureLongerThanAFrameCanTakeIsPaintedOverFramesEachPixelOnce) {

@@ -102,7 +102,7 @@ int Renderer::photographsTaken() {
 
 namespace {
 
-// Drawn at twice the size and halved, which smooths textures and highlights as well as edges.
+// Drawn at twice the size, to be halved, which smooths textures and highlights as well as edges.
 View PhotoView(const GameObject& subject, const Photo& photo) {
     View view{.origin = photo.position,
               .rotation = LookRotation(photo.lookAt - photo.position),
@@ -119,8 +119,12 @@ View PhotoView(const GameObject& subject, const Photo& photo) {
 }  // namespace
 
 Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
+    return PhotographAtTwiceTheSize(subject, photo).Halved();
+}
+
+Bitmap Renderer::PhotographAtTwiceTheSize(const GameObject& subject, const Photo& photo) {
     ++photographs;
-    return Develop(PhotoView(subject, photo), Studio(), ScenePainter::Purpose::Photograph).Halved();
+    return Develop(PhotoView(subject, photo), Studio(), ScenePainter::Purpose::Photograph);
 }
 
 bool Renderer::RehearsePhotograph(const GameObject& subject, const Photo& photo) {
