@@ -4,6 +4,7 @@
 
 #include "engine/render/facing_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/preparation.h"
 
 namespace nm {
 namespace {
@@ -39,7 +40,8 @@ std::optional<Bitmap> PhotoSteps::Next() {
         texture->Prepare();
         return std::nullopt;
     }
-    if (Renderer::RehearsePhotograph(*subject, photo)) return std::nullopt;
+    // A step for each kind of draw new to the driver only where steps are frames; at once, the photograph draws them.
+    if (Preparation::SpreadsOverFrames() && Renderer::RehearsePhotograph(*subject, photo)) return std::nullopt;
     developed = Renderer::PhotographAtTwiceTheSize(*subject, photo);
     subject->DestroyImmediate();
     subject = nullptr;
