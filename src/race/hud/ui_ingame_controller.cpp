@@ -96,6 +96,7 @@ Sequence UIIngameController::OnResetStatus(GameRaceController& race, ModeOption 
     view.GoldBonusDistance->SetGolden(mode == Endless);
     view.levelBlock->SetActive(mode == Mission || mode == Event || mode == Challenge);
     view.inputPannel->nitroObject->SetActive(mode != Special);
+    view.challengeInfor->RehearseVerdicts(mode);
     if (mode == Mission) {
         view.textDescribe->SetText(race.data.currentMission().describe);
         SetStage();
