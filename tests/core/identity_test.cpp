@@ -2,6 +2,7 @@
 
 #include "core/identity/player_helper.h"
 #include "core/identity/utils.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
 #include "engine/platform/web_request.h"
@@ -26,6 +27,7 @@ protected:
 TEST_F(IdentityTest, AFlagIsDownloadedOnceAndThenReadFromTheDataFolder) {
     const LoopbackServer server{Bitmap{{64, 32}, Colors::White}.EncodePng()};
     Await(PlayerHelper::DoLoadPlayerFlag("flags", server.address()));
+    FileWriter::AwaitAll();
     EXPECT_THAT(Files::List(Application::DataPath("flags")), ElementsAre("US.png"));
 
     Await(PlayerHelper::DoLoadPlayerFlag("flags", "no server"));

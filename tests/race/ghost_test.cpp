@@ -1,3 +1,4 @@
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/time.h"
 #include "engine/platform/application.h"
@@ -34,6 +35,7 @@ TEST_F(GhostTest, ARecordedRunIsReplayedFromItsFileAShotEachStep) {
         Step();
     }
     ghosts.StopRecord();
+    FileWriter::AwaitAll();
 
     Replay("best");
     Step(3);

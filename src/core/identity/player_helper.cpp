@@ -1,6 +1,7 @@
 #include "core/identity/player_helper.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -24,6 +25,8 @@ constexpr std::pair<std::string_view, std::string_view> COUNTRY_CODES[] = {
 };
 
 Sprite currentFlag;
+struct FlagWrites : Referable {};
+FlagWrites flagWrites;  // the owner of the flags' writes, which outlives them all
 
 // Lives in the sequence, so that a request whose sequence was stopped answers to nobody.
 struct PendingRequest : Referable {
@@ -95,9 +98,9 @@ Sequence DownloadAndSaveFlag(std::string countryCode, std::string flagsFolderPat
     const auto picture = Bitmap::DecodePng(pending.response->body);
     if (!picture) co_return FailDownload("the answer is not a picture");
     currentFlag = std::make_shared<Texture>(*picture);
-    if (const auto error = Files::WriteAtomically(*path, picture->EncodePng())) {
-        Log::Warning("Cannot keep the flag in {}: {}", *path, error.message());
-    }
+    FileWriter::Write(*path, picture->EncodePng(), flagWrites, [path = *path](std::error_code error) {
+        if (error) Log::Warning("Cannot keep the flag in {}: {}", path, error.message());
+    });
 }
 
 }  // namespace nm::PlayerHelper

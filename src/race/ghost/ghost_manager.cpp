@@ -1,6 +1,7 @@
 #include "race/ghost/ghost_manager.h"
 
 #include "engine/base/assets.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -44,8 +45,9 @@ void GhostRecord::SaveGhostToFile() const {
     if (!name) return;
     const std::string path = Application::DataPath(*name);
     Log::Info("File Location: {}", path);
-    if (const auto error = Files::WriteAtomically(path, ToJson()))
-        Log::Error("Cannot write {}: {}", path, error.message());
+    FileWriter::Write(path, ToJson(), *this, [path](std::error_code error) {
+        if (error) Log::Error("Cannot write {}: {}", path, error.message());
+    });
 }
 
 void GhostReplay::loadFromFile(const std::string& path) {

@@ -46,20 +46,20 @@ void LocalConsent::LoadAndShowFormIfRequired(const Referable& owner, Callback on
 }
 
 void LocalConsent::ShowPrivacyOptionsForm(const Referable& owner, Callback onDone) {
-    const auto onAnswer = [this, caller = Ref<const Referable>{owner}, onDone](bool answer) {
-        Remember(answer);
+    const auto onPressed = [this](bool answer) { Store(answer); };
+    const auto onClosed = [this, caller = Ref<const Referable>{owner}, onDone](bool answer) {
+        accepted = answer;
         if (caller) onDone(std::nullopt);
     };
-    Answer(owner, [this, onAnswer, onDone] {
+    Answer(owner, [this, onPressed, onClosed, onDone] {
         // On the top layer: the start-up goes on under a form that is left open.
-        const bool opened =
-            !Fails(ServiceFailure::ConsentForm) && ProviderScreen::Open<ConsentForm>(UiLayer::FullScreenAds, onAnswer);
+        const bool opened = !Fails(ServiceFailure::ConsentForm) &&
+                            ProviderScreen::Open<ConsentForm>(UiLayer::FullScreenAds, onPressed, onClosed);
         if (!opened) onDone("The consent form cannot be shown");
     });
 }
 
-void LocalConsent::Remember(bool answer) {
-    accepted = answer;
+void LocalConsent::Store(bool answer) {
     FileWriter::Write(path, std::string{answer ? Accepted : Declined}, *this, [path = path](std::error_code error) {
         if (error) Log::Warning("Cannot write {}: {}", path, error.message());
     });

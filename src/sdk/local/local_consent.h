@@ -20,7 +20,7 @@ public:
     void Reset() override;
 
 private:
-    void Remember(bool answer);
+    void Store(bool answer);
 
     const std::string path;
     std::optional<bool> required;  // known after an update

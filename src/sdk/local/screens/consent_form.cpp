@@ -26,7 +26,7 @@ void AddPoint(Parent list, const Point& point) {
 
 }  // namespace
 
-ConsentForm::ConsentForm(std::function<void(bool)> onAnswer) {
+ConsentForm::ConsentForm(Answer onPressed, Answer onClosed) {
     const auto frame = AddPopupFrame(*this, "MAY WE SHOW YOU ADS?", {1160, 740});
     frame->btnClose->SetActive(false);
     const auto column = AddColumn(frame, "column");
@@ -37,8 +37,13 @@ ConsentForm::ConsentForm(std::function<void(bool)> onAnswer) {
     Button& btnAccept = *AddButton(buttons, "btnAccept", ButtonKind::Primary, "ACCEPT").Width(380);
     btnDecline.SetKey(Key::Escape);
     btnAccept.SetKey(Key::Enter);
-    CloseOn(btnDecline, [onAnswer] { onAnswer(false); });
-    CloseOn(btnAccept, [onAnswer] { onAnswer(true); });
+    const auto answer = [this, onPressed, onClosed](bool accepted) {
+        if (animating()) return;  // as the close itself, which ignores a press while the form moves
+        onPressed(accepted);
+        Close([onClosed, accepted] { onClosed(accepted); });
+    };
+    btnDecline.onClick.Connect(*this, [answer] { answer(false); });
+    btnAccept.onClick.Connect(*this, [answer] { answer(true); });
 }
 
 }  // namespace nm
