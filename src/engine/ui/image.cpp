@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <utility>
+
 #include "engine/ui/painter.h"
 
 namespace nm {
@@ -59,7 +61,10 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
 }
 
 void Image::Rehearse(Painter& painter, const Rect& rect) const {
+    const bool leavesLarge =
+        std::exchange(painter.leavesLargeDrawings, painter.leavesLargeDrawings && !paintedAheadWhenLarge);
     Draw(painter, rect);
+    painter.leavesLargeDrawings = leavesLarge;
     if (rect.empty()) return;
     for (const Sprite& other : mayShow) {
         const Rect whole = PictureRect(rect, other);
@@ -75,6 +80,7 @@ void Image::CopyTo(GameObject& copy) const {
     twin.cornerRadius = cornerRadius;
     twin.sprite_ = sprite_;
     twin.mayShow = mayShow;
+    twin.paintedAheadWhenLarge = paintedAheadWhenLarge;
     twin.fill_ = fill_;
 }
 

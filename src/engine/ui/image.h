@@ -24,6 +24,9 @@ public:
 
     // Other pictures it may come to show, painted ahead with its own.
     std::vector<Sprite> mayShow;
+    // Painted ahead although it is too large to share the atlas and takes a texture of its own, for a picture that
+    // is all but sure to be shown.
+    bool paintedAheadWhenLarge = false;
 
     const Sprite& sprite() const { return sprite_; }
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }

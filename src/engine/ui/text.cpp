@@ -77,9 +77,13 @@ void Text::Draw(Painter& painter, const Rect& rect) const {
 
 void Text::Rehearse(Painter& painter, const Rect& rect) const {
     Draw(painter, rect);
-    // A text that is empty until it is shown, or that shows a number, may come to show any digit.
-    const bool isNumber = std::ranges::any_of(text_, [](char c) { return c >= '0' && c <= '9'; });
-    if (text_.empty() || isNumber) {
+    // A text that shows a number, or may come to, or that is empty until it is shown and does not say what it will
+    // show, may come to show any digit.
+    const auto hasDigit = [](std::string_view text) {
+        return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool isNumber = hasDigit(text_) || std::ranges::any_of(mayShow, hasDigit);
+    if (isNumber || (text_.empty() && mayShow.empty())) {
         DrawInstead(painter, rect, Digits, text_.empty() ? style_.size : Fit(rect.size()));
     }
     for (const std::string& other : mayShow) DrawInstead(painter, rect, other, std::nullopt);

@@ -35,7 +35,8 @@ class Text final : public Graphic {
 public:
     explicit Text(std::string text = {}, TextStyle style = {}) : text_(std::move(text)), style_(style) {}
 
-    // Other texts it may come to show, painted ahead with its own.
+    // Other texts it may come to show, painted ahead with its own; a number among them stands for any. An empty text
+    // that names none may show any number.
     std::vector<std::string> mayShow;
 
     const std::string& text() const { return text_; }
@@ -53,7 +54,7 @@ public:
     Rect InkIn(Vec2 size) const;
 
     void Draw(Painter& painter, const Rect& rect) const override;
-    // A text that shows a number, or nothing yet, may come to show any digit, and those of `mayShow`.
+    // A text that shows a number, or nothing yet, may come to show any digit; and those of `mayShow`.
     void Rehearse(Painter& painter, const Rect& rect) const override;
     float ContentLength(UiAxis axis, float width) const override;
 

@@ -101,7 +101,7 @@ StreakBanner::StreakBanner(std::string title, Color color) {
     AddPanel(plate, "stripe", {.top = color, .radius = 3, .slant = Theme::Lean}).Left(14).Sized(8, 62);
     AddText(plate, "title", std::move(title), Type::Number).FontSize(27).At(Anchor::TopLeft, 42, 8).Tinted(color);
     time = AddText(plate, "time", "", Type::Heading).At(Anchor::BottomLeft, 36, 4);
-    time->mayShow = {":."};
+    time->mayShow = {"00:00.00"};
 
     anim = &plate.Add<UIAnimCustom>();
     anim->offsetIn = anim->offsetOut = {-340, 0};

@@ -7,6 +7,7 @@
 #include "core/data/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "flow/route_controller.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
@@ -72,6 +73,8 @@ Sequence RaceStart::StartGame() {
     co_await WaitSeconds(race.hasRival() ? VersusHold : LoadingHold);
     // The screen would not hear this while it moves.
     while (UIManager::isLoadingAnimating()) co_await NextFrame();
+    // What a slow machine could not paint ahead in time is painted behind the loading screen, not in the race.
+    UiRehearsal::FinishInNextFrame();
     UIManager::HideLoading();
     race.cameraController.FadeIn(FadeInTime);
 
