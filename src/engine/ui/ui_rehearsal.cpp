@@ -34,7 +34,7 @@ void UiRehearsal::Queue(const RectTransform& root, bool growsIn) {
     Queued().push_back({const_cast<RectTransform&>(root), growsIn});
 }
 
-void UiRehearsal::FinishInNextFrame() {
+void UiRehearsal::FinishThisFrame() {
     finishing = true;
 }
 

@@ -18,9 +18,9 @@ public:
 
     // What only fades in is painted at its size at rest alone.
     static void Queue(const RectTransform& root, bool growsIn = true);
-    // Paints what is still queued in the coming frame, whatever it takes: before something that must not paint, when
-    // the frames before it had too little time.
-    static void FinishInNextFrame();
+    // Paints what is still queued at the end of this frame, whatever it takes: before something that must not paint,
+    // when the frames before it had too little time.
+    static void FinishThisFrame();
 
     // For the engine: paints from where it stopped, for a frame's budget.
     void Advance(Atlas& atlas);

@@ -74,7 +74,7 @@ Sequence RaceStart::StartGame() {
     // The screen would not hear this while it moves.
     while (UIManager::isLoadingAnimating()) co_await NextFrame();
     // What a slow machine could not paint ahead in time is painted behind the loading screen, not in the race.
-    UiRehearsal::FinishInNextFrame();
+    UiRehearsal::FinishThisFrame();
     UIManager::HideLoading();
     race.cameraController.FadeIn(FadeInTime);
 
