@@ -3,6 +3,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mipmap_thread.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/photo_steps.h"
 #include "engine/render/preparation.h"
@@ -16,11 +17,11 @@ namespace {
 
 constexpr Color Red = Color::Hex(0xFF0000);
 
-// A square of side 1 that faces -Z.
+// A square of side 1 that faces -Z, with its picture across it.
 MeshPtr Square() {
     MeshData square{.indices = {0, 1, 2, 0, 2, 3}};
     for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-        square.vertices.push_back({.position = {corner / 2.f, 0}});
+        square.vertices.push_back({.position = {corner / 2.f, 0}, .uv = corner / 2.f + 0.5f});
     }
     square.RecalculateNormals();
     return std::make_shared<Mesh>(square);
@@ -216,8 +217,7 @@ TEST_F(RenderTest, APhotographWaitsWhileTheShadersArePreparedUnlessThePictureMus
     EXPECT_EQ(ReadyAfterTrying(photographs), 2);
 }
 
-// A card that wears a painted picture, photographed in steps. It fills the photograph from edge to edge, since it
-// has no texture coordinates of its own.
+// A card that wears a painted picture of one colour, photographed in steps.
 TexturePtr CardInSteps(const TexturePtr& worn) {
     return PhotographInSteps(Size{32}, "Card", [worn](GameObject& subject) {
         GameObject& face = subject.CreateChild("Face");
@@ -229,15 +229,25 @@ TexturePtr CardInSteps(const TexturePtr& worn) {
 
 TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWearsAndAsIfAtOnce) {
     const auto paint = [] { return Texture::Painted(Size{4}, [](Vec2) { return Red; }); };
+    // Taken once before, so that the driver has compiled what a card needs.
+    {
+        const Preparation::Unhurried whole;
+        CardInSteps(paint())->Prepare();
+    }
     const TexturePtr worn = paint(), card = CardInSteps(worn);
     Texture::Preload(card);
     const int photographs = Renderer::photographsTaken();
-    // The subject is built, then its picture painted, then it is photographed: a frame each.
-    for (const auto& [wornReady, photographed] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    // The subject is built, then its picture painted, then it is photographed, then the photograph halved: a frame
+    // each.
+    struct Frame {
+        bool wornReady, photographed, cardReady;
+    };
+    for (const auto& [wornReady, photographed, cardReady] :
+         {Frame{false, false, false}, {true, false, false}, {true, true, false}, {true, true, true}}) {
         Preparation::BeginFrame(true);
         Texture::PreparePreloaded();
         EXPECT_EQ(worn->ready(), wornReady);
-        EXPECT_EQ(card->ready(), photographed);
+        EXPECT_EQ(card->ready(), cardReady);
         EXPECT_EQ(Renderer::photographsTaken(), photographs + photographed);
     }
 
@@ -252,6 +262,30 @@ TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWears
     const Bitmap picture = Renderer::Photograph(shown, {.size = Size{16}});
     EXPECT_EQ(picture.pixels, Renderer::Photograph(shownWhole, {.size = Size{16}}).pixels);
     EXPECT_EQ(picture.at(8, 8).ToColor(), Red);
+}
+
+TEST_F(RenderTest, APhotographInStepsDrawsEachKindOfDrawNewToTheDriverInAStepOfItsOwnFirst) {
+    // Kinds that no other test draws: glowing, added and glossy, over a picture of uneven sides that repeats.
+    const TexturePtr uneven = std::make_shared<Texture>(Bitmap{Size{5, 3}, Red}, TextureSettings{.repeat = true});
+    const auto stage = [uneven](GameObject& subject) {
+        for (const Blend blend : {Blend::Additive, Blend::Additive, Blend::Transparent}) {
+            GameObject& face = subject.CreateChild("Face");
+            face.AddComponent<MeshRenderer>(
+                Square(), Material{.shading = Shading::Glossy, .blend = blend, .texture = uneven, .doubleSided = true});
+        }
+        return Photo{.size = Size{16}, .position = {0, 0, -2}};
+    };
+    PhotoSteps steps{"Faces", stage};
+    Preparation::BeginFrame(true);
+    // Built; its picture painted; its two new kinds drawn, one a step; photographed; halved.
+    int taken = 0;
+    for (; taken < 10 && !steps.Next(); ++taken) {
+    }
+    EXPECT_EQ(taken, 5);
+    PhotoSteps again{"Faces", stage};
+    for (taken = 0; taken < 10 && !again.Next(); ++taken) {
+    }
+    EXPECT_EQ(taken, 2);
 }
 
 TEST_F(RenderTest, APaintedTextureLongerThanAFrameCanTakeIsPaintedOverFramesEachPixelOnce) {
@@ -277,6 +311,57 @@ TEST_F(RenderTest, APaintedTextureLongerThanAFrameCanTakeIsPaintedOverFramesEach
     Preparation::BeginFrame(false);
     EXPECT_TRUE(Texture::Painted(Side, colorAt)->Prepare());
     EXPECT_EQ(painted, 2 * Side.x * Side.y);
+}
+
+// Stripes of uneven widths, on sides that are not powers of two, so that every smaller picture blends them.
+TexturePtr Stripes() {
+    return std::make_shared<Texture>(Size{37, 20}, [] {
+        Bitmap stripes{Size{37, 20}};
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 37; ++x) stripes.at(x, y) = Color{(x * x % 7) / 6.f, y / 19.f, 1, x % 3 ? 1.f : 0.5f};
+        }
+        return stripes;
+    });
+}
+
+TEST_F(RenderTest, ATextureWhoseMipmapsAnotherThreadMakesIsLeftOutUntilTheyAreMadeAndLooksAsIfMadeAtOnce) {
+    MipmapThread::Start();
+    const TexturePtr atOnce = Stripes(), spread = Stripes(), whole = Stripes();
+    Preparation::BeginFrame(false);
+    ASSERT_TRUE(atOnce->Prepare());
+
+    Preparation::BeginFrame(true);
+    const bool readyAtOnce = spread->Prepare();
+    EXPECT_EQ(spread->ready(), readyAtOnce);
+    for (int frame = 0; frame < 1000 && !spread->ready(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        Preparation::BeginFrame(true);
+        spread->Prepare();
+    }
+    ASSERT_TRUE(spread->ready());
+    // A picture that must be whole waits for those of a texture already handed over.
+    Preparation::BeginFrame(true);
+    whole->Prepare();
+    {
+        const Preparation::Unhurried shot;
+        EXPECT_TRUE(whole->Prepare());
+    }
+    MipmapThread::Stop();
+
+    // Cards that stand ever farther away are drawn from ever smaller pictures.
+    const auto photographed = [this](const TexturePtr& texture) {
+        GameObject& cards = GameObject::Create("Cards");
+        for (int far = 0; far < 6; ++far) {
+            Place({far - 2.5f, 0, std::exp2(far)}, 1, {.shading = Shading::Unlit, .texture = texture})
+                .gameObject()
+                .SetParent(cards);
+        }
+        cards.SetActive(false);
+        return Renderer::Photograph(cards, {.size = Size{48, 24}, .position = {0, 0, -3}}).pixels;
+    };
+    const auto expected = photographed(atOnce);
+    EXPECT_EQ(photographed(spread), expected);
+    EXPECT_EQ(photographed(whole), expected);
 }
 
 TEST_F(RenderTest, ARehearsalPassesEveryProgramEvenOneThatCannotBeRead) {

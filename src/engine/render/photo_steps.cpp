@@ -27,6 +27,7 @@ PhotoSteps::PhotoSteps(std::string name, std::function<Photo(GameObject& subject
     : name(std::move(name)), stage(std::move(stage)) {}
 
 std::optional<Bitmap> PhotoSteps::Next() {
+    if (developed) return std::exchange(developed, std::nullopt)->Halved();
     if (!subject) {
         GameObject& built = GameObject::Create(name);
         built.SetActive(false);
@@ -38,10 +39,11 @@ std::optional<Bitmap> PhotoSteps::Next() {
         texture->Prepare();
         return std::nullopt;
     }
-    Bitmap picture = Renderer::Photograph(*subject, photo);
+    if (Renderer::RehearsePhotograph(*subject, photo)) return std::nullopt;
+    developed = Renderer::PhotographAtTwiceTheSize(*subject, photo);
     subject->DestroyImmediate();
     subject = nullptr;
-    return picture;
+    return std::nullopt;
 }
 
 TexturePtr PhotographInSteps(Size size, std::string name, std::function<Photo(GameObject& subject)> stage) {

@@ -10,7 +10,8 @@
 namespace nm {
 
 // A photograph taken over a few steps, so that no one frame does all of it: the subject is built in the first, each
-// picture that it wears is painted in one of its own, and the photograph is taken in the last. The subject waits,
+// picture that it wears is painted in one of its own, so is each first draw of a kind that it needs, the photograph
+// is taken at twice its size in the next, and halved in the last. The subject waits,
 // unseen, in the active scene; one lost with its scene is built again.
 class PhotoSteps {
 public:
@@ -25,6 +26,7 @@ private:
     std::function<Photo(GameObject&)> stage;
     Ref<GameObject> subject;
     Photo photo;
+    std::optional<Bitmap> developed;  // at twice the size
 };
 
 // A texture photographed in steps, one a frame.

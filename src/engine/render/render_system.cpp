@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gpu.h"
+#include "engine/render/mipmap_thread.h"
 #include "engine/render/preparation.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/view.h"
@@ -21,6 +22,7 @@ RenderSystem::RenderSystem() {
 
 RenderSystem::~RenderSystem() {
     ScenePainter::StopPreparing();
+    MipmapThread::Stop();
 }
 
 void RenderSystem::Draw() {

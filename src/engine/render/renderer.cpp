@@ -100,9 +100,10 @@ int Renderer::photographsTaken() {
     return photographs;
 }
 
-Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
-    ++photographs;
-    // Drawn at twice the size and halved, which smooths textures and highlights as well as edges.
+namespace {
+
+// Drawn at twice the size, to be halved, which smooths textures and highlights as well as edges.
+View PhotoView(const GameObject& subject, const Photo& photo) {
     View view{.origin = photo.position,
               .rotation = LookRotation(photo.lookAt - photo.position),
               .lens = photo.lens,
@@ -112,7 +113,27 @@ Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
               .quality = PhotoQuality()};
     Gather(subject, view);
     photographedThisFrame = true;
-    return Develop(view, Studio(), ScenePainter::Purpose::Photograph).Halved();
+    return view;
+}
+
+}  // namespace
+
+Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
+    return PhotographAtTwiceTheSize(subject, photo).Halved();
+}
+
+Bitmap Renderer::PhotographAtTwiceTheSize(const GameObject& subject, const Photo& photo) {
+    ++photographs;
+    return Develop(PhotoView(subject, photo), Studio(), ScenePainter::Purpose::Photograph);
+}
+
+bool Renderer::RehearsePhotograph(const GameObject& subject, const Photo& photo) {
+    Gpu::Require();
+    const View view = PhotoView(subject, photo);
+    return ScenePainter::shared().RehearseNext(view, [&view] {
+        Studio().Configure({view.size});
+        Studio().Bind();
+    });
 }
 
 bool Renderer::isStudioOpen() {

@@ -55,6 +55,11 @@ Statistics& statistics();
 // Draws the meshes under `subject` alone, with smooth edges. The subject itself is usually inactive, so that nothing
 // else sees it; inactive objects under it are left out.
 Bitmap Photograph(const GameObject& subject, const Photo& photo);
+// The photograph before it is halved, which smooths its edges: at twice the size.
+Bitmap PhotographAtTwiceTheSize(const GameObject& subject, const Photo& photo);
+// Draws, unseen, the first thing in that photograph that the driver would compile code for, and says whether there
+// was one. Each takes longer than a frame may last, so a photograph taken in steps takes one a step.
+bool RehearsePhotograph(const GameObject& subject, const Photo& photo);
 // How many photographs have been taken since the start.
 int photographsTaken();
 // Whether the target that photographs are drawn in is held. A frame drawn without a photograph gives it back, and

@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/builtin_textures.h"
+#include "engine/render/mipmap_thread.h"
 #include "engine/render/preparation.h"
 #include "engine/render/shader.h"
 #include "engine/render/view.h"
@@ -18,6 +19,10 @@ constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
 constexpr int ViewBinding = 0;
 constexpr int FirstInstanceAttribute = 5;
+// The sides of the pictures that the threads that compile ahead sample: the driver's code differs for sides that are
+// powers of two and sides that are not.
+constexpr int EvenSide = 64;
+constexpr int UnevenSide = 48;
 // With stars, clouds, both, or neither.
 const std::string SkyVariants[] = {"", "STARS", "CLOUDS", "STARS CLOUDS"};
 
@@ -48,7 +53,20 @@ void BlendUnder() {
     glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
 }
 
+bool IsPowerOfTwo(int side) {
+    return (side & (side - 1)) == 0;
+}
+
+// How the finished picture is put on the frame.
+std::string PresentVariant(bool stretched, bool smoothEdges) {
+    return stretched ? "STRETCHED" : smoothEdges ? "SMOOTH_EDGES" : "";
+}
+
 // The sky lies in front of all that dissolves, even in the corners of a wide view, and is not shaded behind the rest.
+const std::string& SkyVariant(const Sky& sky) {
+    return SkyVariants[(sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0)];
+}
+
 float SkyDepth(const View& view) {
     if (view.atmosphere.sight <= 0) return 1;
     const float distance = view.atmosphere.sight * Atmosphere::SolidShare / 2;
@@ -124,15 +142,16 @@ std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
 }
 
 // The other ways in which pictures are sampled and materials blended, which the photographs and the roads' painted
-// textures draw with first: pictures of uneven sides, repeated ones, and the backdrop's pass.
+// textures draw with first: pictures of uneven sides, or uneven only down, repeated ones, and the backdrop's pass.
 std::vector<ShaderRehearsal::Program> ScenePainter::PhotographsPrograms(const std::vector<Variant>& common) {
-    constexpr int UnevenSide = 48;
     std::vector<ShaderRehearsal::Program> uneven, repeating, backdrops;
     for (const Variant& variant : common) {
         const ShaderRehearsal::Program program{"mesh", variant.defines(), variant.textured, variant.blended};
         if (variant.textured) {
             uneven.push_back(program);
             uneven.back().imageSide = UnevenSide;
+            uneven.push_back(program);
+            uneven.back().imageHeight = UnevenSide;
             repeating.push_back(program);
             repeating.back().repeats = true;
         } else if (variant.shading != Shading::Unlit && !variant.blended) {
@@ -144,12 +163,36 @@ std::vector<ShaderRehearsal::Program> ScenePainter::PhotographsPrograms(const st
     return uneven;
 }
 
+// What every frame draws with, in the order of need: the interface plain and over its atlas, the finished picture
+// put on the frame at this quality, the interface over pictures of other kinds, and the picture at other qualities.
+std::vector<ShaderRehearsal::Program> ScenePainter::FramesPrograms() {
+    const auto interface = [](std::string defines, int side, bool mipmaps) {
+        return ShaderRehearsal::Program{
+            .name = "ui", .defines = std::move(defines), .imageSide = side, .mipmaps = mipmaps, .interface = true};
+    };
+    const auto present = [](std::string defines) {
+        return ShaderRehearsal::Program{.name = "present",
+                                        .defines = std::move(defines),
+                                        .imageSide = UnevenSide,
+                                        .mipmaps = false,
+                                        .presents = true};
+    };
+    const RenderQuality& quality = Renderer::quality();
+    const std::string current = PresentVariant(quality.renderScale != 1, quality.smoothsEdges);
+    std::vector<ShaderRehearsal::Program> programs{interface("", EvenSide, false),
+                                                   interface("TEXTURED", EvenSide, false), present(current)};
+    for (const auto& [side, mipmaps] : {std::pair{UnevenSide, false}, {UnevenSide, true}, {EvenSide, true}}) {
+        programs.push_back(interface("TEXTURED", side, mipmaps));
+    }
+    for (const std::string other : {"STRETCHED", "SMOOTH_EDGES", ""}) {
+        if (other != current) programs.push_back(present(other));
+    }
+    return programs;
+}
+
 ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(CommonVariants()) {
     if (Renderer::preparesAhead()) {
-        std::vector<ShaderRehearsal::Program> programs;
-        for (const Variant& variant : toWarmUp) {
-            programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
-        }
+        std::vector<ShaderRehearsal::Program> programs = FramesPrograms();
         for (const std::string& sky : SkyVariants) {
             programs.push_back({.name = "sky",
                                 .defines = sky,
@@ -158,14 +201,28 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
                                 .repeats = clouds->settings().repeat,
                                 .covers = true});
         }
+        for (const bool instanced : {false, true}) {
+            programs.push_back({.name = "shadow",
+                                .defines = instanced ? "INSTANCED" : "",
+                                .castsShadow = true,
+                                .instanced = instanced});
+        }
+        for (const Variant& variant : toWarmUp) {
+            programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
+        }
         for (const ShaderRehearsal::Program& program : PhotographsPrograms(toWarmUp)) programs.push_back(program);
         rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize);
+        MipmapThread::Start();
         Preparation::SetShadersPending(true);
     }
     glGenBuffers(1, &viewBuffer);
     glGenBuffers(1, &instanceBuffer);
-    const Preparation::Unhurried sky;
-    clouds->Prepare();
+    // Painted a piece at a time over the frames before the first sky, which waits for it if need be.
+    Texture::Preload(clouds);
+}
+
+bool ScenePainter::HasRehearsed(const std::string& name, const std::string& defines) const {
+    return !rehearsal || rehearsal->HasPassed(name, defines);
 }
 
 void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose purpose) {
@@ -174,10 +231,14 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
     const bool shadows = view.quality.shadowMapSize > 0 && view.atmosphere.shadowStrength > 0;
     const ShadowView shadow = shadows ? ShadowView::Ahead(view) : ShadowView{};
     const DrawList list = DrawList::Collect(view, shadows ? &shadow.projection : nullptr);
-    Texture::PreparePreloaded();
+    if (!rehearsing) Texture::PreparePreloaded();
     PrepareTextures(list.opaque);
     PrepareTextures(list.backdrop);
     PrepareTextures(list.blended);
+    if (view.showsSky) {
+        const Preparation::Unhurried sky;
+        clouds->Prepare();
+    }
 
     ResetState();
     glEnable(GL_DEPTH_TEST);
@@ -191,17 +252,19 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Upload(ViewBlock{view, shadow});
+    const int drawnBefore = Renderer::statistics().drawCalls;
 
     for (const DrawItem& item : list.opaque) PaintItem(item);
     BlendUnder();
     blendsUnder = true;
     for (const DrawItem& item : list.backdrop) PaintItem(item);
     blendsUnder = false;
-    if (view.showsSky) PaintSky(view);
+    if (view.showsSky && !rehearsing && HasRehearsed("sky", SkyVariant(view.atmosphere.sky))) PaintSky(view);
     ResetState();
     glEnable(GL_DEPTH_TEST);
     for (const DrawItem& item : list.blended) PaintItem(item);
     ResetState();
+    if (purpose == Purpose::Frame) pictureBlank = Renderer::statistics().drawCalls == drawnBefore;
     this->purpose = outer;
 }
 
@@ -216,9 +279,18 @@ void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
-    static const Shader* const variants[] = {&Shader::Get("shadow"), &Shader::Get("shadow", "INSTANCED")};
+    // Compiled when first needed: a map with nothing on it is only cleared.
+    static const Shader* variants[2] = {};
     for (const DrawItem& item : casters) {
-        const Shader& shader = *variants[item.instances != nullptr];
+        const bool instanced = item.instances != nullptr;
+        if (rehearsing && (rehearsedOne || drawnShadowKinds[instanced])) continue;
+        // Left out while the threads that compile ahead are still to cast it.
+        if (!HasRehearsed("shadow", instanced ? "INSTANCED" : "")) continue;
+        rehearsedOne |= rehearsing;
+        drawnShadowKinds.set(instanced);
+        const Shader*& variant = variants[instanced];
+        if (!variant) variant = &Shader::Get("shadow", instanced ? "INSTANCED" : "");
+        const Shader& shader = *variant;
         shader.Use();
         shader.Set("model", projection * item.model);
         Submit(item);
@@ -247,24 +319,45 @@ void ScenePainter::PaintItem(const DrawItem& item) {
     const Variant variant{material.shading, material.texture != nullptr, IsSeeThrough(material),
                           lit && item.receivesShadows, item.instances != nullptr};
     const int kind = KindOf(item, variant);
+    if (rehearsing) {
+        if (rehearsedOne || drawnKinds[kind]) return;
+        rehearsedOne = true;
+        drawnKinds.set(kind);
+        return PaintItem(item, variant);
+    }
     if (drawnKinds[kind]) return PaintItem(item, variant);
-    if (!Preparation::HasTime()) return;
+    // Left out while the threads that compile ahead are still to draw it as it is drawn here.
+    if ((rehearsal && !rehearsal->HasPassed(RehearsalOf(item, variant))) || !Preparation::HasTime()) return;
     const Preparation::Piece piece;
     drawnKinds.set(kind);
     PaintItem(item, variant);
 }
 
+// How the threads that compile ahead draw as that item is drawn, where they do.
+ShaderRehearsal::Program ScenePainter::RehearsalOf(const DrawItem& item, const Variant& variant) const {
+    ShaderRehearsal::Program program{"mesh", variant.defines(), variant.textured, variant.blended};
+    program.backdrop = blendsUnder;
+    if (const Texture* texture = item.material->texture.get()) {
+        const bool evenAcross = IsPowerOfTwo(texture->size().x), evenDown = IsPowerOfTwo(texture->size().y);
+        program.imageSide = evenAcross ? EvenSide : UnevenSide;
+        if (evenDown != evenAcross) program.imageHeight = evenDown ? EvenSide : UnevenSide;
+        program.mipmaps = texture->settings().mipmaps;
+        program.repeats = texture->settings().repeat;
+    }
+    return program;
+}
+
 // The variant, how its picture is sampled and how it is blended: what the driver's compiled code depends on.
 int ScenePainter::KindOf(const DrawItem& item, const Variant& variant) const {
     const Material& material = *item.material;
-    const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
     const Texture* texture = material.texture.get();
     const bool mipmaps = texture && texture->settings().mipmaps;
     const bool repeats = texture && texture->settings().repeat;
-    const bool even = texture && isPowerOfTwo(texture->size().x) && isPowerOfTwo(texture->size().y);
+    const bool evenAcross = texture && IsPowerOfTwo(texture->size().x);
+    const bool evenDown = texture && IsPowerOfTwo(texture->size().y);
     const bool shadowed = shadowMap.size() != Size{0};
-    return variant.index() << 8 | static_cast<int>(material.blend) << 5 | blendsUnder << 4 | shadowed << 3 |
-           mipmaps << 2 | repeats << 1 | static_cast<int>(even);
+    return variant.index() << 9 | static_cast<int>(material.blend) << 6 | blendsUnder << 5 | shadowed << 4 |
+           mipmaps << 3 | repeats << 2 | evenAcross << 1 | static_cast<int>(evenDown);
 }
 
 void ScenePainter::PaintItem(const DrawItem& item, const Variant& variant) {
@@ -314,7 +407,7 @@ void ScenePainter::PaintSky(const View& view) const {
     glDepthRangef(depth, depth);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    const Shader& shader = Shader::Get("sky", SkyVariants[(sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0)]);
+    const Shader& shader = Shader::Get("sky", SkyVariant(sky));
     shader.Use();
     shader.BindBlock("View", ViewBinding);
     clouds->Bind(ImageUnit);
@@ -322,9 +415,21 @@ void ScenePainter::PaintSky(const View& view) const {
     glDepthRangef(0, 1);
 }
 
+bool ScenePainter::RehearseNext(const View& view, const Action& bindTarget) {
+    rehearsing = true;
+    rehearsedOne = false;
+    Paint(view, bindTarget, Purpose::Photograph);
+    rehearsing = false;
+    return rehearsedOne;
+}
+
+// A picture with nothing on it is put on the frame as black, as its program would, but without compiling that.
 void ScenePainter::Present(const RenderTarget& picture, bool smoothEdges) {
-    const bool stretched = picture.size() != Screen::size();
-    const Shader& shader = Shader::Get("present", stretched ? "STRETCHED" : smoothEdges ? "SMOOTH_EDGES" : "");
+    if (pictureBlank) {
+        glClearColor(0, 0, 0, 1);
+        return glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const Shader& shader = Shader::Get("present", PresentVariant(picture.size() != Screen::size(), smoothEdges));
     shader.Use();
     shader.Set("lastTexel", Vec2{picture.size() - 1});
     picture.BindTexture(ImageUnit);
@@ -351,10 +456,11 @@ void ScenePainter::WarmUpNext() {
         rehearsal.reset();
         return Preparation::SetShadersPending(false);
     }
-    if ((rehearsal && !rehearsal->HasPassed(warmedUp)) || !Preparation::HasTime()) return;
+    const Variant variant = toWarmUp[warmedUp];
+    if (!HasRehearsed("mesh", variant.defines()) || !Preparation::HasTime()) return;
 
     const Preparation::Piece piece;
-    const Variant variant = toWarmUp[warmedUp++];
+    ++warmedUp;
     const Mesh speck{{.vertices = {Vertex{}}, .indices = {0, 0, 0}}};
     const Material material{.shading = variant.shading,
                             .blend = variant.blended ? Blend::Transparent : Blend::Opaque,

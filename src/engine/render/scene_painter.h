@@ -26,6 +26,9 @@ public:
 
     // `bindTarget` is called once the shadow map is done.
     void Paint(const View& view, const Action& bindTarget, Purpose purpose = Purpose::Frame);
+    // Draws, unseen, the first thing in a photograph's view that would make the driver compile code that it has not
+    // yet, and says whether there was one: each takes longer than a frame may, so a photograph does them one a step.
+    bool RehearseNext(const View& view, const Action& bindTarget);
     // Stretches a finished picture over the bound target.
     void Present(const RenderTarget& picture, bool smoothEdges);
     // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race: a
@@ -33,6 +36,9 @@ public:
     void WarmUpNext();
     // Deletes the programs that only photographs have drawn with: a frame that needs one compiles it again.
     void ForgetPhotographsPrograms();
+    // Whether the threads that compile ahead are done with that program, or never had it: until then, a first draw
+    // with it would compile for longer than a frame may last.
+    bool HasRehearsed(const std::string& name, const std::string& defines = "") const;
 
 private:
     struct Variant {
@@ -51,12 +57,14 @@ private:
     ScenePainter();
     // The variants that most frames need, in the order in which they are warmed up.
     static std::vector<Variant> CommonVariants();
+    static std::vector<ShaderRehearsal::Program> FramesPrograms();
     static std::vector<ShaderRehearsal::Program> PhotographsPrograms(const std::vector<Variant>& common);
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
     void PaintItem(const DrawItem& item);
     void PaintItem(const DrawItem& item, const Variant& variant);
     int KindOf(const DrawItem& item, const Variant& variant) const;
+    ShaderRehearsal::Program RehearsalOf(const DrawItem& item, const Variant& variant) const;
     void PaintSky(const View& view) const;
     void Submit(const DrawItem& item) const;
     void CoverTarget() const;
@@ -66,8 +74,12 @@ private:
     TexturePtr clouds;
     std::array<const Shader*, Variant::Count> shaders{};
     // The kinds of draw that the driver has compiled code for: see KindOf.
-    std::bitset<Variant::Count << 8> drawnKinds;
-    bool blendsUnder = false;  // in the pass of the backdrop
+    std::bitset<Variant::Count << 9> drawnKinds;
+    std::bitset<2> drawnShadowKinds;  // plain and instanced
+    bool blendsUnder = false;         // in the pass of the backdrop
+    bool pictureBlank = true;         // the frame's last picture has nothing drawn on it
+    bool rehearsing = false;          // RehearseNext draws one thing, which it notes
+    bool rehearsedOne = false;
     std::bitset<Variant::Count> drawnInFrames;
     std::bitset<Variant::Count> drawnInPhotographs;
     Purpose purpose = Purpose::Frame;

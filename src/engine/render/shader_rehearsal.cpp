@@ -1,13 +1,14 @@
 #include "engine/render/shader_rehearsal.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/mesh.h"
+#include "engine/render/own_context.h"
 #include "engine/render/shader.h"
+#include "engine/ui/painter.h"
 
 namespace nm {
 namespace {
@@ -16,37 +17,7 @@ constexpr int Threads = 3;
 constexpr int PictureSide = 16;
 constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
-
-// A context with no window, current on this thread while it lives.
-class OwnContext {
-public:
-    OwnContext() {
-        display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return;
-        eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
-        context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
-        if (context != EGL_NO_CONTEXT && !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-            eglDestroyContext(display, context);
-            context = EGL_NO_CONTEXT;
-        }
-    }
-    ~OwnContext() {
-        if (context != EGL_NO_CONTEXT) {
-            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            eglDestroyContext(display, context);
-        }
-        if (display != EGL_NO_DISPLAY) eglReleaseThread();
-    }
-    OwnContext(const OwnContext&) = delete;
-    OwnContext& operator=(const OwnContext&) = delete;
-
-    bool ready() const { return context != EGL_NO_CONTEXT; }
-
-private:
-    EGLDisplay display = EGL_NO_DISPLAY;
-    EGLContext context = EGL_NO_CONTEXT;
-};
+constexpr int FirstInstanceAttribute = 5;  // as ScenePainter places copies
 
 unsigned Compile(GLenum stage, const std::string& file, const std::string& defines) {
     const unsigned shader = glCreateShader(stage);
@@ -84,9 +55,9 @@ unsigned MakeImage(const ShaderRehearsal::Program& program) {
     unsigned handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    const int side = program.imageSide;
-    const std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, 0xFFFFFFFF);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const int width = program.imageSide, height = program.imageHeight > 0 ? program.imageHeight : width;
+    const std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0xFFFFFFFF);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (program.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, program.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -95,7 +66,7 @@ unsigned MakeImage(const ShaderRehearsal::Program& program) {
 }
 
 // The picture that the frames draw into: colour, and depth in a render buffer, as RenderTarget makes them.
-void BindPicture() {
+unsigned MakePicture() {
     unsigned framebuffer = 0, depth = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -104,12 +75,71 @@ void BindPicture() {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, PictureSide, PictureSide);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, MakeTexture(GL_RGBA8, PictureSide), 0);
+    return framebuffer;
+}
+
+void BindPicture(unsigned picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
     glViewport(0, 0, PictureSide, PictureSide);
 }
 
 // One speck, drawn as ScenePainter draws a material; or its sky.
-void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
+// The vertex arrays of a mesh, of copies of one and of the interface, each of one speck; and the shadow map's target.
+struct Specks {
+    unsigned picture = 0;
+    unsigned mesh = 0;
+    unsigned copies = 0;
+    unsigned interface = 0;
+    unsigned shadowMap = 0;
+    int shadowMapSize = 0;
+};
+
+// Into the shadow map, as ScenePainter draws its casters.
+void DrawShadow(const ShaderRehearsal::Program& program, const Specks& specks) {
+    glBindFramebuffer(GL_FRAMEBUFFER, specks.shadowMap);
+    glViewport(0, 0, specks.shadowMapSize, specks.shadowMapSize);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2);
+    glBindVertexArray(program.instanced ? specks.copies : specks.mesh);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    glBindVertexArray(specks.mesh);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    BindPicture(specks.picture);
+}
+
+// Over the frame, with none of the scene's state.
+void DrawOverFrame(const ShaderRehearsal::Program& program, const Specks& specks) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    if (program.interface) {
+        glEnable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        glBindVertexArray(specks.interface);
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glBindVertexArray(specks.mesh);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+}
+
+void Draw(const ShaderRehearsal::Program& program, unsigned linked, const Specks& specks) {
     glUseProgram(linked);
+    if (program.presents || program.interface) {
+        DrawOverFrame(program, specks);
+        return glFinish();
+    }
+    if (program.castsShadow) {
+        if (specks.shadowMap) DrawShadow(program, specks);
+        return glFinish();
+    }
     glUniform1i(glGetUniformLocation(linked, "image"), ImageUnit);
     glUniform1i(glGetUniformLocation(linked, "shadowMap"), ShadowUnit);
     if (program.blended || program.covers || program.backdrop) {
@@ -125,7 +155,9 @@ void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
     } else if (program.covers) {
         glDisable(GL_CULL_FACE);
         glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+        glBindVertexArray(0);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(specks.mesh);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_CULL_FACE);
     } else {
@@ -134,19 +166,62 @@ void Draw(const ShaderRehearsal::Program& program, unsigned linked) {
     glFinish();
 }
 
-void PrepareState(int shadowMapSize) {
-    BindPicture();
+// A vertex array of one speck, laid out by `describe`.
+template <class Speck>
+unsigned MakeSpeck(void (*describe)()) {
     unsigned buffers[2] = {}, vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(2, buffers);
-    const Vertex speck{};
+    const Speck speck{};
     const uint32_t indices[] = {0, 0, 0};
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, sizeof speck, &speck, GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
-    Mesh::DescribeLayout();
+    describe();
+    return vertexArray;
+}
+
+// A speck of a mesh drawn in copies, each placed by a matrix of its own, as ScenePainter submits them.
+unsigned MakeCopies() {
+    const unsigned vertexArray = MakeSpeck<Vertex>(Mesh::DescribeLayout);
+    unsigned placements = 0;
+    glGenBuffers(1, &placements);
+    glBindBuffer(GL_ARRAY_BUFFER, placements);
+    const Mat4 placement{1};
+    glBufferData(GL_ARRAY_BUFFER, sizeof placement, &placement, GL_STATIC_DRAW);
+    for (int column = 0; column < 4; ++column) {
+        const int location = FirstInstanceAttribute + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<void*>(column * sizeof(Vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    return vertexArray;
+}
+
+// The shadow map as a target, as RenderTarget makes one.
+unsigned MakeShadowTarget(int side) {
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const unsigned depth = MakeTexture(GL_DEPTH_COMPONENT16, side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    return framebuffer;
+}
+
+Specks PrepareState(int shadowMapSize) {
+    const unsigned shadowMap = shadowMapSize > 0 ? MakeShadowTarget(shadowMapSize) : 0;
+    const Specks specks{.picture = MakePicture(),
+                        .mesh = MakeSpeck<Vertex>(Mesh::DescribeLayout),
+                        .copies = MakeCopies(),
+                        .interface = MakeSpeck<UiDrawList::Vertex>(UiDrawList::DescribeLayout),
+                        .shadowMap = shadowMap,
+                        .shadowMapSize = shadowMapSize};
+    glBindVertexArray(specks.mesh);
+    BindPicture(specks.picture);
 
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     if (shadowMapSize > 0) {
@@ -159,14 +234,15 @@ void PrepareState(int shadowMapSize) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return specks;
 }
 
 // A program that cannot be read is left to fail where the frames compile it, which says why.
-void RehearseOne(const ShaderRehearsal::Program& program) {
+void RehearseOne(const ShaderRehearsal::Program& program, const Specks& specks) {
     try {
         const unsigned linked = Link(program);
         const unsigned image = MakeImage(program);
-        Draw(program, linked);
+        Draw(program, linked, specks);
         glDeleteTextures(1, &image);
         glDeleteProgram(linked);
     } catch (const std::exception&) {
@@ -190,15 +266,27 @@ bool ShaderRehearsal::HasPassed(size_t index) const {
     return isDone() || (index < programs.size() && passed[index]);
 }
 
+bool ShaderRehearsal::HasPassed(const std::string& name, const std::string& defines) const {
+    for (size_t index = 0; index < programs.size(); ++index) {
+        if (programs[index].name == name && programs[index].defines == defines) return HasPassed(index);
+    }
+    return true;
+}
+
+bool ShaderRehearsal::HasPassed(const Program& program) const {
+    const auto found = std::ranges::find(programs, program);
+    return found == programs.end() || HasPassed(static_cast<size_t>(found - programs.begin()));
+}
+
 bool ShaderRehearsal::isDone() const {
     return running == 0;
 }
 
 void ShaderRehearsal::Rehearse(int shadowMapSize) {
     const OwnContext context;
-    if (context.ready()) PrepareState(shadowMapSize);
+    const Specks specks = context.ready() ? PrepareState(shadowMapSize) : Specks{};
     for (size_t index = next++; index < programs.size(); index = next++) {
-        if (context.ready()) RehearseOne(programs[index]);
+        if (context.ready()) RehearseOne(programs[index], specks);
         passed[index] = true;
     }
     --running;

@@ -21,10 +21,17 @@ public:
         bool blended = false;
         // The picture that it samples, as Texture puts one on the card.
         int imageSide = 64;
+        int imageHeight = 0;  // 0 for as tall as it is wide
         bool mipmaps = true;
         bool repeats = false;
-        bool covers = false;    // draws over the whole target, under what is there, as the sky does
-        bool backdrop = false;  // drawn in the pass of the backdrop: blended under what is there, writing depth
+        bool covers = false;       // draws over the whole target, under what is there, as the sky does
+        bool backdrop = false;     // drawn in the pass of the backdrop: blended under what is there, writing depth
+        bool presents = false;     // puts the finished picture on the frame: from no vertices, unblended, undepthed
+        bool interface = false;    // drawn as the interface is: from its vertices, blended over the frame, clipped
+        bool castsShadow = false;  // drawn into the shadow map: depth alone, pushed back
+        bool instanced = false;    // each copy with a matrix of its own, from a buffer beside the vertices
+
+        bool operator==(const Program&) const = default;
     };
 
     // `shadowMapSize` is that of the frames' shadow map, bound beside the picture; 0 for none.
@@ -36,6 +43,10 @@ public:
 
     // Whether the program at that place is done, or will never be.
     bool HasPassed(size_t index) const;
+    // Whether the first program of that name and defines is done, or will never be; true for one not rehearsed.
+    bool HasPassed(const std::string& name, const std::string& defines) const;
+    // Whether that very program is done, or will never be; true for one not rehearsed.
+    bool HasPassed(const Program& program) const;
     bool isDone() const;
 
 private:

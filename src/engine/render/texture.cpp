@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/gpu.h"
+#include "engine/render/mipmap_thread.h"
 #include "engine/render/preparation.h"
 #include "engine/render/renderer.h"
 
@@ -80,11 +81,12 @@ void Texture::PreparePreloaded() {
 }
 
 bool Texture::Prepare() const {
-    if (!paint) return true;
+    if (!paint) return HasMipmaps();
     if (!(settings_.photographs ? Preparation::MayPhotograph() : Preparation::HasTime())) return false;
     const Preparation::Piece piece;
     Gpu::Require();
-    std::optional<Bitmap> painted = paint();
+    std::optional<Bitmap> painted;
+    painted = paint();
     while (!painted && !Preparation::SpreadsOverFrames()) painted = paint();
     if (!painted) return false;
     paint = nullptr;
@@ -97,19 +99,45 @@ bool Texture::Prepare() const {
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-    if (settings_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (settings_.mipmaps) MakeMipmaps(std::move(bitmap));
     // Blending two levels would double the cost on a software driver.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+    return HasMipmaps();
+}
+
+// Where the frames spread their preparation, the driver's first mipmaps of a kind would stall one of them.
+void Texture::MakeMipmaps(Bitmap picture) const {
+    MipmapThread* thread = Preparation::SpreadsOverFrames() ? MipmapThread::shared() : nullptr;
+    if (!thread) return glGenerateMipmap(GL_TEXTURE_2D);
+    mipmapsMade = thread->Generate(std::move(picture));
+}
+
+bool Texture::HasMipmaps() const {
+    if (!mipmapsMade) return true;
+    if (!Preparation::SpreadsOverFrames()) mipmapsMade->Wait();
+    if (!mipmapsMade->isDone()) return false;
+    glBindTexture(GL_TEXTURE_2D, handle);
+    const std::vector<Bitmap>& levels = mipmapsMade->levels();
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& picture = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level) + 1, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture.pixels.data());
+    }
+    if (levels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+    mipmapsMade = nullptr;
     return true;
+}
+
+bool Texture::ready() const {
+    return !paint && (!mipmapsMade || mipmapsMade->isDone());
 }
 
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
-    Prepare();
-    glBindTexture(GL_TEXTURE_2D, handle);
+    glBindTexture(GL_TEXTURE_2D, Prepare() ? handle : 0);
 }
 
 }  // namespace nm

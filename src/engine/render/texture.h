@@ -8,6 +8,8 @@
 
 namespace nm {
 
+class MipmapJob;
+
 struct TextureSettings {
     bool repeat = false;
     bool mipmaps = true;
@@ -46,16 +48,20 @@ public:
     // whether it is on the card; one that does not fit into this frame is left for a later one, and is not drawn
     // until then. The card holds it with premultiplied alpha.
     bool Prepare() const;
-    bool ready() const { return !paint; }
+    bool ready() const;
     static void PreparePreloaded();
     // Binds nothing while it is not ready.
     void Bind(int unit) const;
 
 private:
+    void MakeMipmaps(Bitmap picture) const;
+    bool HasMipmaps() const;
+
     Size size_;
     TextureSettings settings_;
     mutable std::function<std::optional<Bitmap>()> paint;
     mutable unsigned handle = 0;
+    mutable std::shared_ptr<const MipmapJob> mipmapsMade;  // while another thread makes them
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

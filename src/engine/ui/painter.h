@@ -31,6 +31,8 @@ struct UiDrawList {
         Vec2 uv;
         Rgba8 color;  // premultiplied
     };
+    // Tells the bound vertex array how the bound buffer holds vertices.
+    static void DescribeLayout();
     struct Batch {
         TexturePtr texture;  // null for the atlas
         bool textured = true;

@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/gpu.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/shader.h"
 #include "engine/ui/graphic.h"
 
@@ -37,9 +38,14 @@ void UiSystem::LateUpdate() {
 }
 
 void UiSystem::Draw() {
-    if (!vertexArray) CreateObjects();
-    FitAtlasToScreen();
-    FitTextureToAtlas();
+    // Until the interface's programs are compiled ahead, a first draw with them would stall a frame: the frames that
+    // wait draw none of it, and the second of them puts its objects on the card.
+    const ScenePainter& painter = ScenePainter::shared();
+    if (!painter.HasRehearsed("ui") || !painter.HasRehearsed("ui", "TEXTURED")) {
+        if (std::exchange(hasWaited, true)) ReadyObjects();
+        return;
+    }
+    ReadyObjects();
     Paint();
     if (atlas.full()) {
         atlas.Clear();
@@ -53,19 +59,28 @@ void UiSystem::Draw() {
     Submit();
 }
 
+void UiSystem::ReadyObjects() {
+    if (!vertexArray) CreateObjects();
+    FitAtlasToScreen();
+    FitTextureToAtlas();
+}
+
 void UiSystem::CreateObjects() {
-    using Vertex = UiDrawList::Vertex;
     glGenTextures(1, &atlasTexture);
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(2, buffers);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    UiDrawList::DescribeLayout();
+    glBindVertexArray(0);
+}
+
+void UiDrawList::DescribeLayout() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), ByteOffset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), ByteOffset(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), ByteOffset(offsetof(Vertex, color)));
     for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
-    glBindVertexArray(0);
 }
 
 void UiSystem::FitAtlasToScreen() {

@@ -18,6 +18,7 @@ public:
     void Draw() override;
 
 private:
+    void ReadyObjects();
     void CreateObjects();
     void FitAtlasToScreen();
     void FitTextureToAtlas();
@@ -34,6 +35,7 @@ private:
     unsigned buffers[2] = {};  // vertices, indices
     unsigned atlasTexture = 0;
     int textureSide = 0;
+    bool hasWaited = false;  // for the programs compiled ahead
 };
 
 }  // namespace nm

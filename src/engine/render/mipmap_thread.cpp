@@ -1,0 +1,109 @@
+#include "engine/render/mipmap_thread.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/own_context.h"
+
+namespace nm {
+namespace {
+
+std::unique_ptr<MipmapThread> instance;
+
+// One small picture of each shape that the driver compiles for.
+constexpr Size Shapes[] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
+
+Bitmap ReadLevel(unsigned framebuffer, unsigned texture, int level, Size size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    Bitmap picture{size};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
+// Rows stay in the order in which they were handed over, and a level is half the last one, rounded down.
+std::vector<Bitmap> MakeLevels(const Bitmap& picture) {
+    unsigned texture = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glGenFramebuffers(1, &framebuffer);
+    std::vector<Bitmap> levels;
+    for (Size size = picture.size; size != Size{1};) {
+        size = glm::max(size / 2, Size{1});
+        levels.push_back(ReadLevel(framebuffer, texture, static_cast<int>(levels.size()) + 1, size));
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    return levels;
+}
+
+}  // namespace
+
+bool MipmapJob::isDone() const {
+    const std::lock_guard lock{mutex};
+    return done;
+}
+
+void MipmapJob::Wait() const {
+    std::unique_lock lock{mutex};
+    finished.wait(lock, [this] { return done; });
+}
+
+void MipmapThread::Start() {
+    if (!instance) instance.reset(new MipmapThread);
+}
+
+void MipmapThread::Stop() {
+    instance.reset();
+}
+
+MipmapThread* MipmapThread::shared() {
+    return instance.get();
+}
+
+MipmapThread::MipmapThread() : thread([this] { Run(); }) {}
+
+MipmapThread::~MipmapThread() {
+    {
+        const std::lock_guard lock{mutex};
+        stopping = true;
+    }
+    wake.notify_all();
+    thread.join();
+}
+
+std::shared_ptr<const MipmapJob> MipmapThread::Generate(Bitmap picture) {
+    auto job = std::make_shared<MipmapJob>(std::move(picture));
+    {
+        const std::lock_guard lock{mutex};
+        queue.push_back(job);
+    }
+    wake.notify_one();
+    return job;
+}
+
+void MipmapThread::Run() {
+    const OwnContext context;
+    if (context.ready()) {
+        for (const Size shape : Shapes) MakeLevels(Bitmap{shape});
+    }
+    while (true) {
+        std::unique_lock lock{mutex};
+        wake.wait(lock, [this] { return stopping || !queue.empty(); });
+        if (stopping) return;
+        const std::shared_ptr<MipmapJob> job = queue.front();
+        queue.pop_front();
+        lock.unlock();
+
+        std::vector<Bitmap> levels = context.ready() ? MakeLevels(job->picture) : std::vector<Bitmap>{};
+        const std::lock_guard done{job->mutex};
+        job->made = std::move(levels);
+        job->picture = {};
+        job->done = true;
+        job->finished.notify_all();
+    }
+}
+
+}  // namespace nm
