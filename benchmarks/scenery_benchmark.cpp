@@ -34,7 +34,7 @@ struct Bench {
         std::iota(pieces.begin(), pieces.end(), 0);
         GameObject& scene = GameObject::Create("Scene");
         BuildScenery(scene, folder);
-        PreloadRaceArt();
+        PreloadRaceArt(true);
         LaySampleRoad(scene, folder, false, pieces);
         return scene;
     }

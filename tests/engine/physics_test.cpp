@@ -264,15 +264,17 @@ TEST_F(PhysicsTest, DeformerBendsWithoutSeamsAndSmoothsTheJointOfTwo) {
     }
 }
 
-TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraightMeshes) {
+// What is drawn is made from the straight meshes when it is drawn, and so holds them; a collider is bent at once.
+TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraightColliders) {
     MeshDeformer& road = At({0, 0, 0}).AddComponent<MeshDeformer>();
     road.onlyEndsBendAgain = true;
     std::vector<std::weak_ptr<const Mesh>> straight;
     for (int i = 0; i < 3; ++i) {
         road.Append(12, [&straight](GameObject& piece) {
-            const MeshPtr strip = Ribbon({-5, 0}, {5, 0}, 12);
-            straight.push_back(strip);
-            piece.CreateChild("strip").AddComponent<MeshRenderer>(strip);
+            const MeshPtr surface = Ribbon({-5, 0}, {5, 0}, 12);
+            straight.push_back(surface);
+            AddSheet(piece, Layer::Road, surface);
+            piece.CreateChild("strip").AddComponent<MeshRenderer>(Ribbon({-5, 0}, {5, 0}, 12));
         });
     }
     for (int i = 1; i < road.controlPointCount(); ++i)
@@ -291,18 +293,18 @@ TEST_F(PhysicsTest, ADeformerThatBendsOnlyItsEndsAgainLetsTheMiddleGoOfItsStraig
     EXPECT_NE(last.mesh, before);
 }
 
-// A joint that is settled never bends again, so an end lets go of its straight meshes once each of its joints is; a
+// A joint that is settled never bends again, so an end lets go of its straight colliders once each of its joints is; a
 // single segment has both.
-TEST_F(PhysicsTest, AnEndLetsGoOfItsStraightMeshesOnceItsJointsAreSettled) {
+TEST_F(PhysicsTest, AnEndLetsGoOfItsStraightCollidersOnceItsJointsAreSettled) {
     for (const int pieces : {1, 2}) {
         MeshDeformer& road = At({0, 0, 0}).AddComponent<MeshDeformer>();
         road.onlyEndsBendAgain = true;
         std::vector<std::weak_ptr<const Mesh>> straight;
         for (int i = 0; i < pieces; ++i) {
             road.Append(12, [&straight](GameObject& piece) {
-                const MeshPtr strip = Ribbon({-5, 0}, {5, 0}, 12);
-                straight.push_back(strip);
-                piece.CreateChild("strip").AddComponent<MeshRenderer>(strip);
+                const MeshPtr surface = Ribbon({-5, 0}, {5, 0}, 12);
+                straight.push_back(surface);
+                AddSheet(piece, Layer::Road, surface);
             });
         }
         road.Deform();

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/shader_rehearsal.h"
+#include "engine/spline/mesh_deformer.h"
 #include "support/engine_test.h"
 
 namespace nm {
@@ -95,6 +96,47 @@ TEST_F(RenderTest, AMeshKeptOnlyOnTheCardIsStillDrawnCulledAndCounted) {
     EXPECT_EQ(square.mesh->bounds().size(), bounds.size());
     EXPECT_EQ(SeenAt({0, 0, 10}), Red);
     EXPECT_EQ(Renderer::statistics().triangles, 2);
+}
+
+// Bent from a straight mesh that pieces of a road share, it is made only to go to the card, where it stays while it is
+// seen now and then; a mesh that cannot be made again stays there.
+TEST_F(RenderTest, ABentMeshIsMadeWhenDrawnAndLetGoOnceOutOfSightForAWhile) {
+    camera.transform().SetPosition({0, 30, 5});
+    camera.transform().SetEulerAngles({90, 0, 0});
+    MeshDeformer& road = Spawn<MeshDeformer>();
+    road.Append(10, [](GameObject& piece) {
+        MeshData ribbon{.indices = {0, 1, 2, 0, 2, 3}};
+        for (const Vec3 corner : {Vec3{-1, 0, 0}, Vec3{-1, 0, 10}, Vec3{1, 0, 10}, Vec3{1, 0, 0}})
+            ribbon.vertices.push_back({.position = corner, .normal = Axis::Up});
+        piece.CreateChild("strip").AddComponent<MeshRenderer>(std::make_shared<Mesh>(ribbon),
+                                                              Material{.shading = Shading::Unlit, .color = Red});
+    });
+    for (const int point : {2, 3}) road.ReassignPoint(point, road.ControlPoint(point) + PreciseVec3{3, 0, 0});
+    road.Deform();
+    const MeshPtr bent = road.gameObject().GetComponentInChildren<MeshRenderer>()->mesh;
+    MeshRenderer& kept = Place({-6, 0, 5}, 1, {.shading = Shading::Unlit, .color = Red}, {90, 0, 0});
+    EXPECT_FALSE(bent->isOnCard());
+
+    const auto drawnBent = [&] {
+        EXPECT_EQ(SeenAt({0, 0, 0.5f}), Red);
+        EXPECT_EQ(SeenAt({3, 0, 9.5f}), Red);
+        EXPECT_NE(SeenAt({0, 0, 9.5f}), Red);
+        EXPECT_EQ(Renderer::statistics().triangles, 4);
+        EXPECT_TRUE(bent->isOnCard());
+    };
+    drawnBent();
+    road.gameObject().SetActive(false);
+    kept.gameObject().SetActive(false);
+    for (int frame = 0; frame < 6 * 60; ++frame) engine->StepAndDraw();
+    EXPECT_FALSE(bent->isOnCard());
+    EXPECT_TRUE(kept.mesh->isOnCard());
+    road.gameObject().SetActive(true);
+    kept.gameObject().SetActive(true);
+    drawnBent();
+
+    const Bounds made = bent->data().ComputeBounds();
+    EXPECT_EQ(bent->bounds().min, made.min);
+    EXPECT_EQ(bent->bounds().max, made.max);
 }
 
 TEST_F(RenderTest, APhotographShowsItsSubjectAloneAndSurvivesPng) {

@@ -132,11 +132,12 @@ int64_t DriverBytes() {
     return bytes;
 }
 
-// Where the memory goes now, in MB. The rest is the game's own, the libraries' and the driver's working memory.
+// Where the memory goes now, in MB. The meshes and the atlas count their copies on the card too, which a software
+// driver keeps in main memory. The rest is the game's own, the libraries' and the driver's working memory.
 void PrintMemory() {
     const auto mb = [](int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
     const int64_t parts[] = {Heap::HeldBytes(Heap::Held::RenderTargets), Heap::HeldBytes(Heap::Held::Programs),
-                             Mesh::heldBytes(), Atlas::activity().cardBytes, DriverBytes()};
+                             Mesh::heldBytes() + Mesh::cardBytes(), Atlas::activity().cardBytes, DriverBytes()};
     fmt::print("memory_mb targets={:.1f} programs={:.1f} meshes={:.1f} atlas={:.1f} driver={:.1f} rest={:.1f}\n",
                mb(parts[0]), mb(parts[1]), mb(parts[2]), mb(parts[3]), mb(parts[4]),
                mb(Heap::ResidentBytes() - std::reduce(std::begin(parts), std::end(parts))));

@@ -36,19 +36,19 @@ GameObject& BuildScenery(GameObject& parent, const std::string& folder) {
     return scenery;
 }
 
-void PreloadRaceArt() {
+void PreloadRaceArt(bool huntsWord) {
     // Their builders keep the meshes and textures.
     GameObject& samples = GameObject::Create("Samples");
     samples.SetActive(false);
     BuildFinishGantry(samples);
     BuildCheckpoint(samples);
-    BuildLetter(samples);
+    if (huntsWord) BuildLetter(samples);
     for (int kind = 0; kind < PickupKindCount; ++kind) BuildPickup(samples, static_cast<PickupKind>(kind));
     for (const MeshRenderer* part : samples.GetComponentsInChildren<MeshRenderer>())
         Texture::Preload(part->material.texture);
     samples.Destroy();
 
-    for (char letter = 'A'; letter <= 'Z'; ++letter) Texture::Preload(LetterTexture(letter));
+    for (char letter = 'A'; huntsWord && letter <= 'Z'; ++letter) Texture::Preload(LetterTexture(letter));
     for (const TexturePtr& texture : {SignAtlas::shared().texture(), EffectTextures::star(), EffectTextures::ring(),
                                       EffectTextures::puff(), EffectTextures::paper()}) {
         Texture::Preload(texture);

@@ -13,7 +13,8 @@ constexpr float SightDistance = 680;
 // lamps and the weather. It follows whichever camera draws. `folder` is as for LoadRoadPieces. Throws AssetError.
 GameObject& BuildScenery(GameObject& parent, const std::string& folder);
 
-// Makes what a race would otherwise make while it runs: the markers, the pickups and the pictures of signs and effects.
-void PreloadRaceArt();
+// Makes what a race would otherwise make while it runs: the markers, the pickups and the pictures of signs and effects,
+// and those of the letters for a race that hunts a word.
+void PreloadRaceArt(bool huntsWord);
 
 }  // namespace nm

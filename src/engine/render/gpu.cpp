@@ -20,8 +20,9 @@ bool isSoftware() {
 
 void BindFrame() {
     if (Window::isOffscreen()) {
+        // Only the finished picture and the interface are drawn into the frame, neither of which needs depth.
         static RenderTarget& standIn = *new RenderTarget;  // lives as long as the context
-        standIn.Configure({Screen::size()});
+        standIn.Configure({.size = Screen::size(), .hasDepth = false});
         return standIn.Bind();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -29,6 +29,12 @@ std::unordered_set<const Mesh*>& LiveMeshes() {
     return meshes;
 }
 
+// Frames drawn so far, by which a mesh that can be made again is let go once it has gone undrawn for a while: about
+// five seconds, so that what has passed out of sight goes, while what comes and goes at the edge of the view stays.
+int64_t drawnFrames = 0;
+constexpr int64_t UndrawnFrames = 300;
+constexpr int64_t SweepFrames = 30;
+
 }  // namespace
 
 Bounds MeshData::ComputeBounds() const {
@@ -65,14 +71,24 @@ void MeshData::Append(const MeshData& other, const Mat4& placement) {
 }
 
 Mesh::Mesh(MeshData data, Keeps keeps) : data_(std::move(data)), keeps(keeps) {
+    // Grown as it was built, it may hold room for twice what it has.
+    data_.vertices.shrink_to_fit();
+    data_.indices.shrink_to_fit();
+    LiveMeshes().insert(this);
+}
+
+Mesh::Mesh(std::function<MeshData()> make, const Bounds& bounds, int triangles)
+    : keeps(Keeps::CardCopyOnly),
+      make(std::move(make)),
+      uploadedTriangles(triangles),
+      bounds_(bounds),
+      boundsStale(false) {
     LiveMeshes().insert(this);
 }
 
 Mesh::~Mesh() {
     LiveMeshes().erase(this);
-    if (!vertexArray) return;
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteBuffers(2, buffers);
+    LetCardGo();
 }
 
 int64_t Mesh::heldBytes() {
@@ -84,7 +100,28 @@ int64_t Mesh::heldBytes() {
     return bytes;
 }
 
+int64_t Mesh::cardBytes() {
+    int64_t bytes = 0;
+    for (const Mesh* mesh : LiveMeshes()) bytes += mesh->bytesOnCard;
+    return bytes;
+}
+
+void Mesh::ForgetUndrawn() {
+    ++drawnFrames;
+    if (drawnFrames % SweepFrames != 0) return;
+    for (const Mesh* mesh : LiveMeshes()) {
+        if (mesh->make && mesh->isOnCard() && drawnFrames - mesh->lastDrawnFrame > UndrawnFrames) mesh->LetCardGo();
+    }
+}
+
+const MeshData& Mesh::data() const {
+    if (make && !std::exchange(made, true)) data_ = make();
+    return data_;
+}
+
 MeshData& Mesh::Edit() {
+    data();
+    make = nullptr;
     boundsStale = uploadStale = true;
     return data_;
 }
@@ -95,24 +132,40 @@ const Bounds& Mesh::bounds() const {
 }
 
 void Mesh::Bind() const {
+    lastDrawnFrame = drawnFrames;
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(2, buffers);
     }
     glBindVertexArray(vertexArray);
-    if (!std::exchange(uploadStale, false)) return;
+    if (std::exchange(uploadStale, false)) Upload();
+}
 
+void Mesh::Upload() const {
+    const MeshData& uploaded = data();
+    const auto vertexBytes = static_cast<GLsizeiptr>(uploaded.vertices.size() * sizeof(Vertex));
+    const auto indexBytes = static_cast<GLsizeiptr>(uploaded.indices.size() * sizeof(uint32_t));
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, data_.vertices.size() * sizeof(Vertex), data_.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertexBytes, uploaded.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, data_.indices.size() * sizeof(uint32_t), data_.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, uploaded.indices.data(), GL_STATIC_DRAW);
+    bytesOnCard = vertexBytes + indexBytes;
     DescribeVertex();
     if (keeps == Keeps::CardCopyOnly) {
         bounds();
         uploadedTriangles = data_.triangleCount();
         data_ = {};
+        made = false;
     }
+}
+
+void Mesh::LetCardGo() const {
+    if (!vertexArray) return;
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers);
+    vertexArray = buffers[0] = buffers[1] = 0;
+    bytesOnCard = 0;
+    uploadStale = true;
 }
 
 void Mesh::DescribeLayout() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,23 +45,34 @@ struct MeshData {
 
 // Triangles for the graphics card, sent there when first drawn and again after an edit. A mesh that is only ever drawn
 // can let go of its data once the card holds it: data() is empty from then on, while bounds() and triangleCount() stay.
+// One that is made from other data, such as a straight mesh bent, need not hold it at all: it is made when it is
+// drawn, and the card lets it go again once it has gone undrawn for a while.
 class Mesh {
 public:
     enum class Keeps { Data, CardCopyOnly };
 
     explicit Mesh(MeshData data = {}, Keeps keeps = Keeps::Data);
+    // `make` gives the data whenever it is needed; `bounds` and `triangles` are those of what it gives.
+    Mesh(std::function<MeshData()> make, const Bounds& bounds, int triangles);
     ~Mesh();
 
-    // The bytes that every mesh holds in main memory, for the benchmarks' account of where memory goes.
+    // The bytes that every mesh holds in main memory, and on the card, for the benchmarks' account of where memory
+    // goes. A software driver keeps the card's copy in main memory too.
     static int64_t heldBytes();
+    static int64_t cardBytes();
+    // Once a drawn frame: the card lets go of the meshes that can be made again and have not been drawn for a while.
+    static void ForgetUndrawn();
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    const MeshData& data() const { return data_; }
-    // Change what this returns before the next call on the mesh. Everything that shares the mesh changes.
+    // Made first, for a mesh that is made when needed; that one lets it go again when it goes to the card.
+    const MeshData& data() const;
+    // Change what this returns before the next call on the mesh. Everything that shares the mesh changes, and one
+    // that was made when needed keeps the edit from then on.
     MeshData& Edit();
     const Bounds& bounds() const;
     int triangleCount() const { return data_.indices.empty() ? uploadedTriangles : data_.triangleCount(); }
+    bool isOnCard() const { return vertexArray != 0; }
 
     // For the engine.
     void Bind() const;
@@ -68,9 +80,16 @@ public:
     static void DescribeLayout();
 
 private:
+    void Upload() const;
+    void LetCardGo() const;
+
     mutable MeshData data_;
     Keeps keeps;
+    std::function<MeshData()> make;
+    mutable bool made = false;
     mutable int uploadedTriangles = 0;
+    mutable int64_t bytesOnCard = 0;
+    mutable int64_t lastDrawnFrame = 0;
     mutable Bounds bounds_;
     mutable bool boundsStale = true;
     mutable bool uploadStale = true;

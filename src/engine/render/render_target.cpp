@@ -7,9 +7,9 @@
 namespace nm {
 namespace {
 
-// A colour target has a depth buffer of 24 bits, which drivers keep in four bytes.
+// A colour target's depth buffer has 24 bits, which drivers keep in four bytes.
 int64_t BytesOf(const RenderTarget::Format& format) {
-    return int64_t{format.size.x} * format.size.y * (format.depthOnly ? 2 : 4 + 4);
+    return int64_t{format.size.x} * format.size.y * (format.depthOnly ? 2 : format.hasDepth ? 4 + 4 : 4);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void RenderTarget::Configure(const Format& wanted) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         return;
     }
-    depthBuffer = AttachDepthBuffer();
+    if (format.hasDepth) depthBuffer = AttachDepthBuffer();
     texture = AttachTexture(GL_COLOR_ATTACHMENT0, GL_RGBA8);
 }
 

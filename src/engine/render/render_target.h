@@ -4,12 +4,13 @@
 
 namespace nm {
 
-// Something to draw into other than the window, with a depth buffer. For the engine only.
+// Something to draw into other than the window, with a depth buffer unless it is told otherwise. For the engine only.
 class RenderTarget {
 public:
     struct Format {
         Size size{0};
         bool depthOnly = false;  // a shadow map; its texture compares depths
+        bool hasDepth = true;    // a colour target without depth, for what is drawn flat over it
 
         bool operator==(const Format&) const = default;
     };

@@ -2,6 +2,7 @@
 
 #include "engine/render/facing_renderer.h"
 #include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/view.h"
@@ -141,6 +142,7 @@ bool Renderer::isStudioOpen() {
 }
 
 void Renderer::FinishFrame() {
+    Mesh::ForgetUndrawn();
     if (std::exchange(photographedThisFrame, false) || !isStudioOpen()) return;
     Studio().Release();
     ScenePainter::shared().ForgetPhotographsPrograms();

@@ -39,11 +39,13 @@ bool Texture::StepsSpreadOverFrames() {
     return Preparation::SpreadsOverFrames();
 }
 
-// Painted a band of rows a step, so that a large or costly one is spread over frames.
+// Painted a band of rows a step, so that a large or costly one is spread over frames. Its pixels are only made when
+// it is first painted, so that one that is never drawn holds none.
 TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, TextureSettings settings) {
-    const auto bitmap = std::make_shared<Bitmap>(size);
+    const auto bitmap = std::make_shared<Bitmap>();
     const auto rowsDone = std::make_shared<int>(0);
     const auto step = [size, colorAt, bitmap, rowsDone]() -> std::optional<Bitmap> {
+        if (bitmap->pixels.empty()) *bitmap = Bitmap{size};
         const double until = Preparation::NowMilliseconds() + PaintingStepMilliseconds;
         for (int& y = *rowsDone; y < size.y && Preparation::NowMilliseconds() < until; ++y) {
             for (int x = 0; x < size.x; ++x) bitmap->at(x, y) = colorAt((Vec2{x, y} + 0.5f) / Vec2{size});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -15,7 +16,7 @@ public:
     BentSegment(GameObject& object, float length);
 
     void Bend(const BezierSpline& spline, int curve, int slices);
-    // Frees what it was bent from. It stays as it is bent from then on.
+    // Frees what it was bent from, but for what its drawn meshes are made from. It stays as it is bent from then on.
     void ForgetStraight();
 
     bool stale = true;
@@ -25,6 +26,18 @@ private:
     struct Slice {
         Vec3 position;
         glm::mat3 axes;
+    };
+    // Where each distance along Z goes on the curve. A bent mesh that is made when drawn keeps the one it was bent
+    // by, so that what it is made from is all it holds.
+    struct Shape {
+        float length;
+        std::vector<Slice> slices;  // in the object's space
+
+        // What stands at that distance along Z, on the curve.
+        Slice At(float z) const;
+        static Vec3 Place(const Slice& slice, const Vec3& straight);
+        MeshData Bent(const MeshData& straight, const Mat4& placement) const;
+        Bounds BentBounds(const MeshData& straight, const Mat4& placement) const;
     };
 
     // A child as it was built.
@@ -44,14 +57,13 @@ private:
 
     static Part Remember(GameObject& child);
     void Bend(const Part& part) const;
-    MeshPtr Bend(const MeshPtr& straight, const Mat4& placement, Mesh::Keeps keeps = Mesh::Keeps::Data) const;
-    // Takes what stands at that distance along Z to its place on the curve.
-    Slice SliceAt(float z) const;
+    // Bent at once, for what must be there before it is drawn, such as a collider.
+    MeshPtr Bend(const MeshPtr& straight, const Mat4& placement) const;
+    MeshPtr BendWhenDrawn(const MeshPtr& straight, const Mat4& placement) const;
 
     GameObject& object;
-    float length;
     std::vector<Part> parts;
-    std::vector<Slice> slices;  // in the object's space
+    std::shared_ptr<const Shape> shape;
 };
 
 }  // namespace nm

@@ -53,7 +53,8 @@ Sequence RoadSpawn::StartGame(DataManager& dataManager, RoadOrder newOrder) {
     roadPrefab = LoadRoadPieces(order.folder(), order.oneWay);
     if (roadPrefab.empty()) throw AssetError{"There are no road pieces in " + order.folder()};
     BuildScenery(gameObject(), order.folder());
-    PreloadRaceArt();
+    // Only an Endless run places letters.
+    PreloadRaceArt(order.mode == ModeOption::Endless);
     co_await WaitFixedUpdate();
 
     oneWay = order.oneWay;
