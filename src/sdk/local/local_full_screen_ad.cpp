@@ -13,7 +13,8 @@ LocalFullScreenAd::LocalFullScreenAd(LocalAds& network, AD_FORMAT format, const 
     sample = *AddGroup(ui->layer(UiLayer::FullScreenAds), "adSample").Fill().Hidden();
     const AdViews views = AdViews::AddPage(sample->gameObject());
     ad.DrawInto(views);
-    views.adImage->paintedAheadWhenLarge = true;
+    // The one a race ends with; the others' pictures, each a texture of its own, wait until they are shown.
+    views.adImage->paintedAheadWhenLarge = format == AD_FORMAT::Interstitial;
     UiRehearsal::Queue(*sample, false);
 }
 
