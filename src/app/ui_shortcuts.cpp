@@ -2,6 +2,7 @@
 // feature needs to.
 
 #include "core/data/data_manager.h"
+#include "core/ui/ui_toast.h"
 #include "engine/ui/ui_rehearsal.h"
 #include "flow/screens/ui_language.h"
 #include "flow/screens/ui_loading.h"
@@ -201,11 +202,12 @@ void UIManager::ShowIngame() {
     ShowPopup<UIIngame>();
 }
 
-void UIManager::RehearseRaceScreens() {
+void UIManager::RehearseRaceScreens(std::vector<std::string> toasts) {
     for (const PopupBase* screen :
          std::initializer_list<const PopupBase*>{GetUI<UIIngame>(), GetUI<UILose>(), GetUI<UIComplete>()}) {
         if (screen) UiRehearsal::Queue(screen->rectTransform());
     }
+    if (UIToast* toast = UIToast::Instance(); toast && !toasts.empty()) toast->Rehearse(std::move(toasts));
 }
 
 void UIManager::ResumeRace() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/ui/screen_stack.h"
 
@@ -74,9 +75,9 @@ public:
     static void ShowEvent();
     static void ShowSelectLevel();
     static void ShowIngame();
-    // Paints ahead what the race's screens may show, the fail and result screens too, so that no frame of the race
-    // has to paint a picture or a glyph.
-    static void RehearseRaceScreens();
+    // Paints ahead what the race's screens may show, the fail and result screens too, and the toasts that it may
+    // raise, so that no frame of the race has to paint a picture or a glyph.
+    static void RehearseRaceScreens(std::vector<std::string> toasts);
     // Shows the race's screen again and goes on with the race.
     static void ResumeRace();
     static void ShowComplete();

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/ui_rehearsal.h"
 
 namespace nm {
 namespace {
@@ -67,6 +68,11 @@ UIToast::UIToast() {
     backGround->rectTransform().isNotice = true;
     iconImage = AddImage(strip, "icon", Sprite::Icon("information")).Sized(52);
     messageText = AddText(strip, "message", "", Type::Label).FontSize(40);
+}
+
+void UIToast::Rehearse(std::vector<std::string> messages) {
+    messageText->mayShow = std::move(messages);
+    UiRehearsal::Queue(rectTransform(), false);
 }
 
 UIToast* UIToast::Instance() {

@@ -27,6 +27,9 @@ public:
 
     // Replaces the toast that is up. The delay is in real seconds, so that a slowed or stopped race keeps no toast up
     // for longer. Without an icon, the last one stays.
+    // Paints ahead the messages that may come up; a number in one stands for any.
+    void Rehearse(std::vector<std::string> messages);
+
     static void Toast(const std::string& message, bool positive = true, ToastType type = ToastType::Notice,
                       bool disableTouch = false, bool autoHide = true, float durationAutoHide = 3,
                       const Sprite& icon = {});

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <utility>
+
 #include "engine/ui/painter.h"
 
 namespace nm {
@@ -35,17 +37,17 @@ std::vector<Vec2> SectorOutline(const Rect& rect, float share) {
 
 }  // namespace
 
-Rect Image::PictureRect(const Rect& rect) const {
+Rect Image::PictureRect(const Rect& rect, const Sprite& sprite) const {
     if (fit == ImageFit::Stretch) return rect;
-    const float heightForWidth = rect.size().x / sprite_.aspect();
+    const float heightForWidth = rect.size().x / sprite.aspect();
     const auto [shorter, taller] = std::minmax({heightForWidth, rect.size().y});
-    const Vec2 half = Vec2{sprite_.aspect(), 1} * (fit == ImageFit::Contain ? shorter : taller) * 0.5f;
+    const Vec2 half = Vec2{sprite.aspect(), 1} * (fit == ImageFit::Contain ? shorter : taller) * 0.5f;
     return {rect.center() - half, rect.center() + half};
 }
 
 void Image::Draw(Painter& painter, const Rect& rect) const {
     if (!sprite_ || fill_ <= 0 || rect.empty()) return;
-    const Rect whole = PictureRect(rect);
+    const Rect whole = PictureRect(rect, sprite_);
     const Vec2 corner = painter.Snapped(whole.min);
     const Painter::Picture picture = painter.Prepare(sprite_, {corner, corner + whole.size()});
 
@@ -58,12 +60,27 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
     painter.DrawPicture(picture, RoundedOutline(shown, cornerRadius), color());
 }
 
+void Image::Rehearse(Painter& painter, const Rect& rect) const {
+    const bool leavesLarge =
+        std::exchange(painter.leavesLargeDrawings, painter.leavesLargeDrawings && !paintedAheadWhenLarge);
+    Draw(painter, rect);
+    painter.leavesLargeDrawings = leavesLarge;
+    if (rect.empty()) return;
+    for (const Sprite& other : mayShow) {
+        const Rect whole = PictureRect(rect, other);
+        const Vec2 corner = painter.Snapped(whole.min);
+        painter.Prepare(other, {corner, corner + whole.size()});
+    }
+}
+
 void Image::CopyTo(GameObject& copy) const {
     Image& twin = AddTwin<Image>(copy);
     twin.fit = fit;
     twin.fillMethod = fillMethod;
     twin.cornerRadius = cornerRadius;
     twin.sprite_ = sprite_;
+    twin.mayShow = mayShow;
+    twin.paintedAheadWhenLarge = paintedAheadWhenLarge;
     twin.fill_ = fill_;
 }
 

@@ -4,33 +4,39 @@
 
 namespace nm {
 
-void Panel::Draw(Painter& painter, const Rect& rect) const {
+void Panel::Rehearse(Painter& painter, const Rect& rect) const {
+    Draw(painter, rect);
+    for (const PanelStyle& other : mayShow) DrawLook(painter, rect, other);
+}
+
+void Panel::DrawLook(Painter& painter, const Rect& rect, const PanelStyle& look) const {
     Rect filled = rect;
     const UiAxis axis = fillsUpward ? Vertical : Horizontal;
     filled.max[axis] = Lerp(rect.min[axis], rect.max[axis], fill_);
-    const RoundedShape body{painter.Snapped(filled), style.radius, style.slant, 0, style.blur};
-    const Shade shade{style.top * color(), style.bottom * color(), style.shadesAcross};
+    const RoundedShape body{painter.Snapped(filled), look.radius, look.slant, 0, look.blur};
+    const Shade shade{look.top * color(), look.bottom * color(), look.shadesAcross};
 
-    if (style.shadow.a > 0) {
+    if (look.shadow.a > 0) {
         RoundedShape shadow = body;
-        shadow.rect.min.y -= style.shadowDrop;
-        shadow.rect.max.y -= style.shadowDrop;
-        shadow.blur = style.shadowBlur;
-        shadow.hollow = shade.from.a >= 1 && shade.to.a >= 1 && style.shadowDrop <= style.radius + style.shadowBlur;
-        const Color tone = style.shadow.WithAlpha(style.shadow.a * alpha());
+        shadow.rect.min.y -= look.shadowDrop;
+        shadow.rect.max.y -= look.shadowDrop;
+        shadow.blur = look.shadowBlur;
+        shadow.hollow = shade.from.a >= 1 && shade.to.a >= 1 && look.shadowDrop <= look.radius + look.shadowBlur;
+        const Color tone = look.shadow.WithAlpha(look.shadow.a * alpha());
         painter.DrawRounded(shadow, {tone, tone});
     }
     painter.DrawRounded(body, shade);
-    if (style.edgeWidth > 0) {
+    if (look.edgeWidth > 0) {
         RoundedShape edge = body;
-        edge.thickness = style.edgeWidth;
-        painter.DrawRounded(edge, {style.edgeTop * color(), style.edgeBottom * color()});
+        edge.thickness = look.edgeWidth;
+        painter.DrawRounded(edge, {look.edgeTop * color(), look.edgeBottom * color()});
     }
 }
 
 void Panel::CopyTo(GameObject& copy) const {
     Panel& twin = AddTwin<Panel>(copy);
     twin.style = style;
+    twin.mayShow = mayShow;
     twin.fillsUpward = fillsUpward;
     twin.fill_ = fill_;
 }

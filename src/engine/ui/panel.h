@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/graphic.h"
 
 namespace nm {
@@ -30,6 +32,8 @@ public:
     explicit Panel(PanelStyle style = {}) : style(style) {}
 
     PanelStyle style;
+    // Other looks it may come to take, painted ahead with its own.
+    std::vector<PanelStyle> mayShow;
     // Fills from the bottom instead of from the left.
     bool fillsUpward = false;
 
@@ -37,10 +41,12 @@ public:
     float fill() const { return fill_; }
     void SetFill(float fill) { fill_ = fill > 0 ? std::min(fill, 1.f) : 0; }
 
-    void Draw(Painter& painter, const Rect& rect) const override;
+    void Draw(Painter& painter, const Rect& rect) const override { DrawLook(painter, rect, style); }
+    void Rehearse(Painter& painter, const Rect& rect) const override;
 
 private:
     void CopyTo(GameObject& copy) const override;
+    void DrawLook(Painter& painter, const Rect& rect, const PanelStyle& look) const;
 
     float fill_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/ui/painter.h"
@@ -71,25 +72,39 @@ Rect Text::InkIn(Vec2 size) const {
 }
 
 void Text::Draw(Painter& painter, const Rect& rect) const {
-    if (text_.empty()) return;
-    const float em = Fit(rect.size());
-    if (style_.shadowDrop > 0) DrawPass(painter, rect, em, Pass::Shadow);
-    if (style_.outline > 0) DrawPass(painter, rect, em, Pass::Outline);
-    DrawPass(painter, rect, em, Pass::Face);
+    if (!text_.empty()) DrawPasses(painter, rect, Fit(rect.size()));
 }
 
 void Text::Rehearse(Painter& painter, const Rect& rect) const {
     Draw(painter, rect);
-    // A text that is empty until it is shown, or that shows a number, may come to show any digit.
-    const bool isNumber = std::ranges::any_of(text_, [](char c) { return c >= '0' && c <= '9'; });
-    if (!text_.empty() && !isNumber) return;
-    const float em = text_.empty() ? style_.size : Fit(rect.size());
-    // They are written in this text's place, at its size, and its own layout is put back.
-    std::optional<TextLayout> own = std::exchange(cachedLayout, TextLayout{Digits, style_.typeface, false});
+    // A text that shows a number, or may come to, or that is empty until it is shown and does not say what it will
+    // show, may come to show any digit.
+    const auto hasDigit = [](std::string_view text) {
+        return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool isNumber = hasDigit(text_) || std::ranges::any_of(mayShow, hasDigit);
+    if (isNumber || (text_.empty() && mayShow.empty())) {
+        DrawInstead(painter, rect, Digits, text_.empty() ? style_.size : Fit(rect.size()));
+    }
+    for (const std::string& other : mayShow) DrawInstead(painter, rect, other, std::nullopt);
+}
+
+// In this text's place, and its own layout is put back.
+void Text::DrawInstead(Painter& painter, const Rect& rect, std::string_view text, std::optional<float> em) const {
+    std::optional<TextLayout> own = std::exchange(cachedLayout, TextLayout{text, style_.typeface, style_.readsTags});
+    // A side that grows with the text does not make it shrink.
+    Vec2 room = rect.size();
+    for (const int axis : {0, 1}) {
+        if (rectTransform().fitsContent[axis]) room[axis] = std::numeric_limits<float>::max();
+    }
+    DrawPasses(painter, rect, em.value_or(Fit(room)));
+    cachedLayout = std::move(own);
+}
+
+void Text::DrawPasses(Painter& painter, const Rect& rect, float em) const {
     if (style_.shadowDrop > 0) DrawPass(painter, rect, em, Pass::Shadow);
     if (style_.outline > 0) DrawPass(painter, rect, em, Pass::Outline);
     DrawPass(painter, rect, em, Pass::Face);
-    cachedLayout = std::move(own);
 }
 
 void Text::DrawPass(Painter& painter, const Rect& rect, float em, Pass pass) const {
@@ -114,6 +129,7 @@ void Text::CopyTo(GameObject& copy) const {
     Text& twin = AddTwin<Text>(copy);
     twin.text_ = text_;
     twin.style_ = style_;
+    twin.mayShow = mayShow;
 }
 
 }  // namespace nm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
@@ -34,6 +35,10 @@ class Text final : public Graphic {
 public:
     explicit Text(std::string text = {}, TextStyle style = {}) : text_(std::move(text)), style_(style) {}
 
+    // Other texts it may come to show, painted ahead with its own; a number among them stands for any. An empty text
+    // that names none may show any number.
+    std::vector<std::string> mayShow;
+
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);
     void SetText(int number) { SetText(std::to_string(number)); }
@@ -49,7 +54,7 @@ public:
     Rect InkIn(Vec2 size) const;
 
     void Draw(Painter& painter, const Rect& rect) const override;
-    // A text that shows a number, or nothing yet, may come to show any digit.
+    // A text that shows a number, or nothing yet, may come to show any digit; and those of `mayShow`.
     void Rehearse(Painter& painter, const Rect& rect) const override;
     float ContentLength(UiAxis axis, float width) const override;
 
@@ -62,6 +67,9 @@ private:
     float Fit(Vec2 size) const;
     Vec2 PenOf(const TextLayout::Line& line, const Rect& rect, float em) const;
     void DrawPass(Painter& painter, const Rect& rect, float em, Pass pass) const;
+    void DrawPasses(Painter& painter, const Rect& rect, float em) const;
+    // Another text, at `em` or else at the size that it would fit at.
+    void DrawInstead(Painter& painter, const Rect& rect, std::string_view text, std::optional<float> em) const;
 
     std::string text_;
     TextStyle style_;

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_rehearsal.h"
 
+#include <array>
 #include <chrono>
 
 #include "engine/ui/canvas.h"
@@ -9,11 +10,14 @@ namespace nm {
 namespace {
 
 constexpr auto Budget = std::chrono::milliseconds{4};
-// A popup grows from nothing, and is painted at half its raster on the way.
-constexpr float WayIn = 0.5f;
+// A popup grows from nothing, and is painted at half its raster on the way, and at its full raster off the pixel
+// grid, where a pill's ends round to another size.
+constexpr std::array WayIn{0.5f, 0.9f};
 
-std::vector<Ref<RectTransform>>& Queued() {
-    static std::vector<Ref<RectTransform>> roots;
+bool finishing = false;
+
+std::vector<UiRehearsal::Root>& Queued() {
+    static std::vector<UiRehearsal::Root> roots;
     return roots;
 }
 
@@ -26,8 +30,12 @@ const Canvas* CanvasAbove(const RectTransform& element) {
 
 }  // namespace
 
-void UiRehearsal::Queue(const RectTransform& root) {
-    Queued().emplace_back(const_cast<RectTransform&>(root));
+void UiRehearsal::Queue(const RectTransform& root, bool growsIn) {
+    Queued().push_back({const_cast<RectTransform&>(root), growsIn});
+}
+
+void UiRehearsal::FinishThisFrame() {
+    finishing = true;
 }
 
 void UiRehearsal::Advance(Atlas& atlas) {
@@ -35,13 +43,17 @@ void UiRehearsal::Advance(Atlas& atlas) {
     UiDrawList scratch;
     Painter painter{atlas, scratch};
     painter.leavesLargeDrawings = true;
-    while (std::chrono::steady_clock::now() - start < Budget) {
-        if (next == parts.size() && !LayOutNext()) return;
+    while (finishing || std::chrono::steady_clock::now() - start < Budget) {
+        if (next == parts.size() && !LayOutNext()) {
+            finishing = false;
+            return;
+        }
         // What would not fit would only be painted again once the full atlas is emptied.
         if (atlas.full()) {
             Queued().clear();
             parts.clear();
             next = 0;
+            finishing = false;
             return;
         }
         if (next < parts.size()) Paint(painter, parts[next]);
@@ -53,14 +65,15 @@ void UiRehearsal::Advance(Atlas& atlas) {
 bool UiRehearsal::LayOutNext() {
     parts.clear();
     next = 0;
-    std::vector<Ref<RectTransform>>& queued = Queued();
+    std::vector<Root>& queued = Queued();
     while (!queued.empty() && parts.empty()) {
-        const Ref<RectTransform> root = queued.front();
+        const Root root = queued.front();
         queued.erase(queued.begin());
-        const Canvas* canvas = root ? CanvasAbove(*root) : nullptr;
+        const Canvas* canvas = root.element ? CanvasAbove(*root.element) : nullptr;
         if (!canvas) continue;
-        for (const ShownElement& shown : canvas->FlattenAtRest(*root)) {
-            parts.push_back({shown.element, const_cast<Graphic*>(shown.graphic), shown, canvas->toScreen()});
+        for (const ShownElement& shown : canvas->FlattenAtRest(*root.element)) {
+            parts.push_back(
+                {shown.element, const_cast<Graphic*>(shown.graphic), shown, canvas->toScreen(), root.growsIn});
         }
     }
     return !parts.empty();
@@ -72,11 +85,18 @@ void UiRehearsal::Paint(Painter& painter, const Part& part) {
     shown.element = part.element.get();
     shown.graphic = part.graphic.get();
     if (!shown.element || !shown.graphic) return;
-    for (const float scale : {1.f, WayIn}) {
+    for (const float scale : {1.f, WayIn[0], WayIn[1]}) {
+        if (scale != 1 && !part.growsIn) break;
         shown.toCanvas = part.shown.toCanvas * Affine::Scaling(scale);
         painter.Begin(shown, part.canvasToScreen);
         shown.graphic->Rehearse(painter, shown.rect());
     }
+    // Laid out again elsewhere, its edges may round to the pixel grid the other way.
+    if (!part.growsIn) return;
+    const float halfPixel = 0.5f / part.canvasToScreen.x.x;
+    shown.toCanvas = Affine::Translation(Vec2{halfPixel}) * part.shown.toCanvas;
+    painter.Begin(shown, part.canvasToScreen);
+    shown.graphic->Rehearse(painter, shown.rect());
 }
 
 }  // namespace nm

@@ -11,7 +11,16 @@ namespace nm {
 // spread over the next frames, drawn or not, within a budget a frame, so that showing that part later paints nothing.
 class UiRehearsal {
 public:
-    static void Queue(const RectTransform& root);
+    struct Root {
+        Ref<RectTransform> element;
+        bool growsIn;
+    };
+
+    // What only fades in is painted at its size at rest alone.
+    static void Queue(const RectTransform& root, bool growsIn = true);
+    // Paints what is still queued at the end of this frame, whatever it takes: before something that must not paint,
+    // when the frames before it had too little time.
+    static void FinishThisFrame();
 
     // For the engine: paints from where it stopped, for a frame's budget.
     void Advance(Atlas& atlas);
@@ -22,6 +31,7 @@ private:
         Ref<Graphic> graphic;
         ShownElement shown;
         Affine canvasToScreen;
+        bool growsIn;
     };
 
     // False when nothing is queued.

@@ -23,7 +23,7 @@ UILose::View::View(GameObject& root) {
     btnGem =
         AddButton(column, "btnGem", ButtonKind::Primary, "REVIVE", Sprite::Svg("heart")).FontSize(48).Sized(580, 104);
     btnGem->SetKey(Key::Enter);
-    const auto price = AddPriceTag(btnGem, "iconGem", Sprite::Svg("gem")).Padding(14, 6, 22, 6);
+    const auto price = AddPriceTag(btnGem, "iconGem", Sprite::Svg("gem"), "x5").Padding(14, 6, 22, 6);
     price.Add<Panel>(Looks::Rounded(Looks::Well));
     priceGem = price;
 

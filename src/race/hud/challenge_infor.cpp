@@ -17,6 +17,15 @@ constexpr float PulseTime = 0.5f;    // seconds
 constexpr float StampScale = 2.2f;   // times its size
 constexpr float StampTime = 0.35f;   // seconds
 
+std::string VerdictOf(ModeOption mode, bool isComplete) {
+    const std::string race = ToUpper(NameOf(mode == ModeOption::Special ? ModeOption::Mission : mode));
+    return race + (isComplete ? " COMPLETED!" : " FAIL!");
+}
+
+PanelStyle VerdictLook(bool isComplete) {
+    return Looks::Leaning(isComplete ? Looks::Amber : Looks::Red);
+}
+
 }  // namespace
 
 ChallengeInfor::ChallengeInfor(RectTransform& timeTarget, RectTransform& pointTarget)
@@ -56,14 +65,18 @@ void ChallengeInfor::SetTargetText(ChallengeType type, float targetPoint, float 
 }
 
 void ChallengeInfor::SetCompleteText(ModeOption mode, bool isComplete, float duration) {
-    const std::string race = ToUpper(NameOf(mode == ModeOption::Special ? ModeOption::Mission : mode));
-    completeText->SetText(race + (isComplete ? " COMPLETED!" : " FAIL!"));
+    completeText->SetText(VerdictOf(mode, isComplete));
     completeText->SetColor(isComplete ? Theme::Ink : Colors::White);
     completeText->EditStyle().shadowDrop = 0;
-    completeObject->style = Looks::Leaning(isComplete ? Looks::Amber : Looks::Red);
+    completeObject->style = VerdictLook(isComplete);
     completeObject->transform().SetLocalScale(StampScale);
     Tweens::Scale(*this, completeObject->transform(), 1.f, StampTime).SetEase(Ease::OutBack);
     Open(false, duration, nullptr);
+}
+
+void ChallengeInfor::RehearseVerdicts(ModeOption mode) {
+    completeText->mayShow = {VerdictOf(mode, true), VerdictOf(mode, false)};
+    completeObject->mayShow = {VerdictLook(true), VerdictLook(false)};
 }
 
 void ChallengeInfor::Open(bool withGoal, float duration, Action onLeaving) {

@@ -16,6 +16,8 @@ public:
 
     void SetTargetText(ChallengeType type, float targetPoint, float targetSecond, float duration);
     void SetCompleteText(ModeOption mode, bool isComplete, float duration);
+    // The race paints ahead both verdicts that a race of that mode may end with.
+    void RehearseVerdicts(ModeOption mode);
 
 private:
     void Open(bool withGoal, float duration, Action onLeaving);

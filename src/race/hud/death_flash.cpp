@@ -23,6 +23,8 @@ TexturePtr Vignette() {
 DeathFlash::DeathFlash() : group(gameObject().AddComponent<CanvasGroup>()) {
     AddImage(*this, "vignette", Vignette())->fit = ImageFit::Stretch;
     brokenImage = AddImage(*this, "brokenImage", Sprite::Svg("broken_glass")).Sized(1000);
+    // Most races end in a crash.
+    brokenImage->paintedAheadWhenLarge = true;
 }
 
 void DeathFlash::Play(Action onDone) {

@@ -15,6 +15,10 @@ namespace {
 constexpr float TimeWarning = 5;  // seconds left
 constexpr Color WarningColor{1, 0.92156863f, 0.015686275f};
 
+std::string ProgressText(int percent) {
+    return fmt::format("LEVEL PROGRESS:    {}%", percent);
+}
+
 // Degrees clockwise from the top, to either side.
 constexpr float DialEnd = 120;
 constexpr float RedLine = 88;
@@ -97,6 +101,7 @@ StreakBanner::StreakBanner(std::string title, Color color) {
     AddPanel(plate, "stripe", {.top = color, .radius = 3, .slant = Theme::Lean}).Left(14).Sized(8, 62);
     AddText(plate, "title", std::move(title), Type::Number).FontSize(27).At(Anchor::TopLeft, 42, 8).Tinted(color);
     time = AddText(plate, "time", "", Type::Heading).At(Anchor::BottomLeft, 36, 4);
+    time->mayShow = {"00:00.00"};
 
     anim = &plate.Add<UIAnimCustom>();
     anim->offsetIn = anim->offsetOut = {-340, 0};
@@ -123,11 +128,12 @@ ProgressStrip::ProgressStrip() {
     aiProgressSlider = AddBar(*this, "aiProgressSlider", Looks::Red).Bottom(-18).Height(10).Hidden();
     aiHandleSliderThumb = AddImage(aiProgressSlider, "aiHandleSliderThumb").CenterX().CenterY(-8).Sized(40);
     progressText = AddText(*this, "progressText", "", Type::Overlay).FontSize(28).At(Anchor::BottomRight, 0, -44);
+    progressText->mayShow = {ProgressText(0)};
 }
 
 void ProgressStrip::SetProgress(float share) {
     progressSlider->SetFill(share);
-    progressText->SetText(fmt::format("LEVEL PROGRESS:    {}%", CeilToInt(share * 100)));
+    progressText->SetText(ProgressText(CeilToInt(share * 100)));
 }
 
 void ProgressStrip::AddStage(float share) {

@@ -22,6 +22,12 @@ Arc* AddRing(UiComponent& dial) {
     return AddArc(dial, "ring", {.thickness = 9}).Fill(3);
 }
 
+std::vector<Sprite> BoosterIcons() {
+    std::vector<Sprite> icons;
+    for (const ItemType booster : BoosterTypes) icons.push_back(HudKit::IconOf(booster));
+    return icons;
+}
+
 }  // namespace
 
 UICurrency::UICurrency()
@@ -59,6 +65,7 @@ void UICurrency::ResetValue() {
 }
 
 ItemSlot::ItemSlot() : icon(AddImage(*this, "icon").Fill(22)), ring(AddRing(*this)) {
+    icon->mayShow = BoosterIcons();
     HudKit::Pops(*this);
 }
 
@@ -80,6 +87,7 @@ float ItemSlot::fill() const {
 
 EndlessGiftbox::EndlessGiftbox() : itemIcon(AddImage(*this, "itemIcon").Fill(28)), progress(AddRing(*this)) {
     progress->SetColor(Theme::Amber);
+    itemIcon->mayShow = BoosterIcons();
     AddImage(*this, "box", Sprite::Svg("gift_box_open")).At(Anchor::BottomRight, -18, -14).Sized(68);
     HudKit::Pops(*this);
 }

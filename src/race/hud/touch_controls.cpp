@@ -23,6 +23,7 @@ constexpr PanelStyle PedalLook(float radius, bool pressed) {
 
 Widget<Button> AddPedal(Parent parent, std::string name, const char* icon, float radius, float iconSize) {
     const auto pedal = AddPanelButton(parent, std::move(name), PedalLook(radius, false));
+    pedal->GetComponent<Panel>()->mayShow = {PedalLook(radius, true)};
     AddImage(pedal, "icon", Sprite::Icon(icon)).Sized(iconSize);
     return pedal;
 }

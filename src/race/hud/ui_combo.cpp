@@ -45,8 +45,10 @@ UICombo::UICombo() : chime(gameObject().AddComponent<AudioSource>()) {
     points = pill.At(Anchor::TopRight, HudKit::Margin + 8, HudKit::Margin);
     targetText = AddCaption(pill, "targetText", "", Type::Number).Right(24).Width(76).Align(TextAlign::Left).Hidden();
     pointExtraTxt = AddText(pill, "pointExtraTxt", "", Type::Overlay).Left(-116).Width(100).Tinted(Theme::Amber);
+    pointExtraTxt->mayShow = {"+0"};
     Widget{*pointExtraTxt}.Align(TextAlign::Right).Hidden();
     timeExtraTxt = AddText(*this, "timeExtraTxt", "", Type::Overlay).FontSize(56).At(Anchor::Top, 272, 38);
+    timeExtraTxt->mayShow = {"+0.0"};
     Widget{*timeExtraTxt}.Tinted(Theme::Green).Hidden();
     chime.SetClip(SoundManager::FindClip("sfx_near_miss"));
 }

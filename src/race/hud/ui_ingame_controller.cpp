@@ -1,5 +1,7 @@
 #include "race/hud/ui_ingame_controller.h"
 
+#include "race/rules/word_hunt.h"
+
 #include <fmt/core.h>
 
 #include "core/audio/sound_fx.h"
@@ -96,6 +98,9 @@ Sequence UIIngameController::OnResetStatus(GameRaceController& race, ModeOption 
     view.GoldBonusDistance->SetGolden(mode == Endless);
     view.levelBlock->SetActive(mode == Mission || mode == Event || mode == Challenge);
     view.inputPannel->nitroObject->SetActive(mode != Special);
+    view.challengeInfor->RehearseVerdicts(mode);
+    view.wordText->mayShow.clear();
+    if (mode == Endless) view.wordText->mayShow.emplace_back(WordHunt::Letters);
     if (mode == Mission) {
         view.textDescribe->SetText(race.data.currentMission().describe);
         SetStage();

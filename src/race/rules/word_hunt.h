@@ -9,6 +9,9 @@ class DataManager;
 // The word being spelt in Endless. Its progress is kept in the player's record, so a word may take several runs.
 class WordHunt {
 public:
+    // Those that the words are written in.
+    static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
     explicit WordHunt(DataManager& data);
 
     const std::string& currentWord() const { return word; }

@@ -19,6 +19,14 @@ namespace {
 constexpr float MetresPerKilometre = 1000;
 constexpr float RammingShake = 3;  // frames a swing
 
+std::string KilometreToast(int kilometres) {
+    return fmt::format("{} KM!", kilometres);
+}
+
+std::string WordToast(const std::string& word) {
+    return "Word hunt complete: " + word;
+}
+
 }  // namespace
 
 RaceScoring::RaceScoring(GameRaceController& race) : race(race), wordHunt(race.data) {}
@@ -91,8 +99,13 @@ void RaceScoring::EndlessRewardFunc() {
     race.hud.SetGoldBonusDistanceText(std::to_string(CeilToInt(endlessReward.rewardSum())), doubled);
 }
 
+std::vector<std::string> RaceScoring::Toasts(ModeOption mode) {
+    if (mode != ModeOption::Endless) return {};
+    return {KilometreToast(0), WordToast(std::string{WordHunt::Letters})};
+}
+
 void RaceScoring::EndlessNextPath(int sections) const {
-    UIToast::Toast(fmt::format("{} KM!", sections - 1));
+    UIToast::Toast(KilometreToast(sections - 1));
 }
 
 void RaceScoring::LetterFunction(float playerPos) {
@@ -104,7 +117,7 @@ void RaceScoring::NextLetter() {
     const std::string word = wordHunt.currentWord();
     if (!wordHunt.Collect()) return race.hud.UpdateWord(word, wordHunt.lettersFound(), nullptr);
 
-    race.hud.UpdateWord(word, wordHunt.lettersFound(), [word] { UIToast::Toast("Word hunt complete: " + word); });
+    race.hud.UpdateWord(word, wordHunt.lettersFound(), [word] { UIToast::Toast(WordToast(word)); });
     if (wordHunt.NextWord()) ReportQuest(DAILYQUEST_TYPE::TEXT, 1);
 }
 

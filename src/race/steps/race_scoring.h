@@ -20,6 +20,9 @@ public:
     void Step();
     void Advance(float seconds);
 
+    // The toasts that a race of that mode may raise, with any number and any word in them.
+    static std::vector<std::string> Toasts(ModeOption mode);
+
     void NearMissTrigger(int value, bool isLeft);
     void DestroyTrigger(const Vec3& position, int value, bool isLeft);
     // Checkpoints, and the gold for the distance.

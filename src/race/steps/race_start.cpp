@@ -7,6 +7,7 @@
 #include "core/data/data_manager.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "flow/route_controller.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
@@ -57,7 +58,7 @@ RaceStart::RaceStart(GameRaceController& race, const RaceLink& link, const RaceS
 Sequence RaceStart::StartGame() {
     co_await race.hud.OnResetStatus(race, race.currentMode);
     // While the loading screen is up, and the road is laid.
-    UIManager::RehearseRaceScreens();
+    UIManager::RehearseRaceScreens(RaceScoring::Toasts(race.currentMode));
     co_await race.roadSpawn.StartGame(race.data, roadOrder);
     race.currentCarModel = &GetCarModel();
     co_await WaitEndOfFrame();
@@ -72,6 +73,8 @@ Sequence RaceStart::StartGame() {
     co_await WaitSeconds(race.hasRival() ? VersusHold : LoadingHold);
     // The screen would not hear this while it moves.
     while (UIManager::isLoadingAnimating()) co_await NextFrame();
+    // What a slow machine could not paint ahead in time is painted behind the loading screen, not in the race.
+    UiRehearsal::FinishThisFrame();
     UIManager::HideLoading();
     race.cameraController.FadeIn(FadeInTime);
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/kit/elements.h"
 #include "core/ui/screen_stack.h"
+#include "engine/ui/ui_rehearsal.h"
 
 namespace nm {
 namespace {
@@ -41,6 +42,7 @@ void LocalBanner::Draw(const HouseAd& ad) {
         strip->transform().SetLocalScale(Vec3{canvasSize().x / StripSize.x});
         ad.DrawInto(AdViews::AddStrip(strip->gameObject()));
     }
+    UiRehearsal::Queue(*element, false);
     Refresh();
 }
 

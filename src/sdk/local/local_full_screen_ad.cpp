@@ -1,10 +1,34 @@
 #include "sdk/local/local_full_screen_ad.h"
 
+#include "core/ui/kit/elements.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "sdk/local/screens/ad_screens.h"
 
 namespace nm {
 
+LocalFullScreenAd::LocalFullScreenAd(LocalAds& network, AD_FORMAT format, const HouseAd& ad)
+    : network(network), format(format), ad(ad) {
+    const ScreenStack* ui = ScreenStack::Instance();
+    if (!ui) return;
+    sample = *AddGroup(ui->layer(UiLayer::FullScreenAds), "adSample").Fill().Hidden();
+    const AdViews views = AdViews::AddPage(sample->gameObject());
+    ad.DrawInto(views);
+    // The one a race ends with; the others' pictures, each a texture of its own, wait until they are shown.
+    views.adImage->paintedAheadWhenLarge = format == AD_FORMAT::Interstitial;
+    UiRehearsal::Queue(*sample, false);
+}
+
+LocalFullScreenAd::~LocalFullScreenAd() {
+    DropSample();
+}
+
+void LocalFullScreenAd::DropSample() {
+    if (sample) sample->gameObject().Destroy();
+    sample = nullptr;
+}
+
 void LocalFullScreenAd::Show() {
+    DropSample();
     constexpr int ShowErrorCode = 4;
     PopupBase* screen = CanShow() && !network.FailsToShow(format) ? OpenScreen() : nullptr;
     shown = true;

@@ -3,6 +3,7 @@
 #include "core/data/data_manager.h"
 #include "core/ui/kit/buttons.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "services/ads/admob_native_ui.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
@@ -100,6 +101,8 @@ void AdmobNative::SetNativeAds(AdmobNativeUI* panel) {
     FillPictures(*panel);
     FillHeadline(*panel);
     FillTexts(*panel);
+    // A panel that is hidden now, as a banner is during a race's loading, may show the ad later.
+    UiRehearsal::Queue(panel->rectTransform(), false);
     panel->Reveal();
 }
 
