@@ -172,4 +172,15 @@ void Mesh::DescribeLayout() {
     DescribeVertex();
 }
 
+void Mesh::DescribeCopies() {
+    constexpr int FirstPlacementAttribute = 5;  // after the vertex's own
+    for (int column = 0; column < 4; ++column) {
+        const int location = FirstPlacementAttribute + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<void*>(column * sizeof(Vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
 }  // namespace nm

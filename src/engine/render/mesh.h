@@ -78,6 +78,8 @@ public:
     void Bind() const;
     // Tells the bound vertex array how a buffer of Vertex is laid out.
     static void DescribeLayout();
+    // Tells it that the bound array buffer holds a placement matrix for each copy of a mesh drawn in copies.
+    static void DescribeCopies();
 
 private:
     void Upload() const;

@@ -18,7 +18,6 @@ namespace {
 constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
 constexpr int ViewBinding = 0;
-constexpr int FirstInstanceAttribute = 5;
 // The sides of the pictures that the threads that compile ahead sample: the driver's code differs for sides that are
 // powers of two and sides that are not.
 constexpr int EvenSide = 64;
@@ -385,13 +384,7 @@ void ScenePainter::Submit(const DrawItem& item) const {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies * sizeof(Mat4)), item.instances->data(),
                      GL_STREAM_DRAW);
-        for (int column = 0; column < 4; ++column) {
-            const int location = FirstInstanceAttribute + column;
-            glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                                  reinterpret_cast<void*>(column * sizeof(Vec4)));
-            glVertexAttribDivisor(location, 1);
-        }
+        Mesh::DescribeCopies();
     }
     glDrawElementsInstanced(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT, nullptr, copies);
     ++Renderer::statistics().drawCalls;

@@ -17,7 +17,6 @@ constexpr int Threads = 3;
 constexpr int PictureSide = 16;
 constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
-constexpr int FirstInstanceAttribute = 5;  // as ScenePainter places copies
 
 unsigned Compile(GLenum stage, const std::string& file, const std::string& defines) {
     const unsigned shader = glCreateShader(stage);
@@ -191,13 +190,7 @@ unsigned MakeCopies() {
     glBindBuffer(GL_ARRAY_BUFFER, placements);
     const Mat4 placement{1};
     glBufferData(GL_ARRAY_BUFFER, sizeof placement, &placement, GL_STATIC_DRAW);
-    for (int column = 0; column < 4; ++column) {
-        const int location = FirstInstanceAttribute + column;
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                              reinterpret_cast<void*>(column * sizeof(Vec4)));
-        glVertexAttribDivisor(location, 1);
-    }
+    Mesh::DescribeCopies();
     return vertexArray;
 }
 
