@@ -82,7 +82,6 @@ void BindPicture(unsigned picture) {
     glViewport(0, 0, PictureSide, PictureSide);
 }
 
-// One speck, drawn as ScenePainter draws a material; or its sky.
 // The vertex arrays of a mesh, of copies of one and of the interface, each of one speck; and the shadow map's target.
 struct Specks {
     unsigned picture = 0;
@@ -230,7 +229,8 @@ Specks PrepareState(int shadowMapSize) {
     return specks;
 }
 
-// A program that cannot be read is left to fail where the frames compile it, which says why.
+// One speck, drawn as ScenePainter draws a material; or its sky. A program that cannot be read is left to fail where
+// the frames compile it, which says why.
 void RehearseOne(const ShaderRehearsal::Program& program, const Specks& specks) {
     try {
         const unsigned linked = Link(program);
