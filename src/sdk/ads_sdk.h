@@ -83,6 +83,11 @@ public:
     std::vector<Sprite> images;
     std::string headline, body, callToAction, advertiser, price, store;
     float starRating = 0;  // of 5
+    // What the network's next ads may say instead, where it knows: painted ahead, a renewed ad shows at once.
+    struct Words {
+        std::string headline, body, callToAction, advertiser;
+    };
+    std::vector<Words> mayComeToSay;
 
     Signal<> onImpression, onClicked;
     Signal<AdValue> onPaid;

@@ -58,8 +58,9 @@ void AddRaceValues(Playtest& playtest) {
     playtest.AddValue("time.step", [] { return ToText(Time::fixedDelta()); });
 }
 
-// What the interface's atlas painted and wiped since the current race's GO, which should be nothing: the race
-// prepares it before.
+// What the frames of the interface painted into its atlas, and the times it was wiped, since the current race's GO,
+// which should be nothing: the race paints ahead before GO what it may show, and what it learns of later while it is
+// not racing.
 void AddAtlasValues(Playtest& playtest) {
     struct Watch {
         Ref<GameController> race;
@@ -74,10 +75,12 @@ void AddAtlasValues(Playtest& playtest) {
     });
     const auto since = [watch](int Atlas::Activity::*count) {
         if (!watch->race) throw PlaytestFailure{"there is no race"};
-        return std::to_string(Atlas::activity().*count - watch->atGo.*count);
+        return Atlas::activity().*count - watch->atGo.*count;
     };
-    playtest.AddValue("race.atlasWrites", [since] { return since(&Atlas::Activity::writes); });
-    playtest.AddValue("race.atlasWipes", [since] { return since(&Atlas::Activity::wipes); });
+    playtest.AddValue("race.atlasWrites", [since] {
+        return std::to_string(since(&Atlas::Activity::writes) - since(&Atlas::Activity::paintedAhead));
+    });
+    playtest.AddValue("race.atlasWipes", [since] { return std::to_string(since(&Atlas::Activity::wipes)); });
 }
 
 // The in-race lessons that are not done yet, and the least share of its clock that a race had left as a step of

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_rehearsal.h"
 
 namespace nm {
 namespace {
@@ -181,6 +182,10 @@ void ScreenStack::BoomAnim(const RectTransform* target) {
 
 void ScreenStack::ShowWinParticle(bool show) {
     if (Instance()) Instance()->winParticle->SetActive(show);
+}
+
+void ScreenStack::RehearseEffects() {
+    if (Instance()) UiRehearsal::Queue(Instance()->winParticle->rectTransform(), false);
 }
 
 IngameHud* ScreenStack::hud() {

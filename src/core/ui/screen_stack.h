@@ -98,6 +98,8 @@ public:
     static void FadeBGCutScene(float timeDelay = 0);
     static void BoomAnim(const RectTransform* target);
     static void ShowWinParticle(bool show);
+    // Paints ahead what the effects over the screens may show.
+    static void RehearseEffects();
 
     // The controller is a component that is also an IngameHud.
     void SetIngameController(Component& controller) { ingameController = controller; }

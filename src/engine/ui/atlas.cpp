@@ -32,6 +32,10 @@ const Atlas::Activity& Atlas::activity() {
     return activitySoFar;
 }
 
+void Atlas::CountPaintedAhead(int writes) {
+    activitySoFar.paintedAhead += writes;
+}
+
 const Atlas::Entry& Atlas::Find(const Key& key, const std::function<GlyphImage()>& paint) {
     const auto known = entries.find(key);
     if (known != entries.end()) return known->second;

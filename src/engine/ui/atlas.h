@@ -36,7 +36,8 @@ public:
     // What the atlas has painted and thrown away since the start, and holds on the card, for the benchmarks and
     // tests. There is one atlas at a time.
     struct Activity {
-        int writes = 0;  // pictures and glyphs painted
+        int writes = 0;        // pictures and glyphs painted
+        int paintedAhead = 0;  // of those, the ones painted ahead of being shown
         int wipes = 0;
         int64_t cardBytes = 0;
     };
@@ -44,6 +45,7 @@ public:
     explicit Atlas(int side);
 
     static const Activity& activity();
+    static void CountPaintedAhead(int writes);
 
     int side() const { return side_; }
     const Entry& Find(const Key& key, const std::function<GlyphImage()>& paint);

@@ -74,6 +74,8 @@ public:
     // What follows is in this element's space, and takes its alpha and clip.
     void Begin(const ShownElement& element, const Affine& canvasToScreen);
 
+    // Pixels of the atlas to a unit of the element.
+    float pixelDensity() const { return density; }
     // The nearest point on the pixel grid, unless the element is turned or scaled.
     Vec2 Snapped(Vec2 point) const;
     Rect Snapped(const Rect& rect) const { return {Snapped(rect.min), Snapped(rect.max)}; }

@@ -4,15 +4,36 @@
 
 namespace nm {
 
+namespace {
+
+// The rounding of a shape counts in quarter pixels, and so its half length.
+constexpr float LengthStep = 0.5f;  // pixels
+// Beyond a bar this thick, a short fill is painted when shown: painting every fill ahead would fill the atlas.
+constexpr float ThickestBar = 48;  // pixels
+
+}  // namespace
+
 void Panel::Rehearse(Painter& painter, const Rect& rect) const {
     Draw(painter, rect);
-    for (const PanelStyle& other : mayShow) DrawLook(painter, rect, other);
+    for (const PanelStyle& other : mayShow) DrawLook(painter, rect, other, fill_);
+    if (fill_ < 1) RehearseShortFills(painter, rect);
 }
 
-void Panel::DrawLook(Painter& painter, const Rect& rect, const PanelStyle& look) const {
+void Panel::RehearseShortFills(Painter& painter, const Rect& rect) const {
+    const UiAxis axis = fillsUpward ? Vertical : Horizontal;
+    const float length = rect.size()[axis];
+    const float rounded = std::min(2 * style.radius, rect.size()[1 - axis]);
+    if (length <= 0 || rounded <= 0 || rounded * painter.pixelDensity() > ThickestBar) return;
+    const float step = LengthStep / painter.pixelDensity();
+    for (float filled = step; filled < rounded && filled < length; filled += step) {
+        DrawLook(painter, rect, style, filled / length);
+    }
+}
+
+void Panel::DrawLook(Painter& painter, const Rect& rect, const PanelStyle& look, float fill) const {
     Rect filled = rect;
     const UiAxis axis = fillsUpward ? Vertical : Horizontal;
-    filled.max[axis] = Lerp(rect.min[axis], rect.max[axis], fill_);
+    filled.max[axis] = Lerp(rect.min[axis], rect.max[axis], fill);
     const RoundedShape body{painter.Snapped(filled), look.radius, look.slant, 0, look.blur};
     const Shade shade{look.top * color(), look.bottom * color(), look.shadesAcross};
 

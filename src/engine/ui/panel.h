@@ -41,12 +41,14 @@ public:
     float fill() const { return fill_; }
     void SetFill(float fill) { fill_ = fill > 0 ? std::min(fill, 1.f) : 0; }
 
-    void Draw(Painter& painter, const Rect& rect) const override { DrawLook(painter, rect, style); }
+    void Draw(Painter& painter, const Rect& rect) const override { DrawLook(painter, rect, style, fill_); }
+    // A bar that is not full may come to any fill, and one shorter than its rounding rounds tighter.
     void Rehearse(Painter& painter, const Rect& rect) const override;
 
 private:
     void CopyTo(GameObject& copy) const override;
-    void DrawLook(Painter& painter, const Rect& rect, const PanelStyle& look) const;
+    void DrawLook(Painter& painter, const Rect& rect, const PanelStyle& look, float fill) const;
+    void RehearseShortFills(Painter& painter, const Rect& rect) const;
 
     float fill_ = 1;
 };

@@ -15,6 +15,12 @@ float Within(Vec2 range) {
     return Random::looks().Range(range.x, range.y);
 }
 
+// Every particle is a scaled copy of the largest, so that the atlas holds a sprite once.
+Painter::Picture PictureOf(Painter& painter, const Sprite& sprite, const UiParticleSettings& settings) {
+    const Vec2 half = Vec2{sprite.aspect(), 1} * settings.size.y * 0.5f;
+    return painter.Prepare(sprite, {-half, half});
+}
+
 }  // namespace
 
 void UiParticles::OnEnable() {
@@ -73,13 +79,16 @@ void UiParticles::Update() {
     if (emitting) EmitDue(delta);
 }
 
+void UiParticles::Rehearse(Painter& painter, const Rect&) const {
+    for (const Sprite& sprite : settings.sprites) {
+        if (sprite) PictureOf(painter, sprite, settings);
+    }
+}
+
 void UiParticles::Draw(Painter& painter, const Rect&) const {
     for (const Particle& particle : particles) {
         if (particle.sprite >= settings.sprites.size() || !settings.sprites[particle.sprite]) continue;
-        // Every particle is a scaled copy of the largest, so that the atlas holds a sprite once.
-        const Sprite& sprite = settings.sprites[particle.sprite];
-        const Vec2 half = Vec2{sprite.aspect(), 1} * settings.size.y * 0.5f;
-        const Painter::Picture picture = painter.Prepare(sprite, {-half, half});
+        const Painter::Picture picture = PictureOf(painter, settings.sprites[particle.sprite], settings);
 
         const float age = settings.lifetime - particle.life;
         const float angle = particle.rotation * DegToRad;

@@ -55,6 +55,8 @@ public:
     bool playing() const { return emitting || !particles.empty(); }
 
     void Draw(Painter& painter, const Rect& rect) const override;
+    // Each picture that a particle may show.
+    void Rehearse(Painter& painter, const Rect& rect) const override;
 
 private:
     void OnEnable() override;

@@ -16,6 +16,11 @@ constexpr std::array WayIn{0.5f, 0.9f};
 
 bool finishing = false;
 
+std::function<bool()>& Hold() {
+    static std::function<bool()> holds;
+    return holds;
+}
+
 std::vector<UiRehearsal::Root>& Queued() {
     static std::vector<UiRehearsal::Root> roots;
     return roots;
@@ -30,19 +35,29 @@ const Canvas* CanvasAbove(const RectTransform& element) {
 
 }  // namespace
 
-void UiRehearsal::Queue(const RectTransform& root, bool growsIn) {
-    Queued().push_back({const_cast<RectTransform&>(root), growsIn});
+void UiRehearsal::Queue(const RectTransform& root, bool growsIn, float shrinksFrom, bool withLargeDrawings) {
+    Queued().push_back({const_cast<RectTransform&>(root), growsIn, shrinksFrom, withLargeDrawings});
 }
 
 void UiRehearsal::FinishThisFrame() {
     finishing = true;
 }
 
+void UiRehearsal::HoldWhile(std::function<bool()> holds) {
+    Hold() = std::move(holds);
+}
+
 void UiRehearsal::Advance(Atlas& atlas) {
+    if (Hold() && Hold()()) return;
+    const int before = Atlas::activity().writes;
+    PaintForBudget(atlas);
+    Atlas::CountPaintedAhead(Atlas::activity().writes - before);
+}
+
+void UiRehearsal::PaintForBudget(Atlas& atlas) {
     const auto start = std::chrono::steady_clock::now();
     UiDrawList scratch;
     Painter painter{atlas, scratch};
-    painter.leavesLargeDrawings = true;
     while (finishing || std::chrono::steady_clock::now() - start < Budget) {
         if (next == parts.size() && !LayOutNext()) {
             finishing = false;
@@ -72,8 +87,8 @@ bool UiRehearsal::LayOutNext() {
         const Canvas* canvas = root.element ? CanvasAbove(*root.element) : nullptr;
         if (!canvas) continue;
         for (const ShownElement& shown : canvas->FlattenAtRest(*root.element)) {
-            parts.push_back(
-                {shown.element, const_cast<Graphic*>(shown.graphic), shown, canvas->toScreen(), root.growsIn});
+            parts.push_back({shown.element, const_cast<Graphic*>(shown.graphic), shown, canvas->toScreen(),
+                             root.growsIn, root.shrinksFrom, root.withLargeDrawings});
         }
     }
     return !parts.empty();
@@ -85,8 +100,11 @@ void UiRehearsal::Paint(Painter& painter, const Part& part) {
     shown.element = part.element.get();
     shown.graphic = part.graphic.get();
     if (!shown.element || !shown.graphic) return;
-    for (const float scale : {1.f, WayIn[0], WayIn[1]}) {
-        if (scale != 1 && !part.growsIn) break;
+    painter.leavesLargeDrawings = !part.withLargeDrawings;
+    std::vector<float> scales{1};
+    if (part.shrinksFrom > 1) scales.push_back(part.shrinksFrom);
+    if (part.growsIn) scales.insert(scales.end(), WayIn.begin(), WayIn.end());
+    for (const float scale : scales) {
         shown.toCanvas = part.shown.toCanvas * Affine::Scaling(scale);
         painter.Begin(shown, part.canvasToScreen);
         shown.graphic->Rehearse(painter, shown.rect());

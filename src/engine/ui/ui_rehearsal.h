@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/painter.h"
@@ -14,13 +15,20 @@ public:
     struct Root {
         Ref<RectTransform> element;
         bool growsIn;
+        float shrinksFrom;
+        bool withLargeDrawings;
     };
 
-    // What only fades in is painted at its size at rest alone.
-    static void Queue(const RectTransform& root, bool growsIn = true);
+    // What only fades in is painted at its size at rest alone. What comes in larger than at rest, as a stamp does,
+    // is painted that large too. A drawing too large to share the atlas waits until it is shown, unless what is
+    // queued is about to show.
+    static void Queue(const RectTransform& root, bool growsIn = true, float shrinksFrom = 1,
+                      bool withLargeDrawings = false);
     // Paints what is still queued at the end of this frame, whatever it takes: before something that must not paint,
     // when the frames before it had too little time.
     static void FinishThisFrame();
+    // While it holds, nothing is painted ahead: what is queued then waits, so that no frame of a race paints.
+    static void HoldWhile(std::function<bool()> holds);
 
     // For the engine: paints from where it stopped, for a frame's budget.
     void Advance(Atlas& atlas);
@@ -32,8 +40,11 @@ private:
         ShownElement shown;
         Affine canvasToScreen;
         bool growsIn;
+        float shrinksFrom;
+        bool withLargeDrawings;
     };
 
+    void PaintForBudget(Atlas& atlas);
     // False when nothing is queued.
     bool LayOutNext();
     static void Paint(Painter& painter, const Part& part);

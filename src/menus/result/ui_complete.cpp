@@ -5,6 +5,7 @@
 #include "core/ui/ui_anim.h"
 #include "engine/platform/device.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/result/after_result.h"
@@ -66,6 +67,9 @@ void UIComplete::OnPrepareShow(ModeOption mode, ResultSheet result) {
     view.buttons->SetActive(false);
     view.BtnNext->SetText(sheet.offersReplay ? "REPLAY" : "NEXT");
     view.BtnNext->SetIcon(Sprite::Icon(sheet.offersReplay ? "replay" : "flag-checkered"));
+    // The race has stopped, and the screen may wait a few seconds to show: what it will show is painted meanwhile.
+    UiRehearsal::Queue(rectTransform(), true, 1, true);
+    UiRehearsal::Queue(view.titleTextAnim->rectTransform(), false, view.animTitle->startScale, true);
 }
 
 void UIComplete::OnEnable() {

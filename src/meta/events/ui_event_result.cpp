@@ -4,6 +4,7 @@
 #include "core/ui/ui_anim.h"
 #include "core/ui/ui_toast.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "flow/route_controller.h"
 #include "flow/ui_manager.h"
 #include "meta/common/flourishes.h"
@@ -41,6 +42,10 @@ void UIEventResult::PrepareDataEvent(bool won, const PlayerResultStats& racer, c
     view.title->SetActive(false);
     view.dualCupImage->SetActive(false);
     view.shine->SetActive(canWin);
+    // The race has stopped, and the screen may wait a few seconds to show: what it will show is painted meanwhile.
+    UiRehearsal::Queue(rectTransform(), true, 1, true);
+    UiRehearsal::Queue(view.title->rectTransform(), false, view.titleAnim->startScale, true);
+    UiRehearsal::Queue(view.dualCupImage->rectTransform(), false, view.cupAnim->startScale, true);
 }
 
 void UIEventResult::ShowStart() {

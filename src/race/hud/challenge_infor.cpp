@@ -7,6 +7,7 @@
 #include "core/ui/ui_anim_popup.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "race/hud/hud_kit.h"
 
 namespace nm {
@@ -65,10 +66,7 @@ void ChallengeInfor::SetTargetText(ChallengeType type, float targetPoint, float 
 }
 
 void ChallengeInfor::SetCompleteText(ModeOption mode, bool isComplete, float duration) {
-    completeText->SetText(VerdictOf(mode, isComplete));
-    completeText->SetColor(isComplete ? Theme::Ink : Colors::White);
-    completeText->EditStyle().shadowDrop = 0;
-    completeObject->style = VerdictLook(isComplete);
+    DressVerdict(mode, isComplete);
     completeObject->transform().SetLocalScale(StampScale);
     Tweens::Scale(*this, completeObject->transform(), 1.f, StampTime).SetEase(Ease::OutBack);
     Open(false, duration, nullptr);
@@ -77,6 +75,20 @@ void ChallengeInfor::SetCompleteText(ModeOption mode, bool isComplete, float dur
 void ChallengeInfor::RehearseVerdicts(ModeOption mode) {
     completeText->mayShow = {VerdictOf(mode, true), VerdictOf(mode, false)};
     completeObject->mayShow = {VerdictLook(true), VerdictLook(false)};
+}
+
+void ChallengeInfor::RehearseVerdict(ModeOption mode, bool isComplete) {
+    DressVerdict(mode, isComplete);
+    completeText->mayShow.clear();
+    completeObject->mayShow.clear();
+    UiRehearsal::Queue(completeObject->rectTransform(), false, StampScale);
+}
+
+void ChallengeInfor::DressVerdict(ModeOption mode, bool isComplete) {
+    completeText->SetText(VerdictOf(mode, isComplete));
+    completeText->SetColor(isComplete ? Theme::Ink : Colors::White);
+    completeText->EditStyle().shadowDrop = 0;
+    completeObject->style = VerdictLook(isComplete);
 }
 
 void ChallengeInfor::Open(bool withGoal, float duration, Action onLeaving) {

@@ -18,8 +18,11 @@ public:
     void SetCompleteText(ModeOption mode, bool isComplete, float duration);
     // The race paints ahead both verdicts that a race of that mode may end with.
     void RehearseVerdicts(ModeOption mode);
+    // Once the race is decided and no longer runs: the verdict is painted ahead at the size it comes in at too.
+    void RehearseVerdict(ModeOption mode, bool isComplete);
 
 private:
+    void DressVerdict(ModeOption mode, bool isComplete);
     void Open(bool withGoal, float duration, Action onLeaving);
     void Pulse(RectTransform& target);
 

@@ -208,6 +208,7 @@ void UIIngameController::OnDead() {
 void UIIngameController::ShowCompleteInfor(bool isComplete) {
     view.inputPannel->SetActive(false);
     view.speedometer->SetActive(false);
+    view.challengeInfor->RehearseVerdict(currentRaceMode, isComplete);
     Tweens::Delay(*this, CompleteBannerDelay, [this, isComplete] {
         view.challengeInfor->SetCompleteText(currentRaceMode, isComplete, CompleteBannerTime);
     });

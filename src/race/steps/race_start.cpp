@@ -73,8 +73,10 @@ Sequence RaceStart::StartGame() {
     co_await WaitSeconds(race.hasRival() ? VersusHold : LoadingHold);
     // The screen would not hear this while it moves.
     while (UIManager::isLoadingAnimating()) co_await NextFrame();
-    // What a slow machine could not paint ahead in time is painted behind the loading screen, not in the race.
+    // What a slow machine could not paint ahead in time is painted behind the loading screen, not in the race; what
+    // comes to be queued later waits until the race stops.
     UiRehearsal::FinishThisFrame();
+    UiRehearsal::HoldWhile([racing = Ref{race}] { return racing && racing->isRace(); });
     UIManager::HideLoading();
     race.cameraController.FadeIn(FadeInTime);
 

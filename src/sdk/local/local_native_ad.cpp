@@ -49,6 +49,9 @@ LocalNativeAd::LocalNativeAd(const HouseAd& ad) : ad(ad) {
     advertiser = ad.product.maker;
     price = "FREE";
     starRating = ad.product.rating;
+    for (const HouseProduct& other : HouseProducts()) {
+        mayComeToSay.push_back({other.name, other.tagline, other.action, other.maker});
+    }
 }
 
 bool LocalNativeAd::Register(View view, GameObject& element) {

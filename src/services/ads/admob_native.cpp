@@ -143,6 +143,23 @@ void AdmobNative::FillTexts(AdmobNativeUI& panel) {
     if (Write(views.adBody, nativeAd->body)) Register(View::Body, views.adBody->gameObject(), "Register ad body ");
     if (Write(views.adPrice, nativeAd->price)) nativeAd->Register(View::Price, views.adPrice->gameObject());
     if (Write(views.adStore, nativeAd->store)) nativeAd->Register(View::Store, views.adStore->gameObject());
+    ExpectWords(views);
+}
+
+// A banner renewed during a race shows its new words without painting them. The garage's may paint them, and
+// its larger words would take much of the atlas.
+void AdmobNative::ExpectWords(const AdViews& views) {
+    using Words = NativeAd::Words;
+    const bool inRace = nativeName == NativeName::Native_Banner && !manager.inGarage;
+    for (const auto& [text, words] : {std::pair<Text*, std::string Words::*>{views.adHeadline, &Words::headline},
+                                      {views.adBody, &Words::body},
+                                      {views.adCTA ? &views.adCTA->label : nullptr, &Words::callToAction},
+                                      {views.adAdvertiser, &Words::advertiser}}) {
+        if (!text) continue;
+        text->mayShow.clear();
+        if (!inRace) continue;
+        for (const Words& other : nativeAd->mayComeToSay) text->mayShow.push_back(other.*words);
+    }
 }
 
 void AdmobNative::Register(View view, GameObject& element, std::string_view label) {

@@ -6,6 +6,7 @@
 namespace nm {
 
 class AdmobNativeUI;
+struct AdViews;
 
 // A native unit: it loads the parts of an ad, and fills one of the game's panels with them.
 class AdmobNative final : public AdUnit {
@@ -41,6 +42,7 @@ private:
     void FillPictures(AdmobNativeUI& panel);
     void FillHeadline(AdmobNativeUI& panel);
     void FillTexts(AdmobNativeUI& panel);
+    void ExpectWords(const AdViews& views);
     void Register(NativeAd::View view, GameObject& element, std::string_view label);
     Sprite IconSprite();
 

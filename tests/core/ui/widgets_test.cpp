@@ -6,6 +6,8 @@
 #include "engine/ui/fade_overlay.h"
 #include "engine/ui/floating_numbers.h"
 #include "engine/ui/text_bitmap.h"
+#include "engine/ui/ui_particles.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "support/ui_test.h"
 
 namespace nm {
@@ -244,6 +246,58 @@ TEST_F(Widgets, ThePictureSurvivesAFullAtlas) {
     const Bitmap after = engine->Screenshot();
     const auto alike = [](Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) <= 2; };
     EXPECT_TRUE(std::ranges::equal(before.pixels, after.pixels, alike));
+}
+
+// Painted ahead, each comes in without painting: a bar that fills from empty, and rounds tighter while it is shorter
+// than its ends; the pictures that particles throw; a stamp that drops in from four times its size.
+TEST_F(Widgets, WhatIsPaintedAheadComesInWithoutPainting) {
+    struct Case {
+        const char* name;
+        RectTransform& element;
+        float shrinksFrom;
+        std::function<void(float)> comeIn;  // from 0 to 1
+    };
+    const auto bar = AddBar(root, "bar", Looks::Amber).Width(400).Hidden();
+    const auto confetti = AddConfetti(root, "confetti").Sized(400).Hidden();
+    const auto stamp = AddText(root, "stamp", "COMPLETED!", Type::Display).Hidden();
+    const Case cases[]{
+        {"bar", bar.rectTransform(), 1, [&](float t) { bar->SetFill(t * 0.2f); }},
+        {"confetti", confetti.rectTransform(), 1,
+         [&](float t) {
+             if (t == 0) confetti->Play();
+         }},
+        {"stamp", stamp.rectTransform(), 4, [&](float t) { stamp->transform().SetLocalScale(Lerp(4, 1, t)); }},
+    };
+    for (const Case& each : cases) {
+        UiRehearsal::Queue(each.element, false, each.shrinksFrom);
+        UiRehearsal::FinishThisFrame();
+        Step();
+        const int painted = Atlas::activity().writes;
+        each.element.gameObject().SetActive(true);
+        for (int frame = 0; frame <= 40; ++frame) {
+            each.comeIn(static_cast<float>(frame) / 40);
+            engine->StepAndDraw();
+        }
+        EXPECT_EQ(Atlas::activity().writes, painted) << each.name;
+        each.element.gameObject().SetActive(false);
+    }
+}
+
+// As a race holds it while it runs: what is queued then waits, and is painted once it is let go.
+TEST_F(Widgets, NothingIsPaintedAheadWhileHeld) {
+    bool holds = true;
+    UiRehearsal::HoldWhile([&holds] { return holds; });
+    const auto text = AddText(root, "text", "WAITING", Type::Display).Hidden();
+    UiRehearsal::Queue(text.rectTransform(), false);
+    UiRehearsal::FinishThisFrame();
+    const Atlas::Activity before = Atlas::activity();
+    Run(0.5f);
+    EXPECT_EQ(Atlas::activity().writes, before.writes);
+    holds = false;
+    Step();
+    UiRehearsal::HoldWhile(nullptr);
+    EXPECT_GT(Atlas::activity().paintedAhead, before.paintedAhead);
+    EXPECT_EQ(Atlas::activity().writes - before.writes, Atlas::activity().paintedAhead - before.paintedAhead);
 }
 
 TEST_F(Widgets, FloatingNumbersAndFadesPassWithoutATrace) {
