@@ -207,7 +207,6 @@ void UIManager::RehearseRaceScreens(std::vector<std::string> toasts) {
          std::initializer_list<const PopupBase*>{GetUI<UIIngame>(), GetUI<UILose>(), GetUI<UIComplete>()}) {
         if (screen) UiRehearsal::Queue(screen->rectTransform());
     }
-    RehearseEffects();
     if (UIToast* toast = UIToast::Instance(); toast && !toasts.empty()) toast->Rehearse(std::move(toasts));
 }
 

@@ -9,7 +9,7 @@ namespace {
 // The rounding of a shape counts in quarter pixels, and so its half length.
 constexpr float LengthStep = 0.5f;  // pixels
 // Beyond a bar this thick, a short fill is painted when shown: painting every fill ahead would fill the atlas.
-constexpr float ThickestBar = 48;  // pixels
+constexpr float ThickestBar = 24;  // pixels
 
 }  // namespace
 

@@ -70,6 +70,7 @@ void UIComplete::OnPrepareShow(ModeOption mode, ResultSheet result) {
     // The race has stopped, and the screen may wait a few seconds to show: what it will show is painted meanwhile.
     UiRehearsal::Queue(rectTransform(), true, 1, true);
     UiRehearsal::Queue(view.titleTextAnim->rectTransform(), false, view.animTitle->startScale, true);
+    UIManager::RehearseEffects();
 }
 
 void UIComplete::OnEnable() {
