@@ -203,11 +203,19 @@ void UIManager::ShowIngame() {
 }
 
 void UIManager::RehearseRaceScreens(std::vector<std::string> toasts) {
+    // What the menus painted is let go behind the loading screen, so that the race has the atlas to itself.
+    UiRehearsal::StartAfresh();
     for (const PopupBase* screen :
          std::initializer_list<const PopupBase*>{GetUI<UIIngame>(), GetUI<UILose>(), GetUI<UIComplete>()}) {
         if (screen) UiRehearsal::Queue(screen->rectTransform());
     }
     if (UIToast* toast = UIToast::Instance(); toast && !toasts.empty()) toast->Rehearse(std::move(toasts));
+}
+
+void UIManager::RehearseGarageScreens() {
+    for (const PopupBase* screen : std::initializer_list<const PopupBase*>{GetUI<UIHome>(), GetUI<UITopBar>()}) {
+        if (screen) UiRehearsal::Queue(screen->rectTransform());
+    }
 }
 
 void UIManager::ResumeRace() {

@@ -78,6 +78,8 @@ public:
     // Paints ahead what the race's screens may show, the fail and result screens too, and the toasts that it may
     // raise, so that no frame of the race has to paint a picture or a glyph.
     static void RehearseRaceScreens(std::vector<std::string> toasts);
+    // The race let go of what the menus had painted: the home screen and the top bar are painted again ahead.
+    static void RehearseGarageScreens();
     // Shows the race's screen again and goes on with the race.
     static void ResumeRace();
     static void ShowComplete();

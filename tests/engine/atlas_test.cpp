@@ -54,26 +54,5 @@ TEST(Atlas, PicturesOfManyHeightsFillMostOfIt) {
     EXPECT_GT(filled, Side * Side * 80 / 100);
 }
 
-// A large picture that finds no room is not worth emptying the atlas for: it gets a texture of its own, and smaller
-// ones still go in. A small one that finds no room has the atlas emptied.
-TEST(Atlas, ALargePictureThatFindsNoRoomTakesATextureOfItsOwn) {
-    constexpr int Side = 512;
-    Atlas atlas{Side};
-    uint64_t id = 0;
-    const auto add = [&](Size size) -> const Atlas::Entry& {
-        return atlas.Find({Atlas::Kind::Drawing, id++, size.x, size.y}, [size] {
-            return GlyphImage{Bitmap{size, Colors::White}};
-        });
-    };
-    for (int i = 0; i < 24; ++i) add({98, 98});  // with their borders, all but one place of a 5 by 5 grid
-    EXPECT_TRUE(add({101, 101}).own);
-    EXPECT_FALSE(add({20, 20}).own);
-    EXPECT_FALSE(atlas.full());
-
-    while (!add({20, 20}).own) {
-    }
-    EXPECT_TRUE(atlas.full());
-}
-
 }  // namespace
 }  // namespace nm

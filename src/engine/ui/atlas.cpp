@@ -10,9 +10,6 @@ namespace {
 constexpr int LargestShare = 5;
 // Those may add up to this many atlases.
 constexpr int OwnTextureBudget = 3;
-// A picture with a side longer than this share of the atlas's that finds no room gets a texture of its own too, rather
-// than emptying an atlas that still has room for smaller ones.
-constexpr int LargestLeftOut = 16;
 // Clear texels around each picture. Its quad takes in one of them; the second keeps a filtered sample at the quad's
 // edge, which reaches half a texel further, from picking up the neighbour's pixels.
 constexpr int Gutter = 2;
@@ -74,8 +71,7 @@ Atlas::Entry Atlas::Add(GlyphImage image) {
 
     ownPixels += std::ssize(bordered.pixels);
     activitySoFar.cardBytes += std::ssize(bordered.pixels) * int64_t{sizeof(Rgba8)};
-    const bool large = std::max(entry.size.x, entry.size.y) > side_ / LargestLeftOut;
-    full_ |= (shares && !large) || ownPixels > int64_t{side_} * side_ * OwnTextureBudget;
+    full_ |= shares || ownPixels > int64_t{side_} * side_ * OwnTextureBudget;
     entry.uvPerPixel = 1.f / Vec2{bordered.size};
     entry.uvOrigin = static_cast<float>(Gutter) * entry.uvPerPixel;
     entry.own = std::make_shared<Texture>(std::move(bordered), TextureSettings{.mipmaps = false});

@@ -1,7 +1,9 @@
 #include "engine/ui/ui_rehearsal.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <utility>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -21,9 +23,30 @@ std::function<bool()>& Hold() {
     return holds;
 }
 
+bool startsAfresh = false;
+
 std::vector<UiRehearsal::Root>& Queued() {
     static std::vector<UiRehearsal::Root> roots;
     return roots;
+}
+
+// Every root queued so far, to be queued again when the atlas starts afresh.
+std::vector<UiRehearsal::Root>& Known() {
+    static std::vector<UiRehearsal::Root> roots;
+    return roots;
+}
+
+bool IsIn(const std::vector<UiRehearsal::Root>& roots, const UiRehearsal::Root& root) {
+    return std::ranges::any_of(roots, [&root](const UiRehearsal::Root& other) {
+        return other.element == root.element && other.growsIn == root.growsIn && other.shrinksFrom == root.shrinksFrom;
+    });
+}
+
+void QueueKnown() {
+    std::erase_if(Known(), [](const UiRehearsal::Root& root) { return !root.element; });
+    for (const UiRehearsal::Root& root : Known()) {
+        if (!IsIn(Queued(), root)) Queued().push_back(root);
+    }
 }
 
 const Canvas* CanvasAbove(const RectTransform& element) {
@@ -36,7 +59,13 @@ const Canvas* CanvasAbove(const RectTransform& element) {
 }  // namespace
 
 void UiRehearsal::Queue(const RectTransform& root, bool growsIn, float shrinksFrom, bool withLargeDrawings) {
-    Queued().push_back({const_cast<RectTransform&>(root), growsIn, shrinksFrom, withLargeDrawings});
+    const Root queued{const_cast<RectTransform&>(root), growsIn, shrinksFrom, withLargeDrawings};
+    Queued().push_back(queued);
+    if (!IsIn(Known(), queued)) Known().push_back(queued);
+}
+
+void UiRehearsal::StartAfresh() {
+    startsAfresh = true;
 }
 
 void UiRehearsal::FinishThisFrame() {
@@ -48,6 +77,12 @@ void UiRehearsal::HoldWhile(std::function<bool()> holds) {
 }
 
 void UiRehearsal::Advance(Atlas& atlas) {
+    if (std::exchange(startsAfresh, false)) {
+        atlas.Clear();
+        parts.clear();
+        next = 0;
+        QueueKnown();
+    }
     if (Hold() && Hold()()) return;
     const int before = Atlas::activity().writes;
     PaintForBudget(atlas);

@@ -32,6 +32,7 @@ void GarageEntry::PrepareGarage(Action onDone) {
 
 Sequence GarageEntry::GarageCoroutine() {
     UIManager::ShowPopup<UILoading>();
+    UIManager::RehearseGarageScreens();
     co_await SceneHelper::DOLoadScene(RouteController::garageScene, nullptr);
     route.coroutineRunning = false;
     co_await WaitSeconds(PauseBeforeGarage);

@@ -300,6 +300,24 @@ TEST_F(Widgets, NothingIsPaintedAheadWhileHeld) {
     EXPECT_EQ(Atlas::activity().writes - before.writes, Atlas::activity().paintedAhead - before.paintedAhead);
 }
 
+// As a race begins: what the menus painted is let go, and what was queued before is painted again ahead of being shown.
+TEST_F(Widgets, StartingAfreshEmptiesTheAtlasAndPaintsAgainWhatWasQueued) {
+    const auto kept = AddText(root, "kept", "KEPT", Type::Display).Hidden();
+    UiRehearsal::Queue(kept.rectTransform(), false);
+    UiRehearsal::FinishThisFrame();
+    Step();
+    const Atlas::Activity before = Atlas::activity();
+    UiRehearsal::StartAfresh();
+    UiRehearsal::FinishThisFrame();
+    Step();
+    EXPECT_EQ(Atlas::activity().wipes, before.wipes + 1);
+    EXPECT_GT(Atlas::activity().paintedAhead, before.paintedAhead);
+    const int painted = Atlas::activity().writes;
+    kept->SetActive(true);
+    engine->StepAndDraw();
+    EXPECT_EQ(Atlas::activity().writes, painted);
+}
+
 TEST_F(Widgets, FloatingNumbersAndFadesPassWithoutATrace) {
     const auto numbers = AddWidget<FloatingNumbers>(root, "numbers");
     const auto fade = AddWidget<FadeOverlay>(root, "fade");
