@@ -30,7 +30,8 @@ std::vector<UiRehearsal::Root>& Queued() {
     return roots;
 }
 
-// Every root queued so far, to be queued again when the atlas starts afresh.
+// What was queued to stand by, as an ad or a toast does, rather than by a screen about to show: queued again when the
+// atlas starts afresh.
 std::vector<UiRehearsal::Root>& Known() {
     static std::vector<UiRehearsal::Root> roots;
     return roots;
@@ -61,7 +62,8 @@ const Canvas* CanvasAbove(const RectTransform& element) {
 void UiRehearsal::Queue(const RectTransform& root, bool growsIn, float shrinksFrom, bool withLargeDrawings) {
     const Root queued{const_cast<RectTransform&>(root), growsIn, shrinksFrom, withLargeDrawings};
     Queued().push_back(queued);
-    if (!IsIn(Known(), queued)) Known().push_back(queued);
+    const bool standsBy = !growsIn && shrinksFrom == 1 && !withLargeDrawings;
+    if (standsBy && !IsIn(Known(), queued)) Known().push_back(queued);
 }
 
 void UiRehearsal::StartAfresh() {

@@ -30,7 +30,7 @@ public:
     // While it holds, nothing is painted ahead: what is queued then waits, so that no frame of a race paints.
     static void HoldWhile(std::function<bool()> holds);
     // Empties the atlas, behind a loading screen, before a part of the game that shows other things than the last:
-    // what was ever queued and is still there is painted ahead again, and the rest when it is next drawn.
+    // what was queued to stand by, as an ad is, and is still there is painted ahead again, and the rest when drawn.
     static void StartAfresh();
 
     // For the engine: paints from where it stopped, for a frame's budget.
