@@ -18,11 +18,16 @@ bool isSoftware() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+// Only the finished picture and the interface are drawn into the frame, neither of which needs depth.
+bool frameHasDepth() {
+    Require();
+    return !Window::isOffscreen();
+}
+
 void BindFrame() {
     if (Window::isOffscreen()) {
-        // Only the finished picture and the interface are drawn into the frame, neither of which needs depth.
         static RenderTarget& standIn = *new RenderTarget;  // lives as long as the context
-        standIn.Configure({.size = Screen::size(), .hasDepth = false});
+        standIn.Configure({.size = Screen::size(), .hasDepth = frameHasDepth()});
         return standIn.Bind();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
