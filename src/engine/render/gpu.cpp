@@ -34,6 +34,12 @@ void BindFrame() {
     glViewport(0, 0, Screen::size().x, Screen::size().y);
 }
 
+void ClearFrame() {
+    BindFrame();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 Bitmap ReadFrame() {
     BindFrame();
     Bitmap frame = ReadPixels(Screen::size());
