@@ -41,12 +41,7 @@ void StartUp::Update() {
 Sequence StartUp::StartGame() {
     co_await TheData().DoLoadData();
     co_await WaitSeconds(Breather);
-    // Behind the loading screen, in frames of their own, so that the frame in which the garage opens does not make
-    // the car.
-    for (int step = 0; auto made = menus().PrepareCar(TheData().CurrentCar(), step); ++step) {
-        preparedCar.push_back(std::move(made));
-        co_await NextFrame();
-    }
+    StartSequence(PrepareCar());
     co_await DoInitFirebase();
 
     SceneHelper::LoadScene(RouteController::garageScene, [this](bool success) { OnGarageLoaded(success); });
@@ -59,6 +54,15 @@ Sequence StartUp::StartGame() {
     CheckUpdate();
     co_await WaitSeconds(Breather);
     TheAds().InitIronsource(nullptr);
+}
+
+// Behind the loading screen, a step a frame beside the start-up, so that the frame in which the garage opens does not
+// make the car.
+Sequence StartUp::PrepareCar() {
+    for (int step = 0; auto made = menus().PrepareCar(TheData().CurrentCar(), step); ++step) {
+        preparedCar.push_back(std::move(made));
+        co_await NextFrame();
+    }
 }
 
 Sequence StartUp::DoInitFirebase() {

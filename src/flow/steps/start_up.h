@@ -24,6 +24,7 @@ private:
     void Update() override;
 
     Sequence StartGame();
+    Sequence PrepareCar();
     Sequence DoInitFirebase();
     Sequence InitAdmob();
     Sequence InitGoogleAds();
