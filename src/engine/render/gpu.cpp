@@ -18,7 +18,8 @@ bool isSoftware() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
-// Only the finished picture and the interface are drawn into the frame, neither of which needs depth.
+// The window's frame has the depth buffer that it was made with. Its stand-in has none: only the finished picture and
+// the interface are drawn on the frame, and neither needs depth.
 bool frameHasDepth() {
     Require();
     return !Window::isOffscreen();
