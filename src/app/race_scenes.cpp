@@ -3,6 +3,7 @@
 #include "art/props/race_markers.h"
 #include "art/roads/road_thumbnail.h"
 #include "art/roads/scenery.h"
+#include "core/audio/music_manager.h"
 #include "core/data/enum_names.h"
 #include "core/ui/camera_render_manager.h"
 #include "engine/base/format.h"
@@ -69,6 +70,7 @@ RoadSpawn& AddRoad(GameObject& root) {
 
 void BuildRaceScene(GameObject& root, const RoadOrder& setting) {
     LetRoadThumbnailsGo();  // no menu of the race shows them
+    MusicManager::LetIdleTunesGo();
     AddLeadIn(root, setting.folder());
     root.CreateChild("CurvedWorld").AddComponent<CurvedWorld>();
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_reverb_zone.h"
 #include "engine/audio/audio_source.h"
@@ -163,6 +165,48 @@ TEST_F(Audio, SourcesKeepTimeWithNoDeviceAndAStoppedGame) {
     source.SetActive(false);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_FALSE(source.clip()->isGenerated());
+}
+
+TEST_F(Audio, AClipIsHeldOnceWhereItIsHeardAndALetGoOneIsMadeAgainTheSameWhenHeardAgain) {
+    int made = 0;
+    const AudioClipPtr tone = Tone(0.25f);
+    const auto clip = std::make_shared<AudioClip>("counted", tone->format(), [&made, &tone] {
+        ++made;
+        return std::vector<float>(tone->samples().begin(), tone->samples().end());
+    });
+    auto& source = Spawn<AudioSource>();
+    source.SetClip(clip);
+    const auto heard = [&] {
+        source.Play();
+        Run(0.4f);
+    };
+    AudioSystem::StartRecording();
+    heard();
+    EXPECT_FALSE(clip->isGenerated());  // the recording has its own copy
+    heard();
+    EXPECT_EQ(made, 1);
+    AudioSystem::LetGo(clip);
+    Step(2);
+    heard();
+    EXPECT_EQ(made, 2);
+    const std::vector<int16_t> recorded = AudioSystem::StopRecording().samples;
+
+    // The three plays sound alike, the one made again too, but for what the mixer rounds.
+    const auto quiet = [](int16_t sample) { return std::abs(sample) <= 2; };
+    constexpr size_t Pause = 400, Heard = 2 * Rate / 5;
+    std::vector<size_t> onsets;
+    for (size_t i = 0; i < recorded.size(); ++i) {
+        if (!quiet(recorded[i]) && std::all_of(&recorded[i - std::min(i, Pause)], &recorded[i], quiet))
+            onsets.push_back(i);
+    }
+    ASSERT_EQ(onsets.size(), 3u);
+    ASSERT_LE(onsets.back() + Heard, recorded.size());
+    for (const size_t onset : onsets) {
+        int most = 0;
+        for (size_t i = 0; i < Heard; ++i)
+            most = std::max(most, std::abs(recorded[onsets[0] + i] - recorded[onset + i]));
+        EXPECT_LE(most, 8) << onset;
+    }
 }
 
 TEST(ClipWorker, MakesEveryClipThatItIsGiven) {
