@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_reverb_zone.h"
@@ -207,6 +209,22 @@ TEST_F(Audio, AClipIsHeldOnceWhereItIsHeardAndALetGoOneIsMadeAgainTheSameWhenHea
             most = std::max(most, std::abs(recorded[onsets[0] + i] - recorded[onset + i]));
         EXPECT_LE(most, 8) << onset;
     }
+}
+
+TEST(ClipWorker, AClipLetGoWhileItIsBeingMadeStaysMadeRatherThanHaveTheFrameWait) {
+    std::atomic<bool> started = false, release = false;
+    const auto clip = std::make_shared<AudioClip>("slow", AudioClip::Format{1}, [&] {
+        started = true;
+        while (!release) std::this_thread::yield();
+        return std::vector<float>{0.5f};
+    });
+    ClipWorker worker;
+    worker.Add(clip);
+    while (!started) std::this_thread::yield();
+    clip->LetGo();
+    release = true;
+    while (!clip->isGenerated()) std::this_thread::yield();
+    EXPECT_EQ(clip->samples().size(), 1u);
 }
 
 TEST(ClipWorker, MakesEveryClipThatItIsGiven) {

@@ -20,7 +20,9 @@ const std::vector<int16_t>& AudioClip::samples() const {
 }
 
 void AudioClip::LetGo() const {
-    const std::lock_guard lock{making};
+    // One that the sound thread is making now stays made, rather than have the frame wait for it.
+    const std::unique_lock lock{making, std::try_to_lock};
+    if (!lock) return;
     generated = false;
     samples_ = {};
 }

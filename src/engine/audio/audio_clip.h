@@ -33,7 +33,7 @@ public:
     // Makes them, or waits for the thread that does. Good until they are let go.
     const std::vector<int16_t>& samples() const;
     bool isGenerated() const { return generated; }
-    // Main thread only, as is the use of what samples() gave.
+    // Main thread only, as is the use of what samples() gave. Never waits: one being made stays.
     void LetGo() const;
 
 private:
