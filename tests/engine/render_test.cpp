@@ -334,6 +334,27 @@ TEST_F(RenderTest, APhotographLetGoIsTakenAgainWholeWhenNextNeededWhileOtherPict
     EXPECT_EQ(shown(), before);
 }
 
+TEST_F(RenderTest, APhotographTakenAgainShowsTheSkyAsItWasWhenFirstTaken) {
+    Atmosphere cloudy;
+    cloudy.sky.cloudCover = 1;
+    const TexturePtr sky = PhotographInSteps(Size{32}, "Sky", [cloudy](GameObject&) {
+        return Photo{.size = Size{32}, .lookAt = {0, 3, 0}, .atmosphere = cloudy, .showsSky = true};
+    });
+    const auto shown = [this, &sky] {
+        GameObject& face = Place({0, 0, 0}, 20, {.shading = Shading::Unlit, .texture = sky}).gameObject();
+        face.SetActive(false);
+        return Renderer::Photograph(face, {.size = Size{16}}).pixels;
+    };
+    const Preparation::Unhurried whole;
+    ASSERT_TRUE(sky->Prepare());
+    const auto first = shown();
+    // The clouds drift meanwhile.
+    Run(30);
+    sky->LetGo();
+    ASSERT_TRUE(sky->Prepare());
+    EXPECT_EQ(shown(), first);
+}
+
 TEST_F(RenderTest, APhotographInStepsDrawsEachKindOfDrawNewToTheDriverInAStepOfItsOwnFirst) {
     // Kinds that no other test draws: glowing, added and glossy, over a picture of uneven sides that repeats.
     const TexturePtr uneven = std::make_shared<Texture>(Bitmap{Size{5, 3}, Red}, TextureSettings{.repeat = true});
