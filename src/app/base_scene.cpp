@@ -36,6 +36,9 @@ public:
     explicit MenusForFlow(TutorialManager& tutorials) : tutorials(tutorials) {}
 
     void ShowCar(CarModel& car) override { GarageControler::OnSelectCar(&car); }
+    std::shared_ptr<const void> PrepareCar(const CarModel& car, int step) override {
+        return GarageControler::PrepareCar(car, step);
+    }
     void ShowHomeView() override { GarageControler::OnChangeCam(CustomizeType::Home); }
     void TutorialRaceFirstOpen() override { tutorials.TutorialRaceFirstOpen(); }
     void TutorialSpin() override { tutorials.TutorialSpin(); }

@@ -22,6 +22,7 @@
 #include "engine/render/preparation.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_painter.h"
 #include "engine/scene/component.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
@@ -159,7 +160,7 @@ void Engine::Frame(float elapsed, bool drawn) {
     Tweens::AdvanceFrame();
     Lifecycle::RunLateUpdates();
     for (const auto& system : systems) system->LateUpdate();
-    if (drawn) Draw();
+    if (drawn && !MadeContextOnly()) Draw();
 
     SequenceRunner::Resume(SequenceRunner::Phase::EndOfFrame);
     Preferences::SaveWhenDue();
@@ -181,6 +182,17 @@ void Engine::Draw() {
     Gpu::Require();
     for (const auto& system : systems) system->Draw();
     Renderer::FinishFrame();
+}
+
+// A game without a window makes its context at the first frame that it draws, which takes most of a frame. When
+// frames are spread, that one only starts the compiling ahead and shows black, as a new window does before its first
+// frame; the drawing starts with the next.
+bool Engine::MadeContextOnly() {
+    if (Window::isOpen() || !Renderer::preparesAhead()) return false;
+    Gpu::Require();
+    ScenePainter::shared();
+    Gpu::ClearFrame();
+    return true;
 }
 
 void Engine::NotifyBackground() {

@@ -59,6 +59,7 @@ private:
     void Frame(float elapsed, bool drawn);
     void PhysicsStep();
     void Draw();
+    bool MadeContextOnly();
     void NotifyBackground();
 
     std::string title;

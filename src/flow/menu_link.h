@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace nm {
 
 struct CarModel;
@@ -10,6 +12,9 @@ class MenuLink {
 public:
     // The showroom, while the garage scene is up; without it these do nothing.
     virtual void ShowCar(CarModel& car) = 0;
+    // Makes ahead a part of what showing that car takes longest over, from step 0 on, a step a frame, and holds it
+    // while the answer lives; null past the last step. It needs no garage.
+    virtual std::shared_ptr<const void> PrepareCar(const CarModel& car, int step) = 0;
     virtual void ShowHomeView() = 0;
 
     // The menu tutorials. A sequence replaces the one that is running.

@@ -2,6 +2,7 @@
 
 #include "app/garage_scene.h"
 #include "art/cars/plate_number.h"
+#include "art/cars/vehicle_model.h"
 #include "core/data/catalogues/find_by.h"
 #include "core/ui/input_receive_manager.h"
 #include "engine/platform/screen.h"
@@ -82,6 +83,26 @@ TEST_F(ShowroomTest, OnlyTheLastSelectionStaysOnTheStand) {
     GarageControler::OnSelectCar(&Model("skyray"));
     GarageControler::OnChangeCam(CustomizeType::Home);
     GarageControler::OnUpgradeSuccess();
+}
+
+// Made ahead behind the loading screen, the car's meshes are what the stand and the floor then show, so that the
+// frame that shows the car does not make them.
+TEST_F(ShowroomTest, ACarPreparedAheadIsShownWithWhatWasMadeForIt) {
+    CarModel& car = Model("scarlatta");
+    std::vector<std::shared_ptr<const void>> prepared;
+    for (int step = 0; auto made = GarageControler::PrepareCar(car, step); ++step) prepared.push_back(made);
+    ASSERT_EQ(prepared.size(), 2u);
+    Show(car);
+    std::vector<const void*> shownModels;
+    for (const MeshRenderer* body : scene->GetComponentsInChildren<MeshRenderer>()) {
+        if (body->name() == "Bodywork" && body->gameObject().activeInHierarchy())
+            shownModels.push_back(body->mesh.get());
+    }
+    std::vector<const void*> preparedModels;
+    for (const auto& made : prepared) {
+        preparedModels.push_back(static_cast<const VehicleModel*>(made.get())->body.get());
+    }
+    EXPECT_THAT(shownModels, testing::UnorderedElementsAreArray(preparedModels));
 }
 
 TEST_F(ShowroomTest, EveryCataloguePartCanBeTriedOnAndReloadingBringsBackTheSavedOnes) {

@@ -114,14 +114,22 @@ void AddLamps(CarVisual& car, const VehicleModel& model) {
     car.rightBlinker = &VehicleLights::AddLamp(*car.body, "RightBlinker", lights.rightBlinker);
 }
 
+std::string ModelFile(const std::string& modelKey) {
+    return "cars/models/" + modelKey + ".json";
+}
+
 }  // namespace
 
 Fineness FinenessOf(CarForm form) {
     return form == CarForm::Showroom ? Fineness::Showroom : form == CarForm::Race ? Fineness::Race : Fineness::Rival;
 }
 
+std::shared_ptr<const void> PrepareCar(const std::string& modelKey, CarForm form) {
+    return VehicleModel::Get(ModelFile(modelKey), FinenessOf(form));
+}
+
 CarVisual BuildCar(GameObject& parent, const std::string& modelKey, CarForm form) {
-    const std::string file = "cars/models/" + modelKey + ".json";
+    const std::string file = ModelFile(modelKey);
     const std::shared_ptr<const VehicleModel> held = VehicleModel::Get(file, FinenessOf(form));
     const VehicleModel& model = *held;
     CarVisual car;

@@ -73,6 +73,10 @@ struct CarVisual {
 // on first use and kept. Throws AssetError.
 CarVisual BuildCar(GameObject& parent, const std::string& model, CarForm form);
 
+// Makes ahead what building that car takes longest over, its model's meshes, and holds them while the answer lives:
+// a car built meanwhile is built quickly.
+std::shared_ptr<const void> PrepareCar(const std::string& model, CarForm form);
+
 // Gives the body, the loose parts and the spoiler a paint from CarParts::Paint.
 void PaintCar(const CarVisual& car, const Material& paint);
 

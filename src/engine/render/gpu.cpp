@@ -18,15 +18,27 @@ bool isSoftware() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+// The window's frame has the depth buffer that it was made with. Its stand-in has none: only the finished picture and
+// the interface are drawn on the frame, and neither needs depth.
+bool frameHasDepth() {
+    Require();
+    return !Window::isOffscreen();
+}
+
 void BindFrame() {
     if (Window::isOffscreen()) {
-        // Only the finished picture and the interface are drawn into the frame, neither of which needs depth.
         static RenderTarget& standIn = *new RenderTarget;  // lives as long as the context
-        standIn.Configure({.size = Screen::size(), .hasDepth = false});
+        standIn.Configure({.size = Screen::size(), .hasDepth = frameHasDepth()});
         return standIn.Bind();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, Screen::size().x, Screen::size().y);
+}
+
+void ClearFrame() {
+    BindFrame();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Bitmap ReadFrame() {

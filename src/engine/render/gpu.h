@@ -12,6 +12,10 @@ bool isSoftware();
 
 // Makes the whole frame the target: the window, or its stand-in.
 void BindFrame();
+// Whether the frame has a depth buffer: the window's has, its stand-in none.
+bool frameHasDepth();
+// Puts black on the whole frame.
+void ClearFrame();
 Bitmap ReadFrame();
 // The bottom left `size` of the bound target.
 Bitmap ReadPixels(Size size);

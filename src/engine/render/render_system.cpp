@@ -36,7 +36,7 @@ void RenderSystem::Draw() {
     picture.Configure({.size = size});
     ScenePainter& painter = ScenePainter::shared();
     painter.Paint(view, [&] { picture.Bind(); });
-    if (Renderer::preparesAhead()) painter.WarmUpNext();
+    if (Renderer::preparesAhead()) painter.WarmUpNext([&] { picture.Bind(); });
     Gpu::BindFrame();
     painter.Present(picture, quality.smoothsEdges);
 }

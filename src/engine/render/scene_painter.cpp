@@ -6,6 +6,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/builtin_textures.h"
+#include "engine/render/gpu.h"
 #include "engine/render/mipmap_thread.h"
 #include "engine/render/preparation.h"
 #include "engine/render/shader.h"
@@ -210,7 +211,8 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
             programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
         }
         for (const ShaderRehearsal::Program& program : PhotographsPrograms(toWarmUp)) programs.push_back(program);
-        rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize);
+        rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize,
+                                                      Gpu::frameHasDepth());
         MipmapThread::Start();
         Preparation::SetShadersPending(true);
     }
@@ -443,7 +445,7 @@ void ScenePainter::ForgetPhotographsPrograms() {
     drawnInPhotographs.reset();
 }
 
-void ScenePainter::WarmUpNext() {
+void ScenePainter::WarmUpNext(const Action& bindTarget) {
     if (warmedUp == toWarmUp.size()) {
         if (rehearsal && !rehearsal->isDone()) return;
         rehearsal.reset();
@@ -458,10 +460,12 @@ void ScenePainter::WarmUpNext() {
     const Material material{.shading = variant.shading,
                             .blend = variant.blended ? Blend::Transparent : Blend::Opaque,
                             .texture = variant.textured ? BuiltinTextures::softDot() : nullptr};
-    // With a shadow map bound, as a scene with shadows draws, even when this frame has none.
+    // With a shadow map bound, as a scene with shadows draws, even when this frame has none. Making one binds it as
+    // the target, and the driver compiles for the target too.
     if (variant.shadows) {
         shadowMap.Configure({.size = Size{Renderer::quality().shadowMapSize}, .depthOnly = true});
         shadowMap.BindTexture(ShadowUnit);
+        bindTarget();
     }
     glEnable(GL_DEPTH_TEST);
     PaintItem({.mesh = &speck, .material = &material, .receivesShadows = variant.shadows});

@@ -32,8 +32,8 @@ public:
     // Stretches a finished picture over the bound target.
     void Present(const RenderTarget& picture, bool smoothEdges);
     // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race: a
-    // piece of the frame's preparation.
-    void WarmUpNext();
+    // piece of the frame's preparation. It draws into the target that `bindTarget` binds, as the frame's meshes do.
+    void WarmUpNext(const Action& bindTarget);
     // Deletes the programs that only photographs have drawn with: a frame that needs one compiles it again.
     void ForgetPhotographsPrograms();
     // Whether the threads that compile ahead are done with that program, or never had it: until then, a first draw

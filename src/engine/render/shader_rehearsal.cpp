@@ -64,15 +64,18 @@ unsigned MakeImage(const ShaderRehearsal::Program& program) {
     return handle;
 }
 
-// The picture that the frames draw into: colour, and depth in a render buffer, as RenderTarget makes them.
-unsigned MakePicture() {
+// The picture that the frames draw into, or the frame itself: colour, and depth in a render buffer where it has
+// any, as RenderTarget makes them. The driver compiles for what is attached, used or not.
+unsigned MakePicture(bool hasDepth) {
     unsigned framebuffer = 0, depth = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, PictureSide, PictureSide);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (hasDepth) {
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, PictureSide, PictureSide);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, MakeTexture(GL_RGBA8, PictureSide), 0);
     return framebuffer;
 }
@@ -82,9 +85,11 @@ void BindPicture(unsigned picture) {
     glViewport(0, 0, PictureSide, PictureSide);
 }
 
-// The vertex arrays of a mesh, of copies of one and of the interface, each of one speck; and the shadow map's target.
+// The picture and the frame; the vertex arrays of a mesh, of copies of one and of the interface, each of one speck;
+// and the shadow map's target.
 struct Specks {
     unsigned picture = 0;
+    unsigned frame = 0;
     unsigned mesh = 0;
     unsigned copies = 0;
     unsigned interface = 0;
@@ -110,6 +115,7 @@ void DrawShadow(const ShaderRehearsal::Program& program, const Specks& specks) {
 
 // Over the frame, with none of the scene's state.
 void DrawOverFrame(const ShaderRehearsal::Program& program, const Specks& specks) {
+    BindPicture(specks.frame);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     if (program.interface) {
@@ -126,6 +132,7 @@ void DrawOverFrame(const ShaderRehearsal::Program& program, const Specks& specks
     glBindVertexArray(specks.mesh);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
+    BindPicture(specks.picture);
 }
 
 void Draw(const ShaderRehearsal::Program& program, unsigned linked, const Specks& specks) {
@@ -204,9 +211,10 @@ unsigned MakeShadowTarget(int side) {
     return framebuffer;
 }
 
-Specks PrepareState(int shadowMapSize) {
+Specks PrepareState(int shadowMapSize, bool frameHasDepth) {
     const unsigned shadowMap = shadowMapSize > 0 ? MakeShadowTarget(shadowMapSize) : 0;
-    const Specks specks{.picture = MakePicture(),
+    const Specks specks{.picture = MakePicture(true),
+                        .frame = MakePicture(frameHasDepth),
                         .mesh = MakeSpeck<Vertex>(Mesh::DescribeLayout),
                         .copies = MakeCopies(),
                         .interface = MakeSpeck<UiDrawList::Vertex>(UiDrawList::DescribeLayout),
@@ -244,10 +252,10 @@ void RehearseOne(const ShaderRehearsal::Program& program, const Specks& specks) 
 
 }  // namespace
 
-ShaderRehearsal::ShaderRehearsal(std::vector<Program> programs, int shadowMapSize)
+ShaderRehearsal::ShaderRehearsal(std::vector<Program> programs, int shadowMapSize, bool frameHasDepth)
     : programs(std::move(programs)), passed(new std::atomic<bool>[this->programs.size()] {}), running(Threads) {
     for (int thread = 0; thread < Threads; ++thread)
-        threads.emplace_back([this, shadowMapSize] { Rehearse(shadowMapSize); });
+        threads.emplace_back([this, shadowMapSize, frameHasDepth] { Rehearse(shadowMapSize, frameHasDepth); });
 }
 
 ShaderRehearsal::~ShaderRehearsal() {
@@ -275,9 +283,9 @@ bool ShaderRehearsal::isDone() const {
     return running == 0;
 }
 
-void ShaderRehearsal::Rehearse(int shadowMapSize) {
+void ShaderRehearsal::Rehearse(int shadowMapSize, bool frameHasDepth) {
     const OwnContext context;
-    const Specks specks = context.ready() ? PrepareState(shadowMapSize) : Specks{};
+    const Specks specks = context.ready() ? PrepareState(shadowMapSize, frameHasDepth) : Specks{};
     for (size_t index = next++; index < programs.size(); index = next++) {
         if (context.ready()) RehearseOne(programs[index], specks);
         passed[index] = true;

@@ -34,8 +34,9 @@ public:
         bool operator==(const Program&) const = default;
     };
 
-    // `shadowMapSize` is that of the frames' shadow map, bound beside the picture; 0 for none.
-    ShaderRehearsal(std::vector<Program> programs, int shadowMapSize);
+    // `shadowMapSize` is that of the frames' shadow map, bound beside the picture; 0 for none. `frameHasDepth` says
+    // whether the frame that the interface and the finished picture are drawn on has a depth buffer.
+    ShaderRehearsal(std::vector<Program> programs, int shadowMapSize, bool frameHasDepth = true);
     // Waits for the programs that are being rehearsed, and skips the rest.
     ~ShaderRehearsal();
     ShaderRehearsal(const ShaderRehearsal&) = delete;
@@ -50,7 +51,7 @@ public:
     bool isDone() const;
 
 private:
-    void Rehearse(int shadowMapSize);
+    void Rehearse(int shadowMapSize, bool frameHasDepth);
 
     std::vector<Program> programs;
     std::unique_ptr<std::atomic<bool>[]> passed;

@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_listener_target.h"
 #include "core/data/save/file_data_helper.h"
+#include "engine/base/dispatch.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
@@ -40,6 +41,7 @@ void StartUp::Update() {
 Sequence StartUp::StartGame() {
     co_await TheData().DoLoadData();
     co_await WaitSeconds(Breather);
+    StartSequence(PrepareCar());
     co_await DoInitFirebase();
 
     SceneHelper::LoadScene(RouteController::garageScene, [this](bool success) { OnGarageLoaded(success); });
@@ -52,6 +54,15 @@ Sequence StartUp::StartGame() {
     CheckUpdate();
     co_await WaitSeconds(Breather);
     TheAds().InitIronsource(nullptr);
+}
+
+// Behind the loading screen, a step a frame beside the start-up, so that the frame in which the garage opens does not
+// make the car.
+Sequence StartUp::PrepareCar() {
+    for (int step = 0; auto made = menus().PrepareCar(TheData().CurrentCar(), step); ++step) {
+        preparedCar.push_back(std::move(made));
+        co_await NextFrame();
+    }
 }
 
 Sequence StartUp::DoInitFirebase() {
@@ -100,6 +111,8 @@ void StartUp::InitGame() {
         route.ShowSmallBanner();
     }
     route.StartGarage([this] { route.CheckDailyLogin(); });
+    // Once the car stands, which it does early in the next frame, it holds what was made for it.
+    Dispatch::Post(this, [this] { preparedCar.clear(); });
 }
 
 bool StartUp::ForceUpdate() const {

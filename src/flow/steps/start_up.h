@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "flow/steps/flow_step.h"
 
 namespace nm {
@@ -21,6 +24,7 @@ private:
     void Update() override;
 
     Sequence StartGame();
+    Sequence PrepareCar();
     Sequence DoInitFirebase();
     Sequence InitAdmob();
     Sequence InitGoogleAds();
@@ -28,9 +32,10 @@ private:
     void CheckUpdate();
 
     bool sceneLoaded = false;
-    bool checkedUpdate = false;  // the consent step has begun
-    bool checkNetwork = false;   // started offline, and still waiting for a network
-    bool firstLoad = false;      // the first-run screens have had their turn
+    bool checkedUpdate = false;                            // the consent step has begun
+    bool checkNetwork = false;                             // started offline, and still waiting for a network
+    bool firstLoad = false;                                // the first-run screens have had their turn
+    std::vector<std::shared_ptr<const void>> preparedCar;  // until the car stands
 };
 
 }  // namespace nm

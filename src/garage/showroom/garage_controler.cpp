@@ -21,6 +21,10 @@ constexpr float CutSceneExitDelay = 0.25f;  // seconds
 constexpr float CutSceneExitTime = 0.75f;   // seconds
 constexpr Vec3 UpgradeBounce{1, 1, 0};      // m/s
 
+// The car on the stand, and its image in the floor, which shows it only dimly, so that the coarsest form will do.
+constexpr CarForm StandForm = CarForm::Showroom;
+constexpr CarForm FloorForm = CarForm::Rival;
+
 CarGarageManager& AddCar(GameObject& stand, const CarModel& carModel, CarForm form) {
     GameObject& car = stand.CreateChild(carModel.Name);
     return car.AddComponent<CarGarageManager>(BuildCar(car, carModel.model, form));
@@ -59,21 +63,26 @@ void GarageControler::OnSelectCar(CarModel* carModel) {
     Dispatch::Post(garage, [garage, carModel] { garage->ShowCar(*carModel); });
 }
 
+std::shared_ptr<const void> GarageControler::PrepareCar(const CarModel& carModel, int step) {
+    constexpr std::array Forms{StandForm, FloorForm};
+    if (step < 0 || step >= static_cast<int>(Forms.size())) return nullptr;
+    return nm::PrepareCar(carModel.model, Forms[step]);
+}
+
 void GarageControler::ShowCar(const CarModel& carModel) {
     if (CarObject) {
         CarObject->Destroy();
         mirroredCar->gameObject().Destroy();
         curShadow->Destroy();
     }
-    Car = AddCar(*parts.showroom.stand, carModel, CarForm::Showroom);
+    Car = AddCar(*parts.showroom.stand, carModel, StandForm);
     CarObject = Car->gameObject();
     curRigidCar = AddBounce(*CarObject);
     curShadow = Car->shadowFake;
     curShadow->SetParent(*parts.showroom.stand);
     curShadow->SetActive(carModel.carClass != CarClass::SS);
 
-    // The floor shows it only dimly, so the coarsest form will do.
-    mirroredCar = AddCar(*parts.showroom.mirroredStand, carModel, CarForm::Rival);
+    mirroredCar = AddCar(*parts.showroom.mirroredStand, carModel, FloorForm);
     mirroredCar->shadowFake.SetActive(false);
     mirroredCar->visual.plateNumber->SetActive(false);
     mirroredCar->visual.bodyRenderer->castsShadows = false;

@@ -46,6 +46,9 @@ public:
 
     // The car is swapped early in the next frame; currentCar changes at once.
     static void OnSelectCar(CarModel* carModel);
+    // Makes ahead a part of what showing that car takes longest over, from step 0 on, a step a frame, and holds it
+    // while the answer lives; null past the last step. It needs no garage.
+    static std::shared_ptr<const void> PrepareCar(const CarModel& carModel, int step);
     static void ReLoadCarDataItem();
     static void OnSizeChange();
 
