@@ -47,6 +47,9 @@ public:
 
     int side() const { return side_; }
     const Entry& Find(const Key& key, const std::function<GlyphImage()>& paint);
+    // For a picture of that size that does not share the atlas: `paint` runs on a thread of its own from now, and the
+    // picture's texture waits for it when it is first drawn, so that painting it ahead costs the frame nothing.
+    const Entry& FindOwn(const Key& key, Size size, std::function<Bitmap()> paint);
     // True once something did not fit.
     bool full() const { return full_; }
     // Whether a picture of that size goes in with the others, rather than into a texture of its own.
@@ -62,6 +65,7 @@ private:
     };
 
     Entry Add(GlyphImage image);
+    Entry OwnEntry(Size size, TexturePtr texture);
     std::optional<Size> Allocate(Size size);
     // Lifts the edge between the two x to that height.
     void Raise(int from, int to, int top);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace nm {
 namespace {
@@ -30,8 +31,8 @@ const Canvas* CanvasAbove(const RectTransform& element) {
 
 }  // namespace
 
-void UiRehearsal::Queue(const RectTransform& root, bool growsIn) {
-    Queued().push_back({const_cast<RectTransform&>(root), growsIn});
+void UiRehearsal::Queue(const RectTransform& root, bool growsIn, bool aboutToShow) {
+    Queued().push_back({const_cast<RectTransform&>(root), growsIn, aboutToShow});
 }
 
 void UiRehearsal::FinishThisFrame() {
@@ -42,7 +43,6 @@ void UiRehearsal::Advance(Atlas& atlas) {
     const auto start = std::chrono::steady_clock::now();
     UiDrawList scratch;
     Painter painter{atlas, scratch};
-    painter.leavesLargeDrawings = true;
     while (finishing || std::chrono::steady_clock::now() - start < Budget) {
         if (next == parts.size() && !LayOutNext()) {
             finishing = false;
@@ -72,8 +72,8 @@ bool UiRehearsal::LayOutNext() {
         const Canvas* canvas = root.element ? CanvasAbove(*root.element) : nullptr;
         if (!canvas) continue;
         for (const ShownElement& shown : canvas->FlattenAtRest(*root.element)) {
-            parts.push_back(
-                {shown.element, const_cast<Graphic*>(shown.graphic), shown, canvas->toScreen(), root.growsIn});
+            parts.push_back({shown.element, const_cast<Graphic*>(shown.graphic), shown, canvas->toScreen(),
+                             root.growsIn, root.paintsLarge});
         }
     }
     return !parts.empty();
@@ -85,6 +85,10 @@ void UiRehearsal::Paint(Painter& painter, const Part& part) {
     shown.element = part.element.get();
     shown.graphic = part.graphic.get();
     if (!shown.element || !shown.graphic) return;
+    // Only a picture may be a large drawing.
+    if (part.paintsLarge && !dynamic_cast<const Image*>(shown.graphic)) return;
+    painter.leavesLargeDrawings = !part.paintsLarge;
+    painter.paintsLargeDrawingsOnly = part.paintsLarge;
     for (const float scale : {1.f, WayIn[0], WayIn[1]}) {
         if (scale != 1 && !part.growsIn) break;
         shown.toCanvas = part.shown.toCanvas * Affine::Scaling(scale);

@@ -14,10 +14,12 @@ public:
     struct Root {
         Ref<RectTransform> element;
         bool growsIn;
+        bool paintsLarge;
     };
 
-    // What only fades in is painted at its size at rest alone.
-    static void Queue(const RectTransform& root, bool growsIn = true);
+    // What only fades in is painted at its size at rest alone. Drawings too large to share the atlas are left until
+    // they are shown. Of a part `aboutToShow`, only those are painted, on threads of their own from now.
+    static void Queue(const RectTransform& root, bool growsIn = true, bool aboutToShow = false);
     // Paints what is still queued at the end of this frame, whatever it takes: before something that must not paint,
     // when the frames before it had too little time.
     static void FinishThisFrame();
@@ -32,6 +34,7 @@ private:
         ShownElement shown;
         Affine canvasToScreen;
         bool growsIn;
+        bool paintsLarge;
     };
 
     // False when nothing is queued.
