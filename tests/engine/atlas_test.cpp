@@ -73,14 +73,14 @@ TEST(Atlas, APictureTooLargeToShareIsPaintedOnAThreadOfItsOwn) {
         return Bitmap{waited ? Large : Size{1}, Colors::White};
     };
     const int writesBefore = Atlas::activity().writes;
-    const Atlas::Entry& entry = atlas.FindOwn({Atlas::Kind::Drawing, 1, Large.x, Large.y}, Large, paint);
+    const Atlas::Entry& entry = atlas.FindOwn({Atlas::Kind::Drawing, 1, Large.x, Large.y}, Large, paint, true);
     asked.set_value();
 
     ASSERT_NE(entry.own, nullptr);
     EXPECT_EQ(entry.size, Large);
     EXPECT_EQ(entry.own->size(), Large + 4) << "with its clear border";
     EXPECT_FALSE(entry.own->ready()) << "not on the card before it is drawn";
-    EXPECT_EQ(&atlas.FindOwn({Atlas::Kind::Drawing, 1, Large.x, Large.y}, Large, paint), &entry);
+    EXPECT_EQ(&atlas.FindOwn({Atlas::Kind::Drawing, 1, Large.x, Large.y}, Large, paint, false), &entry);
     EXPECT_EQ(Atlas::activity().writes, writesBefore + 1);
     atlas.Clear();  // waits for the painting
     EXPECT_NE(painter, std::thread::id{}) << "painted ahead, without being drawn";

@@ -40,10 +40,11 @@ const Atlas::Entry& Atlas::Find(const Key& key, const std::function<GlyphImage()
     return entries.emplace(key, Add(paint())).first->second;
 }
 
-const Atlas::Entry& Atlas::FindOwn(const Key& key, Size size, std::function<Bitmap()> paint) {
+const Atlas::Entry& Atlas::FindOwn(const Key& key, Size size, std::function<Bitmap()> paint, bool ahead) {
     const auto known = entries.find(key);
     if (known != entries.end()) return known->second;
     ++activitySoFar.writes;
+    activitySoFar.largePaintedWhenShown += !ahead;
     const auto bordered = [size, paint = std::move(paint)] {
         Bitmap picture = paint();
         Bitmap framed{size + 2 * Gutter};

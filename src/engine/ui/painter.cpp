@@ -204,7 +204,7 @@ Painter::Picture Painter::Prepare(const Sprite& sprite, const Rect& rect) {
         return framed(atlas.Find(key, [&] { return GlyphImage{decode()}; }), {rect.min.x, rect.max.y}, rect.size());
     }
     if (leavesLargeDrawings) return {};
-    return framed(atlas.FindOwn(key, pixels, decode), {rect.min.x, rect.max.y}, rect.size());
+    return framed(atlas.FindOwn(key, pixels, decode, paintsAhead), {rect.min.x, rect.max.y}, rect.size());
 }
 
 Vec2 Painter::Picture::UvAt(Vec2 position) const {

@@ -73,6 +73,7 @@ public:
     // When painting ahead what is about to be shown: only those drawings, so that what the atlas holds, and where,
     // stays as the frames would have left it.
     bool paintsLargeDrawingsOnly = false;
+    bool paintsAhead = false;
 
     // What follows is in this element's space, and takes its alpha and clip.
     void Begin(const ShownElement& element, const Affine& canvasToScreen);

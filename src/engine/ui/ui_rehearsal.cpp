@@ -43,6 +43,7 @@ void UiRehearsal::Advance(Atlas& atlas) {
     const auto start = std::chrono::steady_clock::now();
     UiDrawList scratch;
     Painter painter{atlas, scratch};
+    painter.paintsAhead = true;
     while (finishing || std::chrono::steady_clock::now() - start < Budget) {
         if (next == parts.size() && !LayOutNext()) {
             finishing = false;
