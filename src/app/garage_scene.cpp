@@ -1,5 +1,7 @@
 #include "app/garage_scene.h"
 
+#include "art/roads/road_thumbnail.h"
+#include "core/audio/music_manager.h"
 #include "engine/base/json.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/physics/collider.h"
@@ -80,6 +82,8 @@ void AddFlyThroughPaths(CutSceneManager& cutScenes, const Json& layout) {
 }  // namespace
 
 void BuildGarageScene(GameObject& root) {
+    RetakeRoadThumbnails();
+    MusicManager::PrepareTunes();
     const Json layout = Json::Load("cars/showroom.json");
     const Showroom showroom = BuildShowroom(root);
     root.CreateChild("Ground").AddComponent<BoxCollider>(Vec3{10, 1, 10}, Vec3{0, -0.5f, 0});

@@ -1,7 +1,9 @@
 #include "app/race_scenes.h"
 
 #include "art/props/race_markers.h"
+#include "art/roads/road_thumbnail.h"
 #include "art/roads/scenery.h"
+#include "core/audio/music_manager.h"
 #include "core/data/enum_names.h"
 #include "core/ui/camera_render_manager.h"
 #include "engine/base/format.h"
@@ -67,6 +69,8 @@ RoadSpawn& AddRoad(GameObject& root) {
 }
 
 void BuildRaceScene(GameObject& root, const RoadOrder& setting) {
+    LetRoadThumbnailsGo();  // no menu of the race shows them
+    MusicManager::LetIdleTunesGo();
     AddLeadIn(root, setting.folder());
     root.CreateChild("CurvedWorld").AddComponent<CurvedWorld>();
 

@@ -2,8 +2,10 @@
 
 #include "art/roads/piece_meshes.h"
 #include "art/roads/road_piece.h"
+#include "art/roads/road_thumbnail.h"
 #include "art/roads/scenery.h"
 #include "art/roads/surfaces.h"
+#include "engine/render/preparation.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
 
@@ -110,6 +112,30 @@ TEST_F(RoadsTest, WhatComesIntoSightFadesInOverTheSkyline) {
     const int without = redWithWallAt(-100);
     EXPECT_NEAR(redWithWallAt(SightDistance - 5), without, 2);
     EXPECT_LT(redWithWallAt(SightDistance / 4), without - 50);
+}
+
+TEST_F(RoadsTest, ARaceLetsTheRoadPicturesGoAndTheGarageTakesThoseThatWereShownAgainAStepAFrame) {
+    const TexturePtr shown = RoadThumbnail("Road/_forest/straight/night");
+    const TexturePtr neverShown = RoadThumbnail("Road/_desert/straight/day");
+    {
+        const Preparation::Unhurried whole;
+        ASSERT_TRUE(shown->Prepare());
+    }
+    LetRoadThumbnailsGo();
+    EXPECT_FALSE(shown->ready());
+
+    RetakeRoadThumbnails();
+    const int photographs = Renderer::photographsTaken();
+    int frames = 0;
+    for (; frames < 60 && !shown->ready(); ++frames) {
+        Preparation::BeginFrame(true);
+        Texture::PreparePreloaded();
+    }
+    EXPECT_TRUE(shown->ready());
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(Renderer::photographsTaken(), photographs + 1);
+    EXPECT_FALSE(neverShown->ready());
+    EXPECT_EQ(RoadThumbnail("Road/_forest/straight/night"), shown);
 }
 
 TEST_F(RoadsTest, ABadRecipeNamesItsFileAndField) {

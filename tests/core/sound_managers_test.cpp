@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/files.h"
+#include "engine/base/resources.h"
 #include "engine/base/time.h"
 #include "support/engine_test.h"
 
@@ -128,6 +129,22 @@ TEST_F(SoundManagers, MusicIsSilentForARaceAndComesBackWhenHomeAsksDuringTheFade
     MusicManager::PlayMusic(true);
     Run(2);
     EXPECT_FLOAT_EQ(music().volume(), 0.5f);
+}
+
+TEST_F(SoundManagers, ARaceLetsTheTuneThatIsNotOnGoAndItPlaysAgainFromTheSameClip) {
+    const AudioClipPtr home = music().clip(), selectMode = Resources<AudioClip>::Load("Music/select_mode");
+    ASSERT_EQ(home->name(), "home");
+    // As the sound thread makes them.
+    home->samples();
+    selectMode->samples();
+    MusicManager::LetIdleTunesGo();
+    EXPECT_TRUE(home->isGenerated());
+    EXPECT_FALSE(selectMode->isGenerated());
+
+    MusicManager::PlayMusic(false);
+    Run(2.5f);
+    EXPECT_EQ(music().clip(), selectMode);
+    EXPECT_TRUE(MusicManager::IsPlaying());
 }
 
 TEST_F(SoundManagers, ZeroVolumePausesTheTuneWhereItIs) {

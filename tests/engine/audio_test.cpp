@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_reverb_zone.h"
 #include "engine/audio/audio_source.h"
@@ -163,6 +167,64 @@ TEST_F(Audio, SourcesKeepTimeWithNoDeviceAndAStoppedGame) {
     source.SetActive(false);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_FALSE(source.clip()->isGenerated());
+}
+
+TEST_F(Audio, AClipIsHeldOnceWhereItIsHeardAndALetGoOneIsMadeAgainTheSameWhenHeardAgain) {
+    int made = 0;
+    const AudioClipPtr tone = Tone(0.25f);
+    const auto clip = std::make_shared<AudioClip>("counted", tone->format(), [&made, &tone] {
+        ++made;
+        return std::vector<float>(tone->samples().begin(), tone->samples().end());
+    });
+    auto& source = Spawn<AudioSource>();
+    source.SetClip(clip);
+    const auto heard = [&] {
+        source.Play();
+        Run(0.4f);
+    };
+    AudioSystem::StartRecording();
+    heard();
+    EXPECT_FALSE(clip->isGenerated());  // the recording has its own copy
+    heard();
+    EXPECT_EQ(made, 1);
+    AudioSystem::LetGo(clip);
+    Step(2);
+    heard();
+    EXPECT_EQ(made, 2);
+    const std::vector<int16_t> recorded = AudioSystem::StopRecording().samples;
+
+    // The three plays sound alike, the one made again too, but for what the mixer rounds.
+    const auto quiet = [](int16_t sample) { return std::abs(sample) <= 2; };
+    constexpr size_t Pause = 400, Heard = 2 * Rate / 5;
+    std::vector<size_t> onsets;
+    for (size_t i = 0; i < recorded.size(); ++i) {
+        if (!quiet(recorded[i]) && std::all_of(&recorded[i - std::min(i, Pause)], &recorded[i], quiet))
+            onsets.push_back(i);
+    }
+    ASSERT_EQ(onsets.size(), 3u);
+    ASSERT_LE(onsets.back() + Heard, recorded.size());
+    for (const size_t onset : onsets) {
+        int most = 0;
+        for (size_t i = 0; i < Heard; ++i)
+            most = std::max(most, std::abs(recorded[onsets[0] + i] - recorded[onset + i]));
+        EXPECT_LE(most, 8) << onset;
+    }
+}
+
+TEST(ClipWorker, AClipLetGoWhileItIsBeingMadeStaysMadeRatherThanHaveTheFrameWait) {
+    std::atomic<bool> started = false, release = false;
+    const auto clip = std::make_shared<AudioClip>("slow", AudioClip::Format{1}, [&] {
+        started = true;
+        while (!release) std::this_thread::yield();
+        return std::vector<float>{0.5f};
+    });
+    ClipWorker worker;
+    worker.Add(clip);
+    while (!started) std::this_thread::yield();
+    clip->LetGo();
+    release = true;
+    while (!clip->isGenerated()) std::this_thread::yield();
+    EXPECT_EQ(clip->samples().size(), 1u);
 }
 
 TEST(ClipWorker, MakesEveryClipThatItIsGiven) {

@@ -1,8 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <cstddef>
+#include <vector>
 
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
+#include "engine/base/heap.h"
 #include "engine/base/json.h"
 
 namespace nm {
@@ -77,6 +82,32 @@ TEST(Curve, PassesThroughItsKeysWithoutOvershoot) {
     EXPECT_EQ(curve.Evaluate(0.1f), 1);
     EXPECT_EQ(curve.Evaluate(9), 0.5f);
     for (float time = 0; time < 2; time += 0.01f) EXPECT_LE(curve.Evaluate(time), 1) << time;
+}
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// As the driver does while a frame draws: a few MB in small blocks, each written, all freed as the frame ends.
+void TakeAndFreeAsAFrameDoes() {
+    constexpr size_t Block = 64 << 10, Blocks = 48;
+    std::vector<std::vector<std::byte>> blocks;
+    for (size_t i = 0; i < Blocks; ++i) blocks.emplace_back(Block, std::byte{1});
+}
+
+TEST(Heap, WhatEachFrameTakesAndFreesIsNotFaultedInAgain) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "another allocator than the system's";
+#endif
+    Heap::KeepSmall();
+    TakeAndFreeAsAFrameDoes();
+    constexpr int Frames = 10;
+    const long before = MinorFaults();
+    for (int frame = 0; frame < Frames; ++frame) TakeAndFreeAsAFrameDoes();
+    // Blocks given back to the system come back as fresh pages, hundreds a frame, each faulted in.
+    EXPECT_LT((MinorFaults() - before) / Frames, 16);
 }
 
 }  // namespace

@@ -306,6 +306,55 @@ TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWears
     EXPECT_EQ(picture.at(8, 8).ToColor(), Red);
 }
 
+TEST_F(RenderTest, APhotographLetGoIsTakenAgainWholeWhenNextNeededWhileOtherPicturesKeepTheirs) {
+    const TexturePtr worn = Texture::Painted(Size{4}, [](Vec2) { return Red; }), card = CardInSteps(worn);
+    const auto shown = [this, &card] {
+        GameObject& face = Place({0, 0, 0}, 20, {.shading = Shading::Unlit, .texture = card}).gameObject();
+        face.SetActive(false);
+        return Renderer::Photograph(face, {.size = Size{16}}).pixels;
+    };
+    const Preparation::Unhurried whole;
+    ASSERT_TRUE(card->Prepare());
+    const auto before = shown();
+
+    EXPECT_TRUE(card->LetGo());
+    EXPECT_FALSE(card->ready());
+    EXPECT_FALSE(card->LetGo());
+    EXPECT_FALSE(worn->LetGo());
+    EXPECT_TRUE(worn->ready());
+    // One let go while it waits to be preloaded is not taken behind the caller's back.
+    Texture::Preload(card);
+    card->LetGo();
+    const int photographs = Renderer::photographsTaken();
+    for (int frame = 0; frame < 4; ++frame) Texture::PreparePreloaded();
+    EXPECT_EQ(Renderer::photographsTaken(), photographs);
+
+    EXPECT_TRUE(card->Prepare());
+    EXPECT_EQ(Renderer::photographsTaken(), photographs + 1);
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(RenderTest, APhotographTakenAgainShowsTheSkyAsItWasWhenFirstTaken) {
+    Atmosphere cloudy;
+    cloudy.sky.cloudCover = 1;
+    const TexturePtr sky = PhotographInSteps(Size{32}, "Sky", [cloudy](GameObject&) {
+        return Photo{.size = Size{32}, .lookAt = {0, 3, 0}, .atmosphere = cloudy, .showsSky = true};
+    });
+    const auto shown = [this, &sky] {
+        GameObject& face = Place({0, 0, 0}, 20, {.shading = Shading::Unlit, .texture = sky}).gameObject();
+        face.SetActive(false);
+        return Renderer::Photograph(face, {.size = Size{16}}).pixels;
+    };
+    const Preparation::Unhurried whole;
+    ASSERT_TRUE(sky->Prepare());
+    const auto first = shown();
+    // The clouds drift meanwhile.
+    Run(30);
+    sky->LetGo();
+    ASSERT_TRUE(sky->Prepare());
+    EXPECT_EQ(shown(), first);
+}
+
 TEST_F(RenderTest, APhotographInStepsDrawsEachKindOfDrawNewToTheDriverInAStepOfItsOwnFirst) {
     // Kinds that no other test draws: glowing, added and glossy, over a picture of uneven sides that repeats.
     const TexturePtr uneven = std::make_shared<Texture>(Bitmap{Size{5, 3}, Red}, TextureSettings{.repeat = true});

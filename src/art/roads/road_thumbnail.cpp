@@ -1,6 +1,8 @@
 #include "art/roads/road_thumbnail.h"
 
-#include "art/cars/cache.h"
+#include <map>
+#include <set>
+
 #include "art/roads/road_piece.h"
 #include "art/roads/road_style.h"
 #include "art/roads/scenery.h"
@@ -30,15 +32,39 @@ Photo Stage(GameObject& subject, const std::string& folder, Size size) {
             .showsSky = true};
 }
 
+std::map<std::string, TexturePtr>& Pictures() {
+    static std::map<std::string, TexturePtr> pictures;
+    return pictures;
+}
+
+// Those that have been taken once, and so are taken again after a race.
+std::set<TexturePtr>& Taken() {
+    static std::set<TexturePtr> pictures;
+    return pictures;
+}
+
 }  // namespace
 
 TexturePtr RoadThumbnail(const std::string& folder) {
-    static Cache<std::string, TexturePtr> pictures;
-    return pictures.Get(folder, [&] {
+    TexturePtr& picture = Pictures()[folder];
+    if (!picture) {
         const Size size = ThumbnailSize();
-        return PhotographInSteps(size, "Road thumbnail",
-                                 [folder, size](GameObject& subject) { return Stage(subject, folder, size); });
-    });
+        picture = PhotographInSteps(size, "Road thumbnail",
+                                    [folder, size](GameObject& subject) { return Stage(subject, folder, size); });
+    }
+    return picture;
+}
+
+void LetRoadThumbnailsGo() {
+    for (const auto& [folder, picture] : Pictures()) {
+        if (picture->LetGo()) Taken().insert(picture);
+    }
+}
+
+void RetakeRoadThumbnails() {
+    for (const TexturePtr& picture : Taken()) {
+        if (!picture->ready()) Texture::Preload(picture);
+    }
 }
 
 void LaySampleRoad(GameObject& parent, const std::string& folder, bool oneWay, const std::vector<int>& pieces) {

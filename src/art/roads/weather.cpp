@@ -62,11 +62,11 @@ void Precipitation::LateUpdate() {
 
 void Precipitation::Build(const View& view, MeshData& quads) const {
     const Vec3 middle = view.forward() * static_cast<float>(DropSpace.z * 0.45) + Axis::Up * 3.f;
-    const PreciseVec3 drift = (PreciseVec3{looks.fall} * Time::now() - view.origin - PreciseVec3{middle}) / DropSpace;
+    const PreciseVec3 drift = (PreciseVec3{looks.fall} * view.time - view.origin - PreciseVec3{middle}) / DropSpace;
     const Vec3 start = glm::fract(drift);
     const Vec3 streak = (looks.fall - cameraVelocity * 0.45f) * looks.shutter / 2.f;
     const Shelter* shelter = Shelter::Nearest(view.origin);
-    const auto clock = static_cast<float>(std::fmod(Time::now(), 2 * Pi));
+    const auto clock = static_cast<float>(std::fmod(view.time, 2 * Pi));
 
     Random random;
     for (int drop = 0; drop < looks.count * view.quality.sceneryDensity; ++drop) {
@@ -101,7 +101,7 @@ void Spray::Build(const View& view, MeshData& quads) const {
             SmoothStep(4, 25, wake->speed()) * SmoothStep(SprayWithin, SprayWithin / 2, glm::length(Vec3{toView[3]}));
         if (strength <= 0 || IsSheltered(wake->transform().precisePosition())) continue;
         for (int puff = 0; puff < 2 * PuffsPerWheel; ++puff) {
-            const auto age = static_cast<float>(glm::fract(Time::now() * PuffsPerSecond + puff * 0.5 / PuffsPerWheel));
+            const auto age = static_cast<float>(glm::fract(view.time * PuffsPerSecond + puff * 0.5 / PuffsPerWheel));
             const float side = puff % 2 * 2 - 1, radius = 0.22f + 0.5f * age;
             const Vec3 local{side * (wake->body.max.x - 0.15f + 0.3f * age), radius * 0.7f,
                              wake->body.min.z + 0.5f - 2.6f * age};

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/resources.h"
 #include "engine/platform/preferences.h"
 #include "engine/tween/tweens.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr char VolumeKey[] = "MusicManager";
 constexpr char HomeAudio[] = "Music/home";
 constexpr char SelectModeAudio[] = "Music/select_mode";
+constexpr const char* Tunes[] = {HomeAudio, SelectModeAudio};
 constexpr float TuneFadeIn = 1.5f;
 constexpr float TuneFadeOut = 0.55f;
 
@@ -70,6 +72,19 @@ bool MusicManager::IsPlaying() {
 
 void MusicManager::PlayMusic(bool isHome) {
     Play(isHome ? HomeAudio : SelectModeAudio, TuneFadeIn);
+}
+
+void MusicManager::LetIdleTunesGo() {
+    for (const char* tune : Tunes) {
+        const AudioClipPtr clip = Resources<AudioClip>::Load(tune);
+        if (clip && (!source() || source()->clip() != clip)) AudioSystem::LetGo(clip);
+    }
+}
+
+void MusicManager::PrepareTunes() {
+    for (const char* tune : Tunes) {
+        if (AudioClipPtr clip = Resources<AudioClip>::Load(tune)) AudioSystem::Prepare(std::move(clip));
+    }
 }
 
 void MusicManager::Play(const std::string& fileName, float fadeTime, bool loop) {

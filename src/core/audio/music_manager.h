@@ -32,6 +32,10 @@ public:
 
     // The home tune, or that of the mode selection.
     static void PlayMusic(bool isHome);
+    // A race, which plays no other tune than the one on the source, lets the others go; the garage has them made
+    // again on the sound thread, before it comes to play them.
+    static void LetIdleTunesGo();
+    static void PrepareTunes();
     static void Play(const std::string& fileName, float fadeTime = 0.25f, bool loop = true);
     // Fades another tune out first. The current one goes on.
     static void Init(AudioClipPtr clip, float fadeTime = 1.5f, bool loop = true);

@@ -41,7 +41,15 @@ AudioSystem::AudioSystem(bool openSpeakers) {
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::Prepare(AudioClipPtr clip) {
-    if (current && current->worker) current->worker->Add(std::move(clip));
+    if (current && current->worker && !current->speakers->Holds(clip)) current->worker->Add(std::move(clip));
+}
+
+void AudioSystem::LetGo(const AudioClipPtr& clip) {
+    clip->LetGo();
+    if (!current) return;
+    for (Mixer* mixer : {current->speakers.get(), current->recorder.get()}) {
+        if (mixer) mixer->LetGo(clip);
+    }
 }
 
 void AudioSystem::StartRecording() {
@@ -75,7 +83,7 @@ void AudioSystem::Mix(float seconds) {
     if (!speakers) return;
     // A clip that is still being made joins in when it is ready.
     std::erase_if(voices, [this](const VoiceState& voice) {
-        if (voice.clip->isGenerated()) return false;
+        if (speakers->Holds(voice.clip) || voice.clip->isGenerated()) return false;
         worker->Hurry(voice.clip);
         return true;
     });

@@ -20,8 +20,11 @@ public:
     explicit AudioSystem(bool openSpeakers);
     ~AudioSystem() override;
 
-    // Has the clip's samples made in the background, if there are speakers to hear it.
+    // Has the clip's samples made in the background, if there are speakers to hear it and they do not hold it yet.
     static void Prepare(AudioClipPtr clip);
+    // Lets go of the clip's samples, and of the speakers' and the recording's copies once nothing plays it. It is made
+    // again when it is next prepared or heard.
+    static void LetGo(const AudioClipPtr& clip);
 
     // Mixes the frames in between offline, at the pace of the game's clock. Throws std::runtime_error if it cannot.
     static void StartRecording();

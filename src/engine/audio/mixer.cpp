@@ -105,6 +105,7 @@ void Mixer::Follow(std::span<const VoiceState> voices, float masterVolume, Rever
     alListenerf(AL_GAIN, masterVolume);
     SetReverb(reverb);
     Release(voices);
+    LetGoOfUnplayed();
     for (const VoiceState& voice : voices) {
         const auto channel = std::ranges::find(channels, voice.id, &Channel::voice);
         if (channel != channels.end()) {
@@ -129,7 +130,11 @@ void Mixer::Render(std::span<int16_t> samples) {
 
 void Mixer::Release(std::span<const VoiceState> voices) {
     for (Channel& channel : channels) {
-        if (channel.fadeFramesLeft > 0 && --channel.fadeFramesLeft == 0) alSourceStop(channel.source);
+        if (channel.fadeFramesLeft > 0 && --channel.fadeFramesLeft == 0) {
+            alSourceStop(channel.source);
+            alSourcei(channel.source, AL_BUFFER, 0);
+            channel.clip = nullptr;
+        }
         if (channel.voice == 0 || std::ranges::find(voices, channel.voice, &VoiceState::id) != voices.end()) continue;
         alSourcef(channel.source, AL_GAIN, 0);
         channel.voice = 0;
@@ -143,6 +148,8 @@ void Mixer::Start(const VoiceState& voice) {
     if (channel == channels.end()) return;
 
     channel->voice = voice.id;
+    channel->clip = voice.clip;
+    std::erase(toLetGo, voice.clip);
     const ALuint source = channel->source;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
     alSource3i(source, AL_AUXILIARY_SEND_FILTER, voice.reverberates ? static_cast<ALint>(reverbSlot) : 0, 0, 0);
@@ -173,8 +180,23 @@ unsigned Mixer::BufferOf(const AudioClipPtr& clip) {
         alGenBuffers(1, &entry->second);
         alBufferData(entry->second, clip->format().channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                      samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip->format().sampleRate);
+        clip->LetGo();
     }
     return entry->second;
+}
+
+void Mixer::LetGo(const AudioClipPtr& clip) {
+    if (Holds(clip) && std::ranges::find(toLetGo, clip) == toLetGo.end()) toLetGo.push_back(clip);
+}
+
+void Mixer::LetGoOfUnplayed() {
+    std::erase_if(toLetGo, [this](const AudioClipPtr& clip) {
+        if (std::ranges::find(channels, clip, &Channel::clip) != channels.end()) return false;
+        const auto buffer = buffers.find(clip);
+        alDeleteBuffers(1, &buffer->second);
+        buffers.erase(buffer);
+        return true;
+    });
 }
 
 }  // namespace nm

@@ -42,23 +42,31 @@ public:
     // Offline only: mixes the next stereo frames.
     void Render(std::span<int16_t> samples);
 
+    // The device keeps its own copy of a clip that it has played, and the clip lets its own go.
+    bool Holds(const AudioClipPtr& clip) const { return buffers.contains(clip); }
+    // Lets go of the device's copy as soon as nothing plays it.
+    void LetGo(const AudioClipPtr& clip);
+
 private:
     struct Device;
     struct Channel {
         unsigned source = 0;
         uint64_t voice = 0;  // 0 when it has none
         int fadeFramesLeft = 0;
+        AudioClipPtr clip;  // on its source, until the source has stopped
     };
 
     explicit Mixer(std::unique_ptr<Device> device);
     void Release(std::span<const VoiceState> voices);
     void Start(const VoiceState& voice);
     void SetReverb(Reverb reverb);
+    void LetGoOfUnplayed();
     unsigned BufferOf(const AudioClipPtr& clip);
 
     std::unique_ptr<Device> device;
     std::vector<Channel> channels;
     std::map<AudioClipPtr, unsigned> buffers;
+    std::vector<AudioClipPtr> toLetGo;
     unsigned reverbSlot = 0;
     unsigned reverbEffect = 0;
     ReverbPreset reverbPreset = ReverbPreset::Off;

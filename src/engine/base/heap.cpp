@@ -18,6 +18,10 @@ void KeepSmall() {
     constexpr int LargeBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_ARENA_MAX, 2);
+    // The driver takes several MB in small blocks as frames draw and frees them as they are presented. Given back each
+    // time, they came back as fresh pages, hundreds a frame, each faulted in and cleared again.
+    constexpr int FramesChurn = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, FramesChurn);
 #endif
 }
 

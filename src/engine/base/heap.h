@@ -6,8 +6,8 @@
 namespace nm::Heap {
 
 // Once, at the start: large blocks, such as pictures, meshes and the driver's buffers, go back to the system as soon as
-// they are freed, rather than staying in the heap for blocks of their size that may never come; and the driver's
-// drawing threads share two heaps rather than keeping one each.
+// they are freed, rather than staying in the heap for blocks of their size that may never come; the small blocks that
+// each frame takes and frees stay in it; and the driver's drawing threads share two heaps rather than keeping one each.
 void KeepSmall();
 // Gives back the pages that lie free inside the heap, as there are after a scene has gone.
 void ReturnFreePages();

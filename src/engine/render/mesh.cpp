@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
 #include <unordered_set>
 #include <utility>
 
@@ -144,12 +145,10 @@ void Mesh::Bind() const {
 void Mesh::Upload() const {
     const MeshData& uploaded = data();
     const auto vertexBytes = static_cast<GLsizeiptr>(uploaded.vertices.size() * sizeof(Vertex));
-    const auto indexBytes = static_cast<GLsizeiptr>(uploaded.indices.size() * sizeof(uint32_t));
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, vertexBytes, uploaded.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, uploaded.indices.data(), GL_STATIC_DRAW);
-    bytesOnCard = vertexBytes + indexBytes;
+    bytesOnCard = vertexBytes + UploadIndices(uploaded);
     DescribeVertex();
     if (keeps == Keeps::CardCopyOnly) {
         bounds();
@@ -157,6 +156,22 @@ void Mesh::Upload() const {
         data_ = {};
         made = false;
     }
+}
+
+// Half the room on the card for a mesh whose vertices two bytes can count, as nearly all are.
+int64_t Mesh::UploadIndices(const MeshData& uploaded) const {
+    const std::vector<uint32_t>& indices = uploaded.indices;
+    if (uploaded.vertices.size() > std::numeric_limits<uint16_t>::max() + size_t{1}) {
+        indexType_ = GL_UNSIGNED_INT;
+        const auto bytes = static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, indices.data(), GL_STATIC_DRAW);
+        return bytes;
+    }
+    indexType_ = GL_UNSIGNED_SHORT;
+    const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+    const auto bytes = static_cast<GLsizeiptr>(shortIndices.size() * sizeof(uint16_t));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, shortIndices.data(), GL_STATIC_DRAW);
+    return bytes;
 }
 
 void Mesh::LetCardGo() const {

@@ -73,6 +73,8 @@ public:
     const Bounds& bounds() const;
     int triangleCount() const { return data_.indices.empty() ? uploadedTriangles : data_.triangleCount(); }
     bool isOnCard() const { return vertexArray != 0; }
+    // How the card holds the indices: GL_UNSIGNED_SHORT where the vertices are few enough, else GL_UNSIGNED_INT.
+    unsigned indexType() const { return indexType_; }
 
     // For the engine.
     void Bind() const;
@@ -83,6 +85,7 @@ public:
 
 private:
     void Upload() const;
+    int64_t UploadIndices(const MeshData& uploaded) const;  // into the bound index buffer; gives its bytes
     void LetCardGo() const;
 
     mutable MeshData data_;
@@ -97,6 +100,7 @@ private:
     mutable bool uploadStale = true;
     mutable unsigned vertexArray = 0;
     mutable unsigned buffers[2] = {};
+    mutable unsigned indexType_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

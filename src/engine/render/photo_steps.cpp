@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/time.h"
 #include "engine/render/facing_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/preparation.h"
@@ -42,6 +43,8 @@ std::optional<Bitmap> PhotoSteps::Next() {
     }
     // A step for each kind of draw new to the driver only where steps are frames; at once, the photograph draws them.
     if (Preparation::SpreadsOverFrames() && Renderer::RehearsePhotograph(*subject, photo)) return std::nullopt;
+    if (!firstTakenAt) firstTakenAt = photo.time.value_or(Time::now());
+    photo.time = firstTakenAt;
     developed = Renderer::PhotographAtTwiceTheSize(*subject, photo);
     subject->DestroyImmediate();
     subject = nullptr;

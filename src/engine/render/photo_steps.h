@@ -26,7 +26,8 @@ private:
     std::function<Photo(GameObject&)> stage;
     Ref<GameObject> subject;
     Photo photo;
-    std::optional<Bitmap> developed;  // at twice the size
+    std::optional<double> firstTakenAt;  // so that one taken again shows the same sky
+    std::optional<Bitmap> developed;     // at twice the size
 };
 
 // A texture photographed in steps, one a frame.

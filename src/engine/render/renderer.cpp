@@ -112,6 +112,7 @@ View PhotoView(const GameObject& subject, const Photo& photo) {
               .atmosphere = photo.atmosphere,
               .showsSky = photo.showsSky,
               .quality = PhotoQuality()};
+    if (photo.time) view.time = *photo.time;
     Gather(subject, view);
     photographedThisFrame = true;
     return view;

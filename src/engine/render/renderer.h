@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -29,7 +31,8 @@ struct Photo {
     Vec3 lookAt{0};
     Lens lens = {};
     Atmosphere atmosphere = {};
-    bool showsSky = false;  // else the background is transparent
+    bool showsSky = false;       // else the background is transparent
+    std::optional<double> time;  // seconds on the clock, by which the clouds drift; now, where there is none
 };
 
 // Draws the 3D world.

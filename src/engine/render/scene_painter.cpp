@@ -388,7 +388,7 @@ void ScenePainter::Submit(const DrawItem& item) const {
                      GL_STREAM_DRAW);
         Mesh::DescribeCopies();
     }
-    glDrawElementsInstanced(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT, nullptr, copies);
+    glDrawElementsInstanced(GL_TRIANGLES, triangles * 3, item.mesh->indexType(), nullptr, copies);
     ++Renderer::statistics().drawCalls;
     Renderer::statistics().triangles += triangles * copies;
 }

@@ -31,6 +31,7 @@ Texture::Texture(Size size, std::function<Bitmap()> paint, TextureSettings setti
 TexturePtr Texture::InSteps(Size size, std::function<std::optional<Bitmap>()> step, TextureSettings settings) {
     auto texture = std::make_shared<Texture>(
         size, [] { return Bitmap{}; }, settings);
+    if (settings.photographs) texture->retake = step;
     texture->paint = std::move(step);
     return texture;
 }
@@ -130,6 +131,17 @@ bool Texture::HasMipmaps() const {
     }
     if (levels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
     mipmapsMade = nullptr;
+    return true;
+}
+
+bool Texture::LetGo() const {
+    std::erase_if(preloaded,
+                  [this](const std::weak_ptr<const Texture>& queued) { return queued.lock().get() == this; });
+    if (!retake || paint) return false;
+    glDeleteTextures(1, &handle);
+    handle = 0;
+    mipmapsMade = nullptr;
+    paint = retake;
     return true;
 }
 

@@ -50,6 +50,9 @@ public:
     bool Prepare() const;
     bool ready() const;
     static void PreparePreloaded();
+    // Takes it out of the preloading queue and lets the card's copy of a photograph go, to be taken again by the same
+    // steps when it is next prepared; says whether there was one. Other textures keep theirs.
+    bool LetGo() const;
     // Binds nothing while it is not ready.
     void Bind(int unit) const;
 
@@ -60,6 +63,7 @@ private:
     Size size_;
     TextureSettings settings_;
     mutable std::function<std::optional<Bitmap>()> paint;
+    std::function<std::optional<Bitmap>()> retake;  // a photograph's steps, which can be taken again
     mutable unsigned handle = 0;
     mutable std::shared_ptr<const MipmapJob> mipmapsMade;  // while another thread makes them
 };

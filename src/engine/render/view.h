@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/time.h"
 #include "engine/render/renderer.h"
 
 namespace nm {
@@ -20,6 +21,7 @@ struct View {
 
     Atmosphere atmosphere;
     bool showsSky = true;
+    double time = Time::now();  // seconds on the clock, by which the clouds drift and the rain falls
     RenderQuality quality;
 
     std::vector<MeshRenderer*> meshes;

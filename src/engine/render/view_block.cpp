@@ -3,7 +3,6 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
 
-#include "engine/base/time.h"
 #include "engine/render/view.h"
 
 namespace nm {
@@ -43,14 +42,14 @@ ViewBlock::ViewBlock(const View& view, const ShadowView& shadow) {
     const float sight = air.sight > 0 ? air.sight : Unlimited;
     fogRange = {air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 1.f), sight * Atmosphere::SolidShare, sight};
     bend = {air.bend, air.bendStart, 0};
-    SetSky(air);
+    SetSky(air, view.time);
 }
 
-void ViewBlock::SetSky(const Atmosphere& air) {
+void ViewBlock::SetSky(const Atmosphere& air, double time) {
     const Sky& sky = air.sky;
     zenith = sky.zenith.WithAlpha(sky.stars);
     middle = sky.middle.WithAlpha(sky.cloudCover);
-    horizon = sky.horizon.WithAlpha(static_cast<float>(Time::now()));
+    horizon = sky.horizon.WithAlpha(static_cast<float>(time));
     disc = sky.disc.WithAlpha(std::cos(sky.discRadius * DegToRad));
     discDirection = {Normalized(sky.discDirection == Vec3{0} ? air.sunDirection : sky.discDirection), 0};
     halo = sky.halo;

@@ -32,7 +32,7 @@ struct ViewBlock {
     Vec4 bend;
 
 private:
-    void SetSky(const Atmosphere& air);
+    void SetSky(const Atmosphere& air, double time);
 };
 
 }  // namespace nm
