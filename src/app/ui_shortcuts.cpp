@@ -65,6 +65,11 @@ void UIManager::ShowSpin(Action onHide) {
     ShowOver<PopSpin>(std::move(onHide));
 }
 
+void UIManager::RehearseSpin() {
+    if (const PopSpin* wheel = GetUI<PopSpin>())
+        UiRehearsal::Queue(wheel->rectTransform(), false, 1, UiRehearsal::LargeDrawings::Only);
+}
+
 void UIManager::UseLoadingEvent(bool isUse) {
     The<UILoading>().UseLoadingEvent(isUse);
 }

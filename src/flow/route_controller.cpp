@@ -276,6 +276,10 @@ void RouteController::StartGarage(Action checkDailyLogin) {
     garage.StartGarage(std::move(checkDailyLogin));
 }
 
+void RouteController::RehearseDailyLogin() const {
+    garage.RehearseDailyLogin();
+}
+
 void RouteController::CheckDailyLogin() {
     garage.CheckDailyLogin();
 }

@@ -128,6 +128,7 @@ public:
     void PrepareGarage(Action onDonePrepare = nullptr);
     void StartGarage(Action checkDailyLogin = nullptr);
     void CheckDailyLogin();
+    void RehearseDailyLogin() const;
     void CheckAfterRace();
     // The player level has risen since `currentPlayerLevel` was last announced.
     bool HasLevelUpToAnnounce() const;

@@ -33,6 +33,8 @@ public:
     static void ShowIntroGame(bool isConversationWomen, int idConversation, Action onHide = nullptr);
     static void ShowDailyLogin(Action onHide = nullptr);
     static void ShowSpin(Action onHide = nullptr);
+    // The wheel's large drawings are painted ahead from now, for a wheel that is about to open.
+    static void RehearseSpin();
     static void UseLoadingEvent(bool isUse);
     static void FakePvp();
     static void ShowTopBar(Action onHide = nullptr);

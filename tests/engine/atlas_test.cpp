@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "engine/base/random.h"
 #include "engine/ui/atlas.h"
 
@@ -52,6 +56,35 @@ TEST(Atlas, PicturesOfManyHeightsFillMostOfIt) {
         filled += int64_t{size.x + 4} * (size.y + 4);  // with its clear border
     }
     EXPECT_GT(filled, Side * Side * 80 / 100);
+}
+
+// Painted ahead, a picture too large to share costs the frame that asks for it nothing: it is painted on another
+// thread, and the frame that first draws it takes the finished picture.
+TEST(Atlas, APictureTooLargeToShareIsPaintedOnAThreadOfItsOwn) {
+    constexpr Size Large{300, 200};
+    Atlas atlas{512};
+    std::promise<void> asked;
+    std::shared_future<void> answered = asked.get_future().share();
+    std::thread::id painter;
+    const auto paint = [&] {
+        // Painted where it was asked for, it would wait here in vain.
+        const bool waited = answered.wait_for(std::chrono::seconds{5}) == std::future_status::ready;
+        painter = std::this_thread::get_id();
+        return Bitmap{waited ? Large : Size{1}, Colors::White};
+    };
+    const int writesBefore = Atlas::activity().writes;
+    const Atlas::Entry& entry = atlas.FindOwn({Atlas::Kind::Drawing, 1, Large.x, Large.y}, Large, paint, true);
+    asked.set_value();
+
+    ASSERT_NE(entry.own, nullptr);
+    EXPECT_EQ(entry.size, Large);
+    EXPECT_EQ(entry.own->size(), Large + 4) << "with its clear border";
+    EXPECT_FALSE(entry.own->ready()) << "not on the card before it is drawn";
+    EXPECT_EQ(&atlas.FindOwn({Atlas::Kind::Drawing, 1, Large.x, Large.y}, Large, paint, false), &entry);
+    EXPECT_EQ(Atlas::activity().writes, writesBefore + 1);
+    atlas.Clear();  // waits for the painting
+    EXPECT_NE(painter, std::thread::id{}) << "painted ahead, without being drawn";
+    EXPECT_NE(painter, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/atlas.h"
 #include "playtest/commands.h"
 
 namespace nm {
@@ -60,6 +61,9 @@ void AddWindowCommands(Playtest& playtest) {
         *record = {};
         PlayAsAWindow(playtest, record);
     });
+    // Large drawings that a frame began to paint as it first showed them, rather than the screens before it.
+    playtest.AddValue("ui.largePaintedWhenShown",
+                      [] { return std::to_string(Atlas::activity().largePaintedWhenShown); });
 }
 
 }  // namespace nm

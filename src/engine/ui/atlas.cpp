@@ -1,6 +1,7 @@
 #include "engine/ui/atlas.h"
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 namespace nm {
@@ -43,6 +44,24 @@ const Atlas::Entry& Atlas::Find(const Key& key, const std::function<GlyphImage()
     return entries.emplace(key, Add(paint())).first->second;
 }
 
+const Atlas::Entry& Atlas::FindOwn(const Key& key, Size size, std::function<Bitmap()> paint, bool ahead) {
+    const auto known = entries.find(key);
+    if (known != entries.end()) return known->second;
+    ++activitySoFar.writes;
+    activitySoFar.largePaintedWhenShown += !ahead;
+    const auto bordered = [size, paint = std::move(paint)] {
+        Bitmap picture = paint();
+        Bitmap framed{size + 2 * Gutter};
+        if (picture.size == size) framed.Paste(picture, Size{Gutter});
+        return framed;
+    };
+    auto painting = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, bordered));
+    // The frame that first draws it waits for it, so that it shows in the same frame as when painted there.
+    TexturePtr texture = Texture::InSteps(
+        size + 2 * Gutter, [painting] { return std::optional{painting->get()}; }, TextureSettings{.mipmaps = false});
+    return entries.emplace(key, OwnEntry(size, std::move(texture))).first->second;
+}
+
 bool Atlas::Shares(Size size) const {
     return std::max(size.x, size.y) <= side_ / LargestShare;
 }
@@ -69,12 +88,22 @@ Atlas::Entry Atlas::Add(GlyphImage image) {
         return entry;
     }
 
-    ownPixels += std::ssize(bordered.pixels);
-    activitySoFar.cardBytes += std::ssize(bordered.pixels) * int64_t{sizeof(Rgba8)};
-    full_ |= shares || ownPixels > int64_t{side_} * side_ * OwnTextureBudget;
-    entry.uvPerPixel = 1.f / Vec2{bordered.size};
+    full_ |= shares;
+    Entry own = OwnEntry(entry.size, std::make_shared<Texture>(std::move(bordered), TextureSettings{.mipmaps = false}));
+    own.corner = entry.corner;
+    return own;
+}
+
+Atlas::Entry Atlas::OwnEntry(Size size, TexturePtr texture) {
+    const int64_t pixels = int64_t{texture->size().x} * texture->size().y;
+    ownPixels += pixels;
+    activitySoFar.cardBytes += pixels * int64_t{sizeof(Rgba8)};
+    full_ |= ownPixels > int64_t{side_} * side_ * OwnTextureBudget;
+    Entry entry;
+    entry.size = size;
+    entry.uvPerPixel = 1.f / Vec2{texture->size()};
     entry.uvOrigin = static_cast<float>(Gutter) * entry.uvPerPixel;
-    entry.own = std::make_shared<Texture>(std::move(bordered), TextureSettings{.mipmaps = false});
+    entry.own = std::move(texture);
     return entry;
 }
 

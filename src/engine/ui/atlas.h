@@ -39,6 +39,7 @@ public:
         int writes = 0;        // pictures and glyphs painted
         int paintedAhead = 0;  // of those, the ones painted ahead of being shown
         int wipes = 0;
+        int largePaintedWhenShown = 0;  // drawings of their own begun by the frame that first shows them
         int64_t cardBytes = 0;
     };
 
@@ -49,6 +50,9 @@ public:
 
     int side() const { return side_; }
     const Entry& Find(const Key& key, const std::function<GlyphImage()>& paint);
+    // For a picture of that size that does not share the atlas: `paint` runs on a thread of its own from now, and the
+    // picture's texture waits for it when it is first drawn, so that painting it ahead costs the frame nothing.
+    const Entry& FindOwn(const Key& key, Size size, std::function<Bitmap()> paint, bool ahead);
     // True once something did not fit.
     bool full() const { return full_; }
     // Whether a picture of that size goes in with the others, rather than into a texture of its own.
@@ -64,6 +68,7 @@ private:
     };
 
     Entry Add(GlyphImage image);
+    Entry OwnEntry(Size size, TexturePtr texture);
     std::optional<Size> Allocate(Size size);
     // Lifts the edge between the two x to that height.
     void Raise(int from, int to, int top);

@@ -189,14 +189,22 @@ Painter::Picture Painter::Prepare(const Sprite& sprite, const Rect& rect) {
     };
 
     if (sprite.icon()) {
+        if (paintsLargeDrawingsOnly) return {};
         const Atlas::Entry& entry = GlyphEntry(*sprite.icon(), {static_cast<float>(pixels.y)});
         const Vec2 pen = Snapped({rect.min.x, rect.center().y - Fonts::IconMiddle * rect.size().y});
         return framed(entry, pen + Vec2{entry.corner} * unitsPerPixel, Vec2{entry.size} * unitsPerPixel);
     }
-    if (leavesLargeDrawings && !atlas.Shares(pixels)) return {};
     const Atlas::Key key{Atlas::Kind::Drawing, reinterpret_cast<uintptr_t>(sprite.drawing()), pixels.x, pixels.y};
-    const auto paint = [&] { return GlyphImage{Bitmap::DecodeSvg(sprite.drawing()->svg, pixels).value_or(Bitmap{})}; };
-    return framed(atlas.Find(key, paint), {rect.min.x, rect.max.y}, rect.size());
+    // Drawings live as long as the program, so that another thread may decode one.
+    const auto decode = [drawing = sprite.drawing(), pixels] {
+        return Bitmap::DecodeSvg(drawing->svg, pixels).value_or(Bitmap{});
+    };
+    if (atlas.Shares(pixels)) {
+        if (paintsLargeDrawingsOnly) return {};
+        return framed(atlas.Find(key, [&] { return GlyphImage{decode()}; }), {rect.min.x, rect.max.y}, rect.size());
+    }
+    if (leavesLargeDrawings) return {};
+    return framed(atlas.FindOwn(key, pixels, decode, paintsAhead), {rect.min.x, rect.max.y}, rect.size());
 }
 
 Vec2 Painter::Picture::UvAt(Vec2 position) const {

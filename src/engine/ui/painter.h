@@ -70,6 +70,10 @@ public:
     // When painting ahead: a drawing too large to share the atlas, which would hold a texture of its own, waits until
     // it is shown.
     bool leavesLargeDrawings = false;
+    // When painting ahead what is about to be shown: only those drawings, so that what the atlas holds, and where,
+    // stays as the frames would have left it.
+    bool paintsLargeDrawingsOnly = false;
+    bool paintsAhead = false;
 
     // What follows is in this element's space, and takes its alpha and clip.
     void Begin(const ShownElement& element, const Affine& canvasToScreen);

@@ -7,6 +7,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace nm {
 namespace {
@@ -59,10 +60,10 @@ const Canvas* CanvasAbove(const RectTransform& element) {
 
 }  // namespace
 
-void UiRehearsal::Queue(const RectTransform& root, bool growsIn, float shrinksFrom, bool withLargeDrawings) {
-    const Root queued{const_cast<RectTransform&>(root), growsIn, shrinksFrom, withLargeDrawings};
+void UiRehearsal::Queue(const RectTransform& root, bool growsIn, float shrinksFrom, LargeDrawings large) {
+    const Root queued{const_cast<RectTransform&>(root), growsIn, shrinksFrom, large};
     Queued().push_back(queued);
-    const bool standsBy = !growsIn && shrinksFrom == 1 && !withLargeDrawings;
+    const bool standsBy = !growsIn && shrinksFrom == 1 && large == LargeDrawings::Leave;
     if (standsBy && !IsIn(Known(), queued)) Known().push_back(queued);
 }
 
@@ -95,6 +96,7 @@ void UiRehearsal::PaintForBudget(Atlas& atlas) {
     const auto start = std::chrono::steady_clock::now();
     UiDrawList scratch;
     Painter painter{atlas, scratch};
+    painter.paintsAhead = true;
     while (finishing || std::chrono::steady_clock::now() - start < Budget) {
         if (next == parts.size() && !LayOutNext()) {
             finishing = false;
@@ -125,7 +127,7 @@ bool UiRehearsal::LayOutNext() {
         if (!canvas) continue;
         for (const ShownElement& shown : canvas->FlattenAtRest(*root.element)) {
             parts.push_back({shown.element, const_cast<Graphic*>(shown.graphic), shown, canvas->toScreen(),
-                             root.growsIn, root.shrinksFrom, root.withLargeDrawings});
+                             root.growsIn, root.shrinksFrom, root.large});
         }
     }
     return !parts.empty();
@@ -137,7 +139,10 @@ void UiRehearsal::Paint(Painter& painter, const Part& part) {
     shown.element = part.element.get();
     shown.graphic = part.graphic.get();
     if (!shown.element || !shown.graphic) return;
-    painter.leavesLargeDrawings = !part.withLargeDrawings;
+    // Only a picture may be a large drawing.
+    if (part.large == LargeDrawings::Only && !dynamic_cast<const Image*>(shown.graphic)) return;
+    painter.leavesLargeDrawings = part.large == LargeDrawings::Leave;
+    painter.paintsLargeDrawingsOnly = part.large == LargeDrawings::Only;
     std::vector<float> scales{1};
     if (part.shrinksFrom > 1) scales.push_back(part.shrinksFrom);
     if (part.growsIn) scales.insert(scales.end(), WayIn.begin(), WayIn.end());

@@ -12,18 +12,21 @@ namespace nm {
 // spread over the next frames, drawn or not, within a budget a frame, so that showing that part later paints nothing.
 class UiRehearsal {
 public:
+    // What is done with the drawings too large to share the atlas: left until they are shown; painted too, as for a
+    // screen about to show; or painted alone, on threads of their own, as for a screen about to open over one that is
+    // being painted, so that what shares the atlas is painted where the frames would put it.
+    enum class LargeDrawings { Leave, Too, Only };
     struct Root {
         Ref<RectTransform> element;
         bool growsIn;
         float shrinksFrom;
-        bool withLargeDrawings;
+        LargeDrawings large;
     };
 
     // What only fades in is painted at its size at rest alone. What comes in larger than at rest, as a stamp does,
-    // is painted that large too. A drawing too large to share the atlas waits until it is shown, unless what is
-    // queued is about to show.
+    // is painted that large too.
     static void Queue(const RectTransform& root, bool growsIn = true, float shrinksFrom = 1,
-                      bool withLargeDrawings = false);
+                      LargeDrawings large = LargeDrawings::Leave);
     // Paints what is still queued at the end of this frame, whatever it takes: before something that must not paint,
     // when the frames before it had too little time.
     static void FinishThisFrame();
@@ -44,7 +47,7 @@ private:
         Affine canvasToScreen;
         bool growsIn;
         float shrinksFrom;
-        bool withLargeDrawings;
+        LargeDrawings large;
     };
 
     void PaintForBudget(Atlas& atlas);

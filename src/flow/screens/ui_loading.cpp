@@ -86,6 +86,7 @@ void UILoading::FinishStartUp() {
     timerLoad = false;
     currentTimeLoad = SceneChangeUnits;  // the bar stays full until the next screen covers it
     FirebaseLogger::RegularEvent("Finish_loading");
+    TheRoute().RehearseDailyLogin();
     TheAds().ShowInterSplash([] { TheRoute().GetUserInfo(); });
 }
 

@@ -91,6 +91,18 @@ void GarageEntry::CheckDailyLogin() {
     TheData().SelectDailyQuest();
 }
 
+void GarageEntry::RehearseDailyLogin() const {
+    if (DailyLoginOpensWheel()) UIManager::RehearseSpin();
+}
+
+// As the daily check would decide now.
+bool GarageEntry::DailyLoginOpensWheel() const {
+    const PlayerModel& player = ThePlayer();
+    if (player.dayLogin < 2) return false;
+    return Time::utcNow().date() < NextLoginDay(player) ||
+           player.dayLogin > std::ssize(TheData().dailyRewardData.listDailyRewards);
+}
+
 void GarageEntry::WelcomeNewPlayer() {
     route.useSuggestion = false;
     ThePlayer().dayLogin = 1;

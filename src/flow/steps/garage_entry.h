@@ -12,6 +12,8 @@ public:
     void PrepareGarage(Action onDone);
     void StartGarage(Action checkDailyLogin);
     void CheckDailyLogin();
+    // Paints ahead what the daily check is about to open, while the screens before it are up.
+    void RehearseDailyLogin() const;
 
 private:
     Sequence GarageCoroutine();
@@ -19,6 +21,7 @@ private:
     void OpenFirstScreen(Action checkDailyLogin);
     void WelcomeNewPlayer();
     void BeginNewDay();
+    bool DailyLoginOpensWheel() const;
 
     Action onDonePrepare;
 };

@@ -68,8 +68,9 @@ void UIComplete::OnPrepareShow(ModeOption mode, ResultSheet result) {
     view.BtnNext->SetText(sheet.offersReplay ? "REPLAY" : "NEXT");
     view.BtnNext->SetIcon(Sprite::Icon(sheet.offersReplay ? "replay" : "flag-checkered"));
     // The race has stopped, and the screen may wait a few seconds to show: what it will show is painted meanwhile.
-    UiRehearsal::Queue(rectTransform(), true, 1, true);
-    UiRehearsal::Queue(view.titleTextAnim->rectTransform(), false, view.animTitle->startScale, true);
+    UiRehearsal::Queue(rectTransform(), true, 1, UiRehearsal::LargeDrawings::Too);
+    UiRehearsal::Queue(view.titleTextAnim->rectTransform(), false, view.animTitle->startScale,
+                       UiRehearsal::LargeDrawings::Too);
     UIManager::RehearseEffects();
 }
 

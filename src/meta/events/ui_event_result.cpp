@@ -43,9 +43,10 @@ void UIEventResult::PrepareDataEvent(bool won, const PlayerResultStats& racer, c
     view.dualCupImage->SetActive(false);
     view.shine->SetActive(canWin);
     // The race has stopped, and the screen may wait a few seconds to show: what it will show is painted meanwhile.
-    UiRehearsal::Queue(rectTransform(), true, 1, true);
-    UiRehearsal::Queue(view.title->rectTransform(), false, view.titleAnim->startScale, true);
-    UiRehearsal::Queue(view.dualCupImage->rectTransform(), false, view.cupAnim->startScale, true);
+    UiRehearsal::Queue(rectTransform(), true, 1, UiRehearsal::LargeDrawings::Too);
+    UiRehearsal::Queue(view.title->rectTransform(), false, view.titleAnim->startScale, UiRehearsal::LargeDrawings::Too);
+    UiRehearsal::Queue(view.dualCupImage->rectTransform(), false, view.cupAnim->startScale,
+                       UiRehearsal::LargeDrawings::Too);
 }
 
 void UIEventResult::ShowStart() {
