@@ -207,11 +207,12 @@ void UIManager::ShowIngame() {
     ShowPopup<UIIngame>();
 }
 
-void UIManager::RehearseRaceScreens(std::vector<std::string> toasts) {
+void UIManager::RehearseRaceScreens(ModeOption mode, std::vector<std::string> toasts) {
     // What the menus painted is let go behind the loading screen, so that the race has the atlas to itself.
     UiRehearsal::StartAfresh();
+    const PopupBase* result = mode == ModeOption::Event ? nullptr : GetUI<UIComplete>();
     for (const PopupBase* screen :
-         std::initializer_list<const PopupBase*>{GetUI<UIIngame>(), GetUI<UILose>(), GetUI<UIComplete>()}) {
+         std::initializer_list<const PopupBase*>{GetUI<UIIngame>(), GetUI<UILose>(), result}) {
         if (screen) UiRehearsal::Queue(screen->rectTransform());
     }
     if (UIToast* toast = UIToast::Instance(); toast && !toasts.empty()) toast->Rehearse(std::move(toasts));

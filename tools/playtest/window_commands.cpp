@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/base/format.h"
 #include "engine/platform/application.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/render/renderer.h"
@@ -64,6 +65,8 @@ void AddWindowCommands(Playtest& playtest) {
     // Large drawings that a frame began to paint as it first showed them, rather than the screens before it.
     playtest.AddValue("ui.largePaintedWhenShown",
                       [] { return std::to_string(Atlas::activity().largePaintedWhenShown); });
+    // How full the interface's atlas is: what a race still has to paint must find room, or the atlas is wiped.
+    playtest.AddValue("ui.atlasFilled", [] { return ToText(Atlas::activity().filled); });
 }
 
 }  // namespace nm

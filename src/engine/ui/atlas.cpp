@@ -27,6 +27,7 @@ Atlas::Activity activitySoFar;
 
 Atlas::Atlas(int side) : side_(side) {
     activitySoFar.cardBytes = int64_t{side} * side * int64_t{sizeof(Rgba8)};
+    activitySoFar.filled = 0;
 }
 
 const Atlas::Activity& Atlas::activity() {
@@ -133,6 +134,13 @@ void Atlas::Raise(int from, int to, int top) {
     skyline[first].y = top;
     // Neighbours of one height become one stretch.
     skyline.erase(std::ranges::unique(skyline, {}, &Span::y).begin(), skyline.end());
+
+    int64_t below = 0;
+    for (size_t i = 0; i < skyline.size(); ++i) {
+        const int end = i + 1 < skyline.size() ? skyline[i + 1].x : side_;
+        below += int64_t{end - skyline[i].x} * skyline[i].y;
+    }
+    activitySoFar.filled = static_cast<float>(static_cast<double>(below) / (double{1} * side_ * side_));
 }
 
 }  // namespace nm

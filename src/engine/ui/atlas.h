@@ -41,6 +41,7 @@ public:
         int wipes = 0;
         int largePaintedWhenShown = 0;  // drawings of their own begun by the frame that first shows them
         int64_t cardBytes = 0;
+        float filled = 0;  // the share of the shared texture that lies below the packing's edge
     };
 
     explicit Atlas(int side);

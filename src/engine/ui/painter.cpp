@@ -10,6 +10,10 @@ namespace {
 constexpr int GlyphOversampling = 2;
 // Larger glyphs are smooth enough without.
 constexpr float LargestOversampledEm = 72;
+// A glyph raster may be this share of the atlas's side at most while its text grows larger than at rest; past it,
+// the glyph is drawn from its raster at rest. A count-down's stamp would otherwise fill a fifth of the atlas for a few
+// frames.
+constexpr float LargestGrownGlyphShare = 8;
 // Lengths in the atlas's keys count in quarter pixels.
 constexpr float KeySteps = 4;
 // A plain area of this many pixels is worth a draw call of its own, without a texture.
@@ -76,7 +80,8 @@ void Painter::Begin(const ShownElement& element, const Affine& canvasToScreen) {
     toScreen = canvasToScreen * element.squeeze * element.toCanvas;
     clip = canvasToScreen.BoundsOf(element.clip);
     const Affine& own = element.toCanvas;
-    density = canvasToScreen.x.x * RasterScale(std::max(glm::length(own.x), glm::length(own.y)));
+    rasterScale = RasterScale(std::max(glm::length(own.x), glm::length(own.y)));
+    density = canvasToScreen.x.x * rasterScale;
     aligned = own.x == Vec2{1, 0} && own.y == Vec2{0, 1} && element.squeeze.x == own.x;
 }
 
@@ -162,12 +167,14 @@ void Painter::DrawArc(Vec2 center, float radius, float thickness, float fromAngl
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, float em, float outline, const Shade& shade) {
-    const float pixelsPerEm = Quantized(em * density);
+    const bool tooLarge = rasterScale > 1 && em * density > static_cast<float>(atlas.side()) / LargestGrownGlyphShare;
+    const float glyphDensity = tooLarge ? density / rasterScale : density;
+    const float pixelsPerEm = Quantized(em * glyphDensity);
     const int oversampling = pixelsPerEm <= LargestOversampledEm ? GlyphOversampling : 1;
-    const Atlas::Entry& entry = GlyphEntry(glyph, {pixelsPerEm, Quantized(outline * density), oversampling});
+    const Atlas::Entry& entry = GlyphEntry(glyph, {pixelsPerEm, Quantized(outline * glyphDensity), oversampling});
     if (entry.size.x == 0) return;
 
-    const Vec2 unitsPerPixel = Vec2{1.f / static_cast<float>(oversampling), -1} / density;
+    const Vec2 unitsPerPixel = Vec2{1.f / static_cast<float>(oversampling), -1} / glyphDensity;
     const auto pointAt = [&](Vec2 pixel) {
         const Vec2 offset = (pixel + Vec2{entry.corner.x, -entry.corner.y}) * unitsPerPixel;
         return Point{pen + offset, entry.Uv(pixel), Lerp(shade.to, shade.from, offset.y / (em * Fonts::CapHeight))};

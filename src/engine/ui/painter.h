@@ -80,6 +80,8 @@ public:
 
     // Pixels of the atlas to a unit of the element.
     float pixelDensity() const { return density; }
+    // The atlas grows with the screen, and with it what may be painted ahead.
+    int atlasSide() const { return atlas.side(); }
     // The nearest point on the pixel grid, unless the element is turned or scaled.
     Vec2 Snapped(Vec2 point) const;
     Rect Snapped(const Rect& rect) const { return {Snapped(rect.min), Snapped(rect.max)}; }
@@ -104,7 +106,8 @@ private:
     ShownElement shown;
     Affine toScreen;
     Rect clip;
-    float density = 1;  // pixels of the atlas to a unit
+    float density = 1;      // pixels of the atlas to a unit
+    float rasterScale = 1;  // of those, the share that follows the element's own scale
     bool aligned = true;
 };
 

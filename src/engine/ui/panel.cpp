@@ -9,7 +9,7 @@ namespace {
 // The rounding of a shape counts in quarter pixels, and so its half length.
 constexpr float LengthStep = 0.5f;  // pixels
 // Beyond a bar this thick, a short fill is painted when shown: painting every fill ahead would fill the atlas.
-constexpr float ThickestBar = 24;  // pixels
+constexpr float ThickestBarShare = 24.f / 2048;  // of the atlas's side: 24 pixels in the smallest
 
 }  // namespace
 
@@ -23,7 +23,8 @@ void Panel::RehearseShortFills(Painter& painter, const Rect& rect) const {
     const UiAxis axis = fillsUpward ? Vertical : Horizontal;
     const float length = rect.size()[axis];
     const float rounded = std::min(2 * style.radius, rect.size()[1 - axis]);
-    if (length <= 0 || rounded <= 0 || rounded * painter.pixelDensity() > ThickestBar) return;
+    const float thickest = ThickestBarShare * static_cast<float>(painter.atlasSide());
+    if (length <= 0 || rounded <= 0 || rounded * painter.pixelDensity() > thickest) return;
     const float step = LengthStep / painter.pixelDensity();
     for (float filled = step; filled < rounded && filled < length; filled += step) {
         DrawLook(painter, rect, style, filled / length);

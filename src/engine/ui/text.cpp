@@ -82,7 +82,7 @@ void Text::Rehearse(Painter& painter, const Rect& rect) const {
     const auto hasDigit = [](std::string_view text) {
         return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
     };
-    const bool isNumber = hasDigit(text_) || std::ranges::any_of(mayShow, hasDigit);
+    const bool isNumber = !mayShowOnlyThose && (hasDigit(text_) || std::ranges::any_of(mayShow, hasDigit));
     if (isNumber || (text_.empty() && mayShow.empty())) {
         DrawInstead(painter, rect, Digits, text_.empty() ? style_.size : Fit(rect.size()));
     }
@@ -130,6 +130,7 @@ void Text::CopyTo(GameObject& copy) const {
     twin.text_ = text_;
     twin.style_ = style_;
     twin.mayShow = mayShow;
+    twin.mayShowOnlyThose = mayShowOnlyThose;
 }
 
 }  // namespace nm

@@ -38,6 +38,8 @@ public:
     // Other texts it may come to show, painted ahead with its own; a number among them stands for any. An empty text
     // that names none may show any number.
     std::vector<std::string> mayShow;
+    // Set when `mayShow` names all that it may show, numbers too, as a count-down's does.
+    bool mayShowOnlyThose = false;
 
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);

@@ -12,10 +12,17 @@
 namespace nm {
 namespace {
 
-// A screen up to this high has the smaller atlas.
-constexpr int TallestSmallScreen = 1200;
-constexpr int SmallAtlas = 2048;
-constexpr int LargeAtlas = 4096;
+// What a race paints into the atlas grows with the square of the interface's scale, which follows the screen's
+// height. This side holds it at this height with room to spare; a taller screen has a side as much larger, in steps.
+constexpr int AtlasSideAtHeight = 2048;
+constexpr float Height = 720;
+constexpr int AtlasStep = 512;
+constexpr int LargestAtlas = 4096;
+
+int AtlasSideFor(int screenHeight) {
+    const float side = AtlasSideAtHeight * std::max(static_cast<float>(screenHeight) / Height, 1.f);
+    return std::min(CeilToInt(side / AtlasStep) * AtlasStep, LargestAtlas);
+}
 
 const void* ByteOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -84,7 +91,7 @@ void UiDrawList::DescribeLayout() {
 }
 
 void UiSystem::FitAtlasToScreen() {
-    const int side = Screen::size().y <= TallestSmallScreen ? SmallAtlas : LargeAtlas;
+    const int side = AtlasSideFor(Screen::size().y);
     if (side != atlas.side()) atlas = Atlas{side};
 }
 

@@ -51,7 +51,6 @@ HudView::HudView(GameObject& screen, InputManager& inputManager) {
     countDownText = AddText(hud, "countDownText", "", Type::Overlay).FontSize(300).CenterY(210).Hidden();
     countDownText->EditStyle().outline = 0.025f;
     // It counts down before the race, and grows in far larger than it rests.
-    countDownText->mayShow = {"GO"};
     countDownText->EditStyle().footTint = Type::Display.footTint;
     challengeInfor =
         AddWidget<ChallengeInfor>(hud, "challengeInfor", timer->rectTransform(), uiCombo->counter()).Hidden();

@@ -70,6 +70,9 @@ UIIngameController::UIIngameController(UIIngame& screen, InputManager& inputMana
     view.pauseBtn->onClick.Connect(*this, &UIIngameController::OnPauseClick);
     view.switchCameraBtn->onClick.Connect(*this, &UIIngameController::OnSwitchCamera);
     ConnectOffers();
+    // Its large digits are painted ahead for these alone, not for every number.
+    for (const Count& count : Counts) view.countDownText->mayShow.emplace_back(count.text);
+    view.countDownText->mayShowOnlyThose = true;
 }
 
 void UIIngameController::Awake() {

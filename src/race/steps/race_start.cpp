@@ -58,7 +58,7 @@ RaceStart::RaceStart(GameRaceController& race, const RaceLink& link, const RaceS
 Sequence RaceStart::StartGame() {
     co_await race.hud.OnResetStatus(race, race.currentMode);
     // While the loading screen is up, and the road is laid.
-    UIManager::RehearseRaceScreens(RaceScoring::Toasts(race.currentMode));
+    UIManager::RehearseRaceScreens(race.currentMode, RaceScoring::Toasts(race.currentMode));
     co_await race.roadSpawn.StartGame(race.data, roadOrder);
     race.currentCarModel = &GetCarModel();
     co_await WaitEndOfFrame();
