@@ -80,27 +80,28 @@ void GarageEntry::OpenFirstScreen(Action checkDailyLogin) {
 }
 
 void GarageEntry::CheckDailyLogin() {
-    const bool hasClaimedFirstDay = ThePlayer().dayLogin >= 2;
-    if (!hasClaimedFirstDay) {
-        WelcomeNewPlayer();
-    } else if (Time::utcNow().date() < NextLoginDay(ThePlayer())) {
-        return UIManager::ShowSpin([this] { route.TutorialFunc(); });
-    } else {
-        BeginNewDay();
+    switch (const Greeting greeting = TodaysGreeting()) {
+        case Greeting::Welcome: WelcomeNewPlayer(); break;
+        case Greeting::SameDayWheel: return UIManager::ShowSpin([this] { route.TutorialFunc(); });
+        case Greeting::NewDayWheel:
+        case Greeting::DailyReward: BeginNewDay(greeting); break;
     }
     TheData().SelectDailyQuest();
 }
 
 void GarageEntry::RehearseDailyLogin() const {
-    if (DailyLoginOpensWheel()) UIManager::RehearseSpin();
+    const Greeting greeting = TodaysGreeting();
+    if (greeting == Greeting::SameDayWheel || greeting == Greeting::NewDayWheel) UIManager::RehearseSpin();
 }
 
-// As the daily check would decide now.
-bool GarageEntry::DailyLoginOpensWheel() const {
+// A first day is welcomed; the wheel turns again on the same day, and every new day once the daily rewards are all
+// claimed.
+GarageEntry::Greeting GarageEntry::TodaysGreeting() const {
     const PlayerModel& player = ThePlayer();
-    if (player.dayLogin < 2) return false;
-    return Time::utcNow().date() < NextLoginDay(player) ||
-           player.dayLogin > std::ssize(TheData().dailyRewardData.listDailyRewards);
+    if (player.dayLogin < 2) return Greeting::Welcome;
+    if (Time::utcNow().date() < NextLoginDay(player)) return Greeting::SameDayWheel;
+    const bool allClaimed = player.dayLogin > std::ssize(TheData().dailyRewardData.listDailyRewards);
+    return allClaimed ? Greeting::NewDayWheel : Greeting::DailyReward;
 }
 
 void GarageEntry::WelcomeNewPlayer() {
@@ -112,9 +113,9 @@ void GarageEntry::WelcomeNewPlayer() {
     UIManager::ShowIntroGame(true, Talks::Welcome, [pointAtRace] { UIManager::ShowDailyLogin(pointAtRace); });
 }
 
-void GarageEntry::BeginNewDay() {
+void GarageEntry::BeginNewDay(Greeting greeting) {
     const Action suggest = [this] { route.TutorialFunc(); };
-    if (ThePlayer().dayLogin > std::ssize(TheData().dailyRewardData.listDailyRewards)) {
+    if (greeting == Greeting::NewDayWheel) {
         ThePlayer().lastLogin = Time::utcNow();
         UIManager::ShowSpin(suggest);
     } else {

@@ -16,12 +16,15 @@ public:
     void RehearseDailyLogin() const;
 
 private:
+    // What the daily check opens now.
+    enum class Greeting { Welcome, SameDayWheel, NewDayWheel, DailyReward };
+
     Sequence GarageCoroutine();
     void CheckRentCar();
     void OpenFirstScreen(Action checkDailyLogin);
     void WelcomeNewPlayer();
-    void BeginNewDay();
-    bool DailyLoginOpensWheel() const;
+    void BeginNewDay(Greeting greeting);
+    Greeting TodaysGreeting() const;
 
     Action onDonePrepare;
 };
