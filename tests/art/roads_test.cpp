@@ -2,8 +2,10 @@
 
 #include "art/roads/piece_meshes.h"
 #include "art/roads/road_piece.h"
+#include "art/roads/road_textures.h"
 #include "art/roads/road_thumbnail.h"
 #include "art/roads/scenery.h"
+#include "art/roads/sign_atlas.h"
 #include "art/roads/surfaces.h"
 #include "engine/render/preparation.h"
 #include "engine/render/renderer.h"
@@ -136,6 +138,20 @@ TEST_F(RoadsTest, ARaceLetsTheRoadPicturesGoAndTheGarageTakesThoseThatWereShownA
     EXPECT_EQ(Renderer::photographsTaken(), photographs + 1);
     EXPECT_FALSE(neverShown->ready());
     EXPECT_EQ(RoadThumbnail("Road/_forest/straight/night"), shown);
+}
+
+// The road signs' faces and the asphalt take tens of milliseconds to paint: frames that prepare ahead paint a share of
+// them each, rather than one frame all of them.
+TEST_F(RoadsTest, TheSignsAndTheAsphaltArePaintedOverSeveralFrames) {
+    for (const TexturePtr& texture : {SignAtlas::shared().texture(), RoadTextures::asphalt()}) {
+        int frames = 0;
+        for (; frames < 60 && !texture->ready(); ++frames) {
+            Preparation::BeginFrame(true);
+            texture->Prepare();
+        }
+        EXPECT_TRUE(texture->ready());
+        EXPECT_GT(frames, 1);
+    }
 }
 
 TEST_F(RoadsTest, ABadRecipeNamesItsFileAndField) {

@@ -26,19 +26,12 @@ void DrawCrack(Bitmap& picture, Random& random) {
     }
 }
 
-Bitmap PaintAsphalt() {
-    constexpr int CrackCount = 6;
-    Random random{7};
-    Bitmap picture{Size{AsphaltSide}};
-    for (int y = 0; y < AsphaltSide; ++y) {
-        for (int x = 0; x < AsphaltSide; ++x) {
-            const Vec2 place = Vec2{x, y} / float{AsphaltSide};
-            const float stains = 0.03f * TilingNoise(place, 7) + 0.022f * TilingNoise(place * Vec2{9, 1}, 9);
-            picture.at(x, y) = Grey(0.88f + stains + random.Range(-0.075f, 0.075f));
-        }
+void PaintAsphaltRow(Bitmap& picture, int y, Random& random) {
+    for (int x = 0; x < AsphaltSide; ++x) {
+        const Vec2 place = Vec2{x, y} / float{AsphaltSide};
+        const float stains = 0.03f * TilingNoise(place, 7) + 0.022f * TilingNoise(place * Vec2{9, 1}, 9);
+        picture.at(x, y) = Grey(0.88f + stains + random.Range(-0.075f, 0.075f));
     }
-    for (int i = 0; i < CrackCount; ++i) DrawCrack(picture, random);
-    return picture;
 }
 
 Color GroundAt(Vec2 place) {
@@ -60,9 +53,17 @@ Color FacadeAt(Vec2 place) {
 
 }  // namespace
 
+// A row is a piece, and the cracks over them the last, all from one generator in turn.
 TexturePtr asphalt() {
-    static const TexturePtr texture =
-        std::make_shared<Texture>(Size{AsphaltSide}, PaintAsphalt, TextureSettings{.repeat = true});
+    static const TexturePtr texture = [] {
+        constexpr int CrackCount = 6;
+        const auto random = std::make_shared<Random>(7);
+        const auto paint = [random](Bitmap& picture, int piece) {
+            if (piece < AsphaltSide) return PaintAsphaltRow(picture, piece, *random);
+            for (int i = 0; i < CrackCount; ++i) DrawCrack(picture, *random);
+        };
+        return Texture::InPieces(Size{AsphaltSide}, Colors::Clear, AsphaltSide + 1, paint, {.repeat = true});
+    }();
     return texture;
 }
 

@@ -24,7 +24,7 @@ const SignAtlas& SignAtlas::shared() {
     return atlas;
 }
 
-SignAtlas::SignAtlas() : texture_(std::make_shared<Texture>(AtlasSize, [this] { return PaintAll(); })) {
+SignAtlas::SignAtlas() {
     for (const auto& [group, list] : Json::Load("roads/signs.json").Members()) {
         for (const Json& face : list.Items()) {
             if (faces.size() == Cells.x * Cells.y) face.Fail("there is no room for more signs");
@@ -34,6 +34,9 @@ SignAtlas::SignAtlas() : texture_(std::make_shared<Texture>(AtlasSize, [this] { 
                              !face.Has("bottom")});
         }
     }
+    // A face is a piece: the whole would stall the frame that first draws a sign.
+    texture_ = Texture::InPieces(AtlasSize, Colors::Black, static_cast<int>(faces.size()),
+                                 [this](Bitmap& atlas, int face) { atlas.Paste(Paint(faces[face]), CornerOf(face)); });
 }
 
 std::vector<Rect> SignAtlas::FacesOf(const Json& group) const {
@@ -68,12 +71,6 @@ Bitmap SignAtlas::Paint(const Face& face) {
     PaintText(picture, face.title, {left, Margin}, {width, 96}, {.typeface = typeface, .size = 78, .color = face.ink});
     PaintText(picture, face.line, {left, 112}, {width, 54}, {.size = 42, .color = face.accent});
     return picture;
-}
-
-Bitmap SignAtlas::PaintAll() const {
-    Bitmap atlas{AtlasSize, Colors::Black};
-    for (int i = 0; i < static_cast<int>(faces.size()); ++i) atlas.Paste(Paint(faces[i]), CornerOf(i));
-    return atlas;
 }
 
 }  // namespace nm

@@ -30,7 +30,6 @@ private:
 
     SignAtlas();
     static Bitmap Paint(const Face& face);
-    Bitmap PaintAll() const;
 
     std::vector<Face> faces;
     TexturePtr texture_;

@@ -15,7 +15,7 @@ namespace {
 
 std::set<std::weak_ptr<const Texture>, std::owner_less<>> preloaded;
 
-// Of a painted texture's rows, those painted in one step take about this long.
+// Of a texture painted in pieces, those painted in one step take about this long.
 constexpr double PaintingStepMilliseconds = 8;
 
 }  // namespace
@@ -40,21 +40,28 @@ bool Texture::StepsSpreadOverFrames() {
     return Preparation::SpreadsOverFrames();
 }
 
-// Painted a band of rows a step, so that a large or costly one is spread over frames. Its pixels are only made when
-// it is first painted, so that one that is never drawn holds none.
-TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, TextureSettings settings) {
-    const auto bitmap = std::make_shared<Bitmap>();
-    const auto rowsDone = std::make_shared<int>(0);
-    const auto step = [size, colorAt, bitmap, rowsDone]() -> std::optional<Bitmap> {
-        if (bitmap->pixels.empty()) *bitmap = Bitmap{size};
+TexturePtr Texture::InPieces(Size size, Color ground, int pieces, std::function<void(Bitmap&, int)> paintPiece,
+                             TextureSettings settings) {
+    const auto picture = std::make_shared<Bitmap>();
+    const auto piecesDone = std::make_shared<int>(0);
+    const auto step = [=]() -> std::optional<Bitmap> {
+        if (picture->pixels.empty()) *picture = Bitmap{size, ground};
         const double until = Preparation::NowMilliseconds() + PaintingStepMilliseconds;
-        for (int& y = *rowsDone; y < size.y && Preparation::NowMilliseconds() < until; ++y) {
-            for (int x = 0; x < size.x; ++x) bitmap->at(x, y) = colorAt((Vec2{x, y} + 0.5f) / Vec2{size});
+        for (int& piece = *piecesDone; piece < pieces && Preparation::NowMilliseconds() < until; ++piece) {
+            paintPiece(*picture, piece);
         }
-        if (*rowsDone < size.y) return std::nullopt;
-        return std::move(*bitmap);
+        if (*piecesDone < pieces) return std::nullopt;
+        return std::move(*picture);
     };
     return InSteps(size, step, settings);
+}
+
+// A row is a piece.
+TexturePtr Texture::Painted(Size size, std::function<Color(Vec2)> colorAt, TextureSettings settings) {
+    const auto paintRow = [size, colorAt = std::move(colorAt)](Bitmap& picture, int y) {
+        for (int x = 0; x < size.x; ++x) picture.at(x, y) = colorAt((Vec2{x, y} + 0.5f) / Vec2{size});
+    };
+    return InPieces(size, Colors::Clear, size.y, paintRow, settings);
 }
 
 Texture::~Texture() {

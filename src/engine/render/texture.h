@@ -33,6 +33,11 @@ public:
     // For a step: whether the steps are spread over frames, so that it may leave what is not ready yet, such as work
     // on another thread, to a later frame rather than wait for it.
     static bool StepsSpreadOverFrames();
+    // A texture painted a piece at a time, as many pieces a step as take a few milliseconds, onto a picture of that
+    // ground, so that a costly one is spread over frames. Its pixels are only made when it is first painted.
+    static std::shared_ptr<const Texture> InPieces(Size size, Color ground, int pieces,
+                                                   std::function<void(Bitmap& picture, int piece)> paintPiece,
+                                                   TextureSettings settings = {});
     // A texture whose colour at each place (0..1 both ways) is given by a function.
     static std::shared_ptr<const Texture> Painted(Size size, std::function<Color(Vec2)> colorAt,
                                                   TextureSettings settings = {});
