@@ -154,6 +154,23 @@ TEST_F(RoadsTest, TheSignsAndTheAsphaltArePaintedOverSeveralFrames) {
     }
 }
 
+// A race scene lays its lead-in and then its road from the pieces of one folder, and makes them while it waits for the
+// start: pieces loaded again while some are held are those already made, and those of the other traffic are not.
+TEST_F(RoadsTest, PiecesLoadedAgainShareWhatWasMadeWhileTheFirstAreHeld) {
+    const auto meshOf = [](const RoadPiece& piece) {
+        return Build(piece).children().front()->GetComponent<MeshRenderer>()->mesh;
+    };
+    const std::vector<RoadPiece> held = LoadRoadPieces(Maps[0], true);
+    size_t made = 0;
+    while (MakeNextPiece(held)) ++made;
+    EXPECT_EQ(made, held.size());
+
+    const std::vector<RoadPiece> again = LoadRoadPieces(Maps[0], true);
+    EXPECT_FALSE(MakeNextPiece(again));
+    EXPECT_EQ(meshOf(again.at(1)), meshOf(held.at(1)));
+    EXPECT_NE(meshOf(LoadRoadPieces(Maps[0], false).at(1)), meshOf(held.at(1)));
+}
+
 TEST_F(RoadsTest, ABadRecipeNamesItsFileAndField) {
     const RoadStyle style = *RoadStyle::Load(Maps[0]);
     PropLibrary props{style};
