@@ -43,14 +43,17 @@ Camera& AddCamera(GameObject& root) {
     return camera;
 }
 
-void AddLeadIn(GameObject& root, const std::string& folder) {
+// Gives the pieces that it was built of, for the road to keep.
+std::vector<RoadPiece> AddLeadIn(GameObject& root, const std::string& folder) {
     std::vector<RoadPiece> pieces = LoadRoadPieces(folder, TheRoute().raceSetup().isOneWay);
-    std::erase_if(pieces, [](const RoadPiece& piece) { return !piece.tunnels.empty(); });
-    for (size_t i = 0; i < LeadInPieces && !pieces.empty(); ++i) {
+    std::vector<RoadPiece> open = pieces;
+    std::erase_if(open, [](const RoadPiece& piece) { return !piece.tunnels.empty(); });
+    for (size_t i = 0; i < LeadInPieces && !open.empty(); ++i) {
         GameObject& object = root.CreateChild("Lead-in");
         object.transform().SetLocalPosition(Axis::Forward * (RouteStartZ - (i + 1) * RoadLayout::PieceLength));
-        pieces[i % pieces.size()].build(object);
+        open[i % open.size()].build(object);
     }
+    return pieces;
 }
 
 void Rise(GameObject& marker) {
@@ -71,7 +74,7 @@ RoadSpawn& AddRoad(GameObject& root) {
 void BuildRaceScene(GameObject& root, const RoadOrder& setting) {
     LetRoadThumbnailsGo();  // no menu of the race shows them
     MusicManager::LetIdleTunesGo();
-    AddLeadIn(root, setting.folder());
+    std::vector<RoadPiece> leadIn = AddLeadIn(root, setting.folder());
     root.CreateChild("CurvedWorld").AddComponent<CurvedWorld>();
 
     Camera& camera = AddCamera(root);
@@ -83,6 +86,8 @@ void BuildRaceScene(GameObject& root, const RoadOrder& setting) {
         .raceScene = setting.raceScene,
         .theme = setting.theme,
     };
+    // The road lays the lead-in's pieces too, and so shares their meshes.
+    stage.roadSpawn.KeepPieces(std::move(leadIn));
     root.CreateChild("Race").AddComponent<GameController>(camera, stage);
 }
 

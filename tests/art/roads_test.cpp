@@ -140,6 +140,32 @@ TEST_F(RoadsTest, ARaceLetsTheRoadPicturesGoAndTheGarageTakesThoseThatWereShownA
     EXPECT_EQ(RoadThumbnail("Road/_forest/straight/night"), shown);
 }
 
+// The race's lead-in is built before the road loads its pieces, and the road bends copies of the same meshes: while the
+// first pieces live the second share them, and once all are gone, so are the meshes.
+TEST_F(RoadsTest, PiecesLoadedAgainShareTheMeshesOfThoseThatLive) {
+    const auto meshesOf = [](const GameObject& piece) {
+        std::set<const Mesh*> meshes;
+        for (const MeshRenderer* renderer : piece.GetComponentsInChildren<MeshRenderer>()) {
+            meshes.insert(renderer->mesh.get());
+        }
+        return meshes;
+    };
+    std::weak_ptr<const Mesh> firstMesh;
+    {
+        auto first = std::make_unique<std::vector<RoadPiece>>(LoadRoadPieces(Maps[1], true));
+        GameObject& early = Build(first->at(0));
+        firstMesh = early.GetComponentsInChildren<MeshRenderer>().at(0)->mesh;
+        const std::vector<RoadPiece> second = LoadRoadPieces(Maps[1], true);
+        first.reset();
+        GameObject& late = Build(second.at(0));
+        EXPECT_EQ(meshesOf(late), meshesOf(early));
+        EXPECT_NE(meshesOf(Build(LoadRoadPieces(Maps[1], false).at(0))), meshesOf(early)) << "a two-way road";
+        early.DestroyImmediate();
+        late.DestroyImmediate();
+    }
+    EXPECT_TRUE(firstMesh.expired());
+}
+
 // The road signs' faces and the asphalt take tens of milliseconds to paint: frames that prepare ahead paint a share of
 // them each, rather than one frame all of them.
 TEST_F(RoadsTest, TheSignsAndTheAsphaltArePaintedOverSeveralFrames) {

@@ -1,5 +1,7 @@
 #include "art/roads/road_piece.h"
 
+#include <utility>
+
 #include "art/cars/cache.h"
 #include "art/roads/lamp_glows.h"
 #include "art/roads/piece_meshes.h"
@@ -56,7 +58,8 @@ private:
 std::vector<RoadPiece> LoadRoadPieces(const std::string& folder, bool oneWay) {
     const std::optional<RoadStyle> style = RoadStyle::Load(folder);
     if (!style) return {};
-    const auto workshop = std::make_shared<Workshop>(*style, oneWay);
+    static WeakCache<std::pair<std::string, bool>, Workshop> workshops;
+    const auto workshop = workshops.Get({folder, oneWay}, [&] { return std::make_shared<Workshop>(*style, oneWay); });
     std::vector<RoadPiece> pieces;
     for (const Json& recipe : style->map["pieces"].Items()) {
         for (int variant = 0; variant < recipe.Get("variants", 1); ++variant) {

@@ -43,7 +43,8 @@ struct RoadPiece {
 
 // The pieces of a resource folder, each as likely as the next; none for an unknown folder. Folders are
 // "Road/_desert/curve/sunset" (_desert or _forest; curve or straight; day, sunset, night, rain or winter), and for
-// the event road the map's alone, "Road/_desert". A two-way road has its oncoming lanes at negative X.
+// the event road the map's alone, "Road/_desert". A two-way road has its oncoming lanes at negative X. While any piece
+// of a folder lives, loading it again gives pieces that share their meshes with it.
 std::vector<RoadPiece> LoadRoadPieces(const std::string& folder, bool oneWay);
 
 }  // namespace nm

@@ -72,6 +72,8 @@ public:
     // Builds the scenery, then the ring, a path a frame. Throws AssetError for a folder without pieces or a path
     // shorter than one.
     Sequence StartGame(DataManager& dataManager, RoadOrder order);
+    // Pieces loaded before StartGame, as the lead-in's are, kept until it loads its own, which then share their meshes.
+    void KeepPieces(std::vector<RoadPiece> pieces) { roadPrefab = std::move(pieces); }
     // Once a frame, with the player's route distance and that of whoever leads.
     void _Manager(float playerPos, float forFinish);
 
