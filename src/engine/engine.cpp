@@ -180,6 +180,7 @@ void Engine::PhysicsStep() {
 
 void Engine::Draw() {
     Gpu::Require();
+    for (const auto& system : systems) system->BeforeDraw();
     for (const auto& system : systems) system->Draw();
     Renderer::FinishFrame();
 }

@@ -13,6 +13,8 @@ public:
     virtual void Simulate(float /*step*/) {}
     // After every LateUpdate, whether or not the frame is drawn.
     virtual void LateUpdate() {}
+    // In a drawn frame, before any system draws. Must not change the game, as Draw must not.
+    virtual void BeforeDraw() {}
     // Must not change the game.
     virtual void Draw() {}
 };

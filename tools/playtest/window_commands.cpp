@@ -67,6 +67,8 @@ void AddWindowCommands(Playtest& playtest) {
                       [] { return std::to_string(Atlas::activity().largePaintedWhenShown); });
     // How full the interface's atlas is: what a race still has to paint must find room, or the atlas is wiped.
     playtest.AddValue("ui.atlasFilled", [] { return ToText(Atlas::activity().filled); });
+    // Whether the last frame drawn painted the 3D view, which an opaque screen over all of it leaves out.
+    playtest.AddValue("frame.viewDrawn", [] { return Renderer::statistics().drewView ? "1" : "0"; });
 }
 
 }  // namespace nm

@@ -6,6 +6,7 @@
 #include "engine/render/mipmap_thread.h"
 #include "engine/render/preparation.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/texture.h"
 #include "engine/render/view.h"
 
 namespace nm {
@@ -35,10 +36,16 @@ void RenderSystem::Draw() {
 
     picture.Configure({.size = size});
     ScenePainter& painter = ScenePainter::shared();
-    painter.Paint(view, [&] { picture.Bind(); });
+    if (Renderer::isViewCovered()) {
+        // Nothing of the picture would be seen, but what is painted ahead goes on.
+        Texture::PreparePreloaded();
+    } else {
+        painter.Paint(view, [&] { picture.Bind(); });
+        Renderer::statistics().drewView = true;
+    }
     if (Renderer::preparesAhead()) painter.WarmUpNext([&] { picture.Bind(); });
     Gpu::BindFrame();
-    painter.Present(picture, quality.smoothsEdges);
+    if (!Renderer::isViewCovered()) painter.Present(picture, quality.smoothsEdges);
 }
 
 }  // namespace nm

@@ -16,6 +16,7 @@ Renderer::Statistics frameStatistics;
 int photographs = 0;
 bool photographedThisFrame = false;
 bool ahead = false;
+bool viewCovered = false;
 
 // Where photographs are drawn while some are taken frame after frame.
 RenderTarget& Studio() {
@@ -97,6 +98,14 @@ Renderer::Statistics& Renderer::statistics() {
     return frameStatistics;
 }
 
+bool Renderer::isViewCovered() {
+    return viewCovered;
+}
+
+void Renderer::SetViewCovered(bool covered) {
+    viewCovered = covered;
+}
+
 int Renderer::photographsTaken() {
     return photographs;
 }
@@ -143,7 +152,7 @@ bool Renderer::isStudioOpen() {
 }
 
 void Renderer::FinishFrame() {
-    Mesh::ForgetUndrawn();
+    if (frameStatistics.drewView) Mesh::ForgetUndrawn();
     if (std::exchange(photographedThisFrame, false) || !isStudioOpen()) return;
     Studio().Release();
     ScenePainter::shared().ForgetPhotographsPrograms();

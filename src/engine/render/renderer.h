@@ -41,6 +41,7 @@ namespace Renderer {
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
+    bool drewView = false;  // the 3D picture, which is left out where the interface covers it
 };
 
 int qualityLevel();
@@ -55,6 +56,11 @@ void SetPreparesAhead(bool prepares);
 // Of the last frame drawn, the interface included.
 Statistics& statistics();
 
+// Whether the interface covers every pixel of the frame about to be drawn with something opaque: its 3D picture is
+// then not drawn, since nothing of it would be seen.
+bool isViewCovered();
+void SetViewCovered(bool covered);
+
 // Draws the meshes under `subject` alone, with smooth edges. The subject itself is usually inactive, so that nothing
 // else sees it; inactive objects under it are left out.
 Bitmap Photograph(const GameObject& subject, const Photo& photo);
@@ -68,7 +74,8 @@ int photographsTaken();
 // Whether the target that photographs are drawn in is held. A frame drawn without a photograph gives it back, and
 // the programs that only photographs used.
 bool isStudioOpen();
-// For the engine: called when a frame is drawn.
+// For the engine: called when a frame is drawn. A frame whose view was covered does not count as one in which the
+// meshes that it did not draw went unused.
 void FinishFrame();
 // What a camera sees now, without the interface.
 Bitmap Capture(const Camera& camera, Size size);

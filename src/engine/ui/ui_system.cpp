@@ -7,7 +7,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/shader.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/panel.h"
 
 namespace nm {
 namespace {
@@ -28,6 +30,19 @@ const void* ByteOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+// A plain upright panel, opaque throughout, whose clipped rectangle takes in the whole screen. The painter snaps such
+// a panel's sides to whole pixels and fades its edges only outside them.
+bool HidesScreen(const ShownElement& shown, const Affine& canvasToScreen) {
+    const auto* panel = dynamic_cast<const Panel*>(shown.graphic);
+    if (!panel || panel->additive || panel->fill() < 1 || shown.alpha < 1 || panel->alpha() < 1) return false;
+    const PanelStyle& style = panel->style;
+    if (style.top.a < 1 || style.bottom.a < 1 || style.radius > 0 || style.slant != 0 || style.blur > 0) return false;
+    const Affine toScreen = canvasToScreen * shown.squeeze * shown.toCanvas;
+    if (toScreen.x.y != 0 || toScreen.y.x != 0) return false;
+    const Rect drawn = toScreen.BoundsOf(shown.rect()).Intersection(canvasToScreen.BoundsOf(shown.clip));
+    return drawn.Contains(Vec2{0}) && drawn.Contains(Vec2{Screen::size()});
+}
+
 }  // namespace
 
 UiSystem::~UiSystem() {
@@ -44,11 +59,30 @@ void UiSystem::LateUpdate() {
     if (textureSide == atlas.side()) UploadAtlas();
 }
 
-void UiSystem::Draw() {
-    // Until the interface's programs are compiled ahead, a first draw with them would stall a frame: the frames that
-    // wait draw none of it, and the second of them puts its objects on the card.
+void UiSystem::BeforeDraw() {
+    layouts.clear();
+    for (const Canvas* canvas : Canvas::all()) layouts.push_back({canvas, canvas->Flatten()});
+    Renderer::SetViewCovered(CanDraw() && CoversScreen());
+}
+
+// Until the interface's programs are compiled ahead, a first draw with them would stall a frame: the frames that wait
+// draw none of it.
+bool UiSystem::CanDraw() const {
     const ScenePainter& painter = ScenePainter::shared();
-    if (!painter.HasRehearsed("ui") || !painter.HasRehearsed("ui", "TEXTURED")) {
+    return painter.HasRehearsed("ui") && painter.HasRehearsed("ui", "TEXTURED");
+}
+
+bool UiSystem::CoversScreen() const {
+    return std::ranges::any_of(layouts, [](const Layout& layout) {
+        const Affine toScreen = layout.canvas->toScreen();
+        return std::ranges::any_of(layout.shown,
+                                   [&](const ShownElement& shown) { return HidesScreen(shown, toScreen); });
+    });
+}
+
+void UiSystem::Draw() {
+    // The second frame that waits puts the interface's objects on the card.
+    if (!CanDraw()) {
         if (std::exchange(hasWaited, true)) ReadyObjects();
         return;
     }
@@ -111,9 +145,9 @@ void UiSystem::Paint() {
     list.indices.clear();
     list.batches.clear();
     Painter painter{atlas, list};
-    for (const Canvas* canvas : Canvas::all()) {
+    for (const auto& [canvas, shownElements] : layouts) {
         const Affine toScreen = canvas->toScreen();
-        for (const ShownElement& shown : canvas->Flatten()) {
+        for (const ShownElement& shown : shownElements) {
             if (!shown.graphic || shown.graphic->alpha() <= 0 || shown.clip.empty()) continue;
             painter.Begin(shown, toScreen);
             shown.graphic->Draw(painter, shown.rect());

@@ -15,9 +15,18 @@ public:
     void HandleInput() override { router.HandleInput(); }
     // Rehearses, drawn or not: the atlas is painted in main memory, and reaches the card when drawn.
     void LateUpdate() override;
+    // Lays out the canvases, and tells the renderer whether they hide its picture.
+    void BeforeDraw() override;
     void Draw() override;
 
 private:
+    struct Layout {
+        const Canvas* canvas;
+        std::vector<ShownElement> shown;
+    };
+
+    bool CanDraw() const;
+    bool CoversScreen() const;
     void ReadyObjects();
     void CreateObjects();
     void FitAtlasToScreen();
@@ -30,6 +39,7 @@ private:
     PointerRouter router;
     Atlas atlas{0};
     UiRehearsal rehearsal;
+    std::vector<Layout> layouts;  // of the frame being drawn, bottom first
     UiDrawList list;
     unsigned vertexArray = 0;
     unsigned buffers[2] = {};  // vertices, indices

@@ -4,6 +4,7 @@
 #include "core/ui/canvas_scale.h"
 #include "core/ui/kit/kit.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/fade_overlay.h"
@@ -234,6 +235,43 @@ TEST_F(Widgets, ACopyLooksTheSameAndAScreenIsAFewDrawCalls) {
     row->gameObject().Copy(root);
     row.Hidden();
     EXPECT_TRUE(engine->Screenshot().pixels == original.pixels);
+}
+
+TEST_F(Widgets, OnlyAPlainOpaqueSheetOverTheWholeScreenLeavesThe3DViewUndrawn) {
+    constexpr Color Red = Color::Hex(0xFF0000);
+    constexpr Color Sheet = Color::Hex(0x232863);
+    Spawn<Camera>();
+    MeshData square{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+        square.vertices.push_back({.position = {corner * 50.f, 10}});
+    }
+    Spawn<MeshRenderer>(std::make_shared<Mesh>(square),
+                        Material{.shading = Shading::Unlit, .color = Red, .fog = false});
+    const auto seen = [&] { return engine->Screenshot().at(640, 360).ToColor(); };
+    ASSERT_EQ(seen(), Red);
+
+    const struct {
+        const char* name;
+        PanelStyle style;
+        float inset;  // canvas units
+        bool hides;
+    } cases[]{
+        {"plain", {.top = Sheet}, 0, true},
+        {"a shade short of opaque", {.top = Sheet, .bottom = Sheet.WithAlpha(0.99f)}, 0, false},
+        {"rounded", {.top = Sheet, .radius = 4}, 0, false},
+        {"leaning", {.top = Sheet, .slant = 5}, 0, false},
+        {"short of an edge", {.top = Sheet}, 3, false},
+    };
+    for (const auto& [name, style, inset, hides] : cases) {
+        const auto sheet = AddPanel(root, "sheet", style).Fill(0, 0, inset, 0);
+        const Color covered = seen();
+        EXPECT_EQ(Renderer::statistics().drewView, !hides) << name;
+        EXPECT_TRUE(!hides || covered == Sheet) << name;
+        // The frame that the sheet leaves shows the view again, not a picture kept from before it.
+        sheet.Hidden();
+        EXPECT_EQ(seen(), Red) << name;
+        EXPECT_TRUE(Renderer::statistics().drewView) << name;
+    }
 }
 
 TEST_F(Widgets, ThePictureSurvivesAFullAtlas) {
