@@ -207,7 +207,7 @@ void UIManager::ShowIngame() {
     ShowPopup<UIIngame>();
 }
 
-void UIManager::RehearseRaceScreens(ModeOption mode, std::vector<std::string> toasts) {
+void UIManager::RehearseRaceScreens(ModeOption mode, std::vector<std::string> toasts, const std::vector<int>& talks) {
     // What the menus painted is let go behind the loading screen, so that the race has the atlas to itself.
     UiRehearsal::StartAfresh();
     const PopupBase* result = mode == ModeOption::Event ? nullptr : GetUI<UIComplete>();
@@ -216,6 +216,11 @@ void UIManager::RehearseRaceScreens(ModeOption mode, std::vector<std::string> to
         if (screen) UiRehearsal::Queue(screen->rectTransform());
     }
     if (UIToast* toast = UIToast::Instance(); toast && !toasts.empty()) toast->Rehearse(std::move(toasts));
+    if (!talks.empty()) The<PopIntroGame>().Rehearse(talks);
+}
+
+void UIManager::RehearseIngame() {
+    if (const PopupBase* screen = GetUI<UIIngame>()) UiRehearsal::Queue(screen->rectTransform());
 }
 
 void UIManager::RehearseGarageScreens() {
