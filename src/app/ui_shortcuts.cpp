@@ -220,7 +220,9 @@ void UIManager::RehearseRaceScreens(ModeOption mode, std::vector<std::string> to
 }
 
 void UIManager::RehearseIngame() {
-    if (const PopupBase* screen = GetUI<UIIngame>()) UiRehearsal::Queue(screen->rectTransform());
+    // It is about to show, at rest.
+    const PopupBase* screen = GetUI<UIIngame>();
+    if (screen) UiRehearsal::Queue(screen->rectTransform(), false, 1, UiRehearsal::LargeDrawings::Too);
 }
 
 void UIManager::RehearseGarageScreens() {
