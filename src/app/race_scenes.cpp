@@ -43,8 +43,7 @@ Camera& AddCamera(GameObject& root) {
     return camera;
 }
 
-void AddLeadIn(GameObject& root, const std::string& folder) {
-    std::vector<RoadPiece> pieces = LoadRoadPieces(folder, TheRoute().raceSetup().isOneWay);
+void AddLeadIn(GameObject& root, std::vector<RoadPiece> pieces) {
     std::erase_if(pieces, [](const RoadPiece& piece) { return !piece.tunnels.empty(); });
     for (size_t i = 0; i < LeadInPieces && !pieces.empty(); ++i) {
         GameObject& object = root.CreateChild("Lead-in");
@@ -58,8 +57,9 @@ void Rise(GameObject& marker) {
     Tweens::Scale(marker, marker.transform(), 1.f, MarkerRiseTime);
 }
 
-RoadSpawn& AddRoad(GameObject& root) {
+RoadSpawn& AddRoad(GameObject& root, std::vector<RoadPiece> pieces) {
     auto& road = root.CreateChild("Road").AddComponent<RoadSpawn>();
+    road.MakePiecesAhead(std::move(pieces));
     road.finishPrefab = [](GameObject& marker) {
         marker.AddComponent<FinishTrigger>();
         Rise(marker);
@@ -71,13 +71,15 @@ RoadSpawn& AddRoad(GameObject& root) {
 void BuildRaceScene(GameObject& root, const RoadOrder& setting) {
     LetRoadThumbnailsGo();  // no menu of the race shows them
     MusicManager::LetIdleTunesGo();
-    AddLeadIn(root, setting.folder());
+    // The race lays its road from the same pieces, which are made while the race scene waits for its start.
+    const std::vector<RoadPiece> pieces = LoadRoadPieces(setting.folder(), TheRoute().raceSetup().isOneWay);
+    AddLeadIn(root, pieces);
     root.CreateChild("CurvedWorld").AddComponent<CurvedWorld>();
 
     Camera& camera = AddCamera(root);
     auto& input = root.CreateChild("Input").AddComponent<InputManager>();
     const RaceStage stage{
-        .roadSpawn = AddRoad(root),
+        .roadSpawn = AddRoad(root, pieces),
         .cameraController = camera.gameObject().AddComponent<CameraController>(camera),
         .hud = root.CreateChild("HUD").AddComponent<UIIngameController>(*UIManager::GetUI<UIIngame>(), input),
         .raceScene = setting.raceScene,

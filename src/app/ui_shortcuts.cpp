@@ -39,6 +39,10 @@
 namespace nm {
 namespace {
 
+// Of the wheel's large drawings: whether they have been painted ahead, and whether they have been let go since.
+bool spinPaintedAhead = false;
+bool spinLetGo = false;
+
 // The base scene registers every screen.
 template <class T>
 T& The() {
@@ -66,8 +70,22 @@ void UIManager::ShowSpin(Action onHide) {
 }
 
 void UIManager::RehearseSpin() {
-    if (const PopSpin* wheel = GetUI<PopSpin>())
-        UiRehearsal::Queue(wheel->rectTransform(), false, 1, UiRehearsal::LargeDrawings::Only);
+    const PopSpin* wheel = GetUI<PopSpin>();
+    if (!wheel) return;
+    UiRehearsal::Queue(wheel->rectTransform(), false, 1, UiRehearsal::LargeDrawings::Only);
+    spinPaintedAhead = true;
+    spinLetGo = false;
+}
+
+void UIManager::HoldSpinWhileHomeShows(bool homeShows) {
+    if (homeShows) {
+        if (spinLetGo) RehearseSpin();
+        return;
+    }
+    const PopSpin* wheel = GetUI<PopSpin>();
+    if (!wheel || !spinPaintedAhead || spinLetGo) return;
+    UiRehearsal::LetGoOfLargeDrawings(wheel->rectTransform());
+    spinLetGo = true;
 }
 
 void UIManager::UseLoadingEvent(bool isUse) {

@@ -35,6 +35,9 @@ public:
     static void ShowSpin(Action onHide = nullptr);
     // The wheel's large drawings are painted ahead from now, for a wheel that is about to open.
     static void RehearseSpin();
+    // As the home screen shows and hides: its button opens the wheel again, so drawings painted ahead for the wheel
+    // are held while it shows, let go while it is hidden, and painted ahead again when it shows.
+    static void HoldSpinWhileHomeShows(bool homeShows);
     static void UseLoadingEvent(bool isUse);
     static void FakePvp();
     static void ShowTopBar(Action onHide = nullptr);

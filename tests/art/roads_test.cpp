@@ -1,3 +1,4 @@
+#include <memory>
 #include <set>
 
 #include "art/roads/piece_meshes.h"
@@ -144,6 +145,8 @@ TEST_F(RoadsTest, ARaceLetsTheRoadPicturesGoAndTheGarageTakesThoseThatWereShownA
 // them each, rather than one frame all of them.
 TEST_F(RoadsTest, TheSignsAndTheAsphaltArePaintedOverSeveralFrames) {
     for (const TexturePtr& texture : {SignAtlas::shared().texture(), RoadTextures::asphalt()}) {
+        // Both are the process's own: a test before this one in the same run may have painted them.
+        if (texture->ready()) GTEST_SKIP() << "painted by an earlier test of this run";
         int frames = 0;
         for (; frames < 60 && !texture->ready(); ++frames) {
             Preparation::BeginFrame(true);
@@ -152,6 +155,32 @@ TEST_F(RoadsTest, TheSignsAndTheAsphaltArePaintedOverSeveralFrames) {
         EXPECT_TRUE(texture->ready());
         EXPECT_GT(frames, 1);
     }
+}
+
+// A race scene lays its lead-in and then its road from the pieces of one folder, and makes them while it waits for the
+// start: pieces loaded again while some are held are those already made, and those of the other traffic are not.
+TEST_F(RoadsTest, PiecesLoadedAgainShareWhatWasMadeWhileTheFirstAreHeld) {
+    const auto meshOf = [](const RoadPiece& piece) {
+        GameObject& built = Build(piece);
+        std::shared_ptr<const Mesh> mesh = built.children().front()->GetComponent<MeshRenderer>()->mesh;
+        built.DestroyImmediate();
+        return mesh;
+    };
+    std::weak_ptr<const Mesh> made;
+    {
+        auto held = std::make_unique<std::vector<RoadPiece>>(LoadRoadPieces(Maps[0], true));
+        size_t count = 0;
+        while (MakeNextPiece(*held)) ++count;
+        EXPECT_EQ(count, held->size());
+        made = meshOf(held->at(1));
+
+        const std::vector<RoadPiece> again = LoadRoadPieces(Maps[0], true);
+        EXPECT_FALSE(MakeNextPiece(again));
+        held.reset();
+        EXPECT_EQ(meshOf(again.at(1)), made.lock()) << "the second pieces hold what the first made";
+        EXPECT_NE(meshOf(LoadRoadPieces(Maps[0], false).at(1)), made.lock()) << "a two-way road";
+    }
+    EXPECT_TRUE(made.expired()) << "once no piece is held, neither are their meshes";
 }
 
 TEST_F(RoadsTest, ABadRecipeNamesItsFileAndField) {

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/platform/screen.h"
+#include "engine/render/gpu.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mipmap_thread.h"
 #include "engine/render/particle_system.h"
@@ -40,8 +41,9 @@ protected:
         return square;
     }
 
-    Color SeenAt(Vec3 point) {
-        const Bitmap picture = engine->Screenshot();
+    Color SeenAt(Vec3 point) { return SeenAt(engine->Screenshot(), point); }
+
+    Color SeenAt(const Bitmap& picture, Vec3 point) const {
         const Vec3 place = camera.WorldToViewport(point);
         return picture.at(static_cast<int>(place.x * picture.size.x), static_cast<int>((1 - place.y) * picture.size.y))
             .ToColor();
@@ -243,6 +245,29 @@ TEST_F(RenderTest, AFrameThatPreparesAheadPaintsPicturesWithinItsBudgetAndLeaves
     const auto others = SlowPictures(3);
     Preparation::BeginFrame(false);
     EXPECT_EQ(ReadyAfterTrying(others), 3);
+}
+
+// The driver compiles for the first shadow of a kind, as for the first draw of one: a frame that has no time left
+// for it leaves that shadow out, and a later one casts it.
+TEST_F(RenderTest, TheFirstShadowOfAKindWaitsForAFrameWithTimeForIt) {
+    environment.atmosphere.sunDirection = Axis::Up;
+    camera.transform().SetPosition({0, 2, 0});
+    Place({0, 0, 10}, 30, {}, {90, 0, 0});
+    MeshRenderer& caster = Place({-2, 3, 8}, 2, {}, {90, 0, 0});
+    const auto shaded = [this](const Bitmap& picture) {
+        return SeenAt(picture, {-2, 0, 8}).g < SeenAt(picture, {2, 0, 8}).g - 0.2f;
+    };
+    EXPECT_FALSE(shaded(engine->Screenshot()));
+
+    caster.castsShadows = true;
+    Renderer::SetPreparesAhead(true);
+    const auto slow = SlowPictures(1);
+    Texture::Preload(slow[0]);
+    engine->DrawAndWait();
+    EXPECT_FALSE(shaded(Gpu::ReadFrame()));
+    engine->DrawAndWait();
+    EXPECT_TRUE(shaded(Gpu::ReadFrame()));
+    Renderer::SetPreparesAhead(false);
 }
 
 TEST_F(RenderTest, APhotographWaitsWhileTheShadersArePreparedUnlessThePictureMustBeWhole) {

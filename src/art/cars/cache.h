@@ -14,6 +14,8 @@ public:
         return found != made.end() ? found->second : made.emplace(key, make()).first->second;
     }
 
+    bool Has(const Key& key) const { return made.contains(key); }
+
 private:
     std::map<Key, Value> made;
 };

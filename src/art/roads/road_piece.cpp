@@ -1,5 +1,7 @@
 #include "art/roads/road_piece.h"
 
+#include <algorithm>
+
 #include "art/cars/cache.h"
 #include "art/roads/lamp_glows.h"
 #include "art/roads/piece_meshes.h"
@@ -44,6 +46,8 @@ public:
         return made.Get(index, [&] { return ComposePiece(style, props, recipe, oneWay, index + 1); });
     }
 
+    bool Has(size_t index) const { return made.Has(index); }
+
 private:
     RoadStyle style;
     PropLibrary props;
@@ -51,24 +55,36 @@ private:
     Cache<size_t, PieceMeshes> made;
 };
 
+// The lead-in of a race scene and the race's road are laid from the same pieces.
+WeakCache<std::pair<std::string, bool>, Workshop> workshops;
+
 }  // namespace
 
 std::vector<RoadPiece> LoadRoadPieces(const std::string& folder, bool oneWay) {
     const std::optional<RoadStyle> style = RoadStyle::Load(folder);
     if (!style) return {};
-    const auto workshop = std::make_shared<Workshop>(*style, oneWay);
+    const auto workshop = workshops.Get({folder, oneWay}, [&] { return std::make_shared<Workshop>(*style, oneWay); });
     std::vector<RoadPiece> pieces;
     for (const Json& recipe : style->map["pieces"].Items()) {
         for (int variant = 0; variant < recipe.Get("variants", 1); ++variant) {
             const size_t index = pieces.size();
             RoadPiece& piece = pieces.emplace_back();
             piece.build = [=](GameObject& object) { Assemble(object, workshop->Piece(recipe, index)); };
+            piece.make = [=] {
+                if (workshop->Has(index)) return false;
+                workshop->Piece(recipe, index);
+                return true;
+            };
             if (recipe.Get("tunnel", false)) piece.tunnels = {{Tunnel::From, Tunnel::To}};
             piece.lightOn = style->headlights;
             piece.shadowLong = style->longShadows;
         }
     }
     return pieces;
+}
+
+bool MakeNextPiece(const std::vector<RoadPiece>& pieces) {
+    return std::ranges::any_of(pieces, [](const RoadPiece& piece) { return piece.make(); });
 }
 
 }  // namespace nm

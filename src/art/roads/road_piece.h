@@ -36,6 +36,9 @@ struct RoadPiece {
     //  - any other child as a whole, with what hangs under it.
     // Bends have a radius of 600 m or more, so scenery may reach 400 m to either side.
     std::function<void(GameObject& piece)> build;
+    // Makes now the meshes that `build` puts together, which are otherwise made when the piece is first laid. False
+    // if they were made already.
+    std::function<bool()> make;
     std::vector<Tunnel> tunnels;
     bool lightOn = false;     // dark enough for headlights
     bool shadowLong = false;  // the sun is low
@@ -43,7 +46,11 @@ struct RoadPiece {
 
 // The pieces of a resource folder, each as likely as the next; none for an unknown folder. Folders are
 // "Road/_desert/curve/sunset" (_desert or _forest; curve or straight; day, sunset, night, rain or winter), and for
-// the event road the map's alone, "Road/_desert". A two-way road has its oncoming lanes at negative X.
+// the event road the map's alone, "Road/_desert". A two-way road has its oncoming lanes at negative X. While pieces of
+// a folder are held, those loaded again share what was made for them.
 std::vector<RoadPiece> LoadRoadPieces(const std::string& folder, bool oneWay);
+
+// Makes the next piece that has not been made yet; false once every piece has been.
+bool MakeNextPiece(const std::vector<RoadPiece>& pieces);
 
 }  // namespace nm

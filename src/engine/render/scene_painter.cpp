@@ -280,22 +280,35 @@ void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2);
-    // Compiled when first needed: a map with nothing on it is only cleared.
-    static const Shader* variants[2] = {};
     for (const DrawItem& item : casters) {
         const bool instanced = item.instances != nullptr;
         if (rehearsing && (rehearsedOne || drawnShadowKinds[instanced])) continue;
         // Left out while the threads that compile ahead are still to cast it.
         if (!HasRehearsed("shadow", instanced ? "INSTANCED" : "")) continue;
         rehearsedOne |= rehearsing;
+        if (rehearsing || drawnShadowKinds[instanced]) {
+            drawnShadowKinds.set(instanced);
+            CastShadow(item, projection, instanced);
+            continue;
+        }
+        // The driver compiles for the first cast of a kind into this map, as for the first draw of a kind: a piece of
+        // preparation, and the kind is left out of the map until a frame has time for it.
+        if (!Preparation::HasTime()) continue;
+        const Preparation::Piece piece;
         drawnShadowKinds.set(instanced);
-        const Shader*& variant = variants[instanced];
-        if (!variant) variant = &Shader::Get("shadow", instanced ? "INSTANCED" : "");
-        const Shader& shader = *variant;
-        shader.Use();
-        shader.Set("model", projection * item.model);
-        Submit(item);
+        CastShadow(item, projection, instanced);
     }
+}
+
+void ScenePainter::CastShadow(const DrawItem& item, const Mat4& projection, bool instanced) const {
+    // Compiled when first needed: a map with nothing on it is only cleared.
+    static const Shader* variants[2] = {};
+    const Shader*& variant = variants[instanced];
+    if (!variant) variant = &Shader::Get("shadow", instanced ? "INSTANCED" : "");
+    const Shader& shader = *variant;
+    shader.Use();
+    shader.Set("model", projection * item.model);
+    Submit(item);
 }
 
 const Shader& ScenePainter::ShaderFor(const Variant& variant) {

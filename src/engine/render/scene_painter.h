@@ -61,6 +61,7 @@ private:
     static std::vector<ShaderRehearsal::Program> PhotographsPrograms(const std::vector<Variant>& common);
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
+    void CastShadow(const DrawItem& item, const Mat4& projection, bool instanced) const;
     void PaintItem(const DrawItem& item);
     void PaintItem(const DrawItem& item, const Variant& variant);
     int KindOf(const DrawItem& item, const Variant& variant) const;

@@ -46,11 +46,15 @@ TexturePtr Texture::InPieces(Size size, Color ground, int pieces, std::function<
     const auto piecesDone = std::make_shared<int>(0);
     const auto step = [=]() -> std::optional<Bitmap> {
         if (picture->pixels.empty()) *picture = Bitmap{size, ground};
-        const double until = Preparation::NowMilliseconds() + PaintingStepMilliseconds;
+        const double start = Preparation::NowMilliseconds();
+        const double until = start + PaintingStepMilliseconds;
         for (int& piece = *piecesDone; piece < pieces && Preparation::NowMilliseconds() < until; ++piece) {
             paintPiece(*picture, piece);
         }
-        if (*piecesDone < pieces) return std::nullopt;
+        // Readying a large picture for the card and sending it there takes about as long as a step of painting, so
+        // it waits for a step of its own after a long one.
+        const bool longStep = Preparation::NowMilliseconds() - start > PaintingStepMilliseconds / 2;
+        if (*piecesDone < pieces || longStep) return std::nullopt;
         return std::move(*picture);
     };
     return InSteps(size, step, settings);

@@ -1,7 +1,7 @@
 #include "engine/ui/atlas.h"
 
 #include <algorithm>
-#include <future>
+#include <chrono>
 #include <utility>
 
 namespace nm {
@@ -60,7 +60,24 @@ const Atlas::Entry& Atlas::FindOwn(const Key& key, Size size, std::function<Bitm
     // The frame that first draws it waits for it, so that it shows in the same frame as when painted there.
     TexturePtr texture = Texture::InSteps(
         size + 2 * Gutter, [painting] { return std::optional{painting->get()}; }, TextureSettings{.mipmaps = false});
-    return entries.emplace(key, OwnEntry(size, std::move(texture))).first->second;
+    Entry entry = OwnEntry(size, std::move(texture));
+    entry.painting = painting;
+    return entries.emplace(key, std::move(entry)).first->second;
+}
+
+// A painting still under way is left alone: the last copy of its future would wait for the thread.
+bool Atlas::LetGoOwn(const Key& key) {
+    const auto found = entries.find(key);
+    if (found == entries.end() || !found->second.own) return true;
+    const auto& painting = found->second.painting;
+    if (painting && painting->valid() && painting->wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+        return false;
+    }
+    const int64_t pixels = int64_t{found->second.own->size().x} * found->second.own->size().y;
+    ownPixels -= pixels;
+    activitySoFar.cardBytes -= pixels * int64_t{sizeof(Rgba8)};
+    entries.erase(found);
+    return true;
 }
 
 bool Atlas::Shares(Size size) const {

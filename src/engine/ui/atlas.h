@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -23,7 +25,8 @@ public:
         Size corner{0};  // as in GlyphImage
         Vec2 uvOrigin{0};
         Vec2 uvPerPixel{0};
-        TexturePtr own;  // set for a picture too large to share
+        TexturePtr own;                                       // set for a picture too large to share
+        std::shared_ptr<const std::future<Bitmap>> painting;  // of an own picture, on a thread of its own
 
         // Pixels count from the picture's top left. A clear border of one lies around it.
         Vec2 Uv(Vec2 pixel) const { return uvOrigin + pixel * uvPerPixel; }
@@ -54,6 +57,9 @@ public:
     // For a picture of that size that does not share the atlas: `paint` runs on a thread of its own from now, and the
     // picture's texture waits for it when it is first drawn, so that painting it ahead costs the frame nothing.
     const Entry& FindOwn(const Key& key, Size size, std::function<Bitmap()> paint, bool ahead);
+    // Lets go of the texture of its own that a large drawing has at that key, so that the next to show it paints it
+    // again. Nothing for one that shares the atlas. False while its painting is under way, when it is kept.
+    bool LetGoOwn(const Key& key);
     // True once something did not fit.
     bool full() const { return full_; }
     // Whether a picture of that size goes in with the others, rather than into a texture of its own.

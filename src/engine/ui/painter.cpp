@@ -196,7 +196,7 @@ Painter::Picture Painter::Prepare(const Sprite& sprite, const Rect& rect) {
     };
 
     if (sprite.icon()) {
-        if (paintsLargeDrawingsOnly) return {};
+        if (paintsLargeDrawingsOnly || letsGoOfLargeDrawings) return {};
         const Atlas::Entry& entry = GlyphEntry(*sprite.icon(), {static_cast<float>(pixels.y)});
         const Vec2 pen = Snapped({rect.min.x, rect.center().y - Fonts::IconMiddle * rect.size().y});
         return framed(entry, pen + Vec2{entry.corner} * unitsPerPixel, Vec2{entry.size} * unitsPerPixel);
@@ -206,6 +206,10 @@ Painter::Picture Painter::Prepare(const Sprite& sprite, const Rect& rect) {
     const auto decode = [drawing = sprite.drawing(), pixels] {
         return Bitmap::DecodeSvg(drawing->svg, pixels).value_or(Bitmap{});
     };
+    if (letsGoOfLargeDrawings) {
+        keptLargeDrawing |= !atlas.LetGoOwn(key);
+        return {};
+    }
     if (atlas.Shares(pixels)) {
         if (paintsLargeDrawingsOnly) return {};
         return framed(atlas.Find(key, [&] { return GlyphImage{decode()}; }), {rect.min.x, rect.max.y}, rect.size());

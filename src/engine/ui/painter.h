@@ -74,6 +74,10 @@ public:
     // stays as the frames would have left it.
     bool paintsLargeDrawingsOnly = false;
     bool paintsAhead = false;
+    // Paints nothing, and lets go of the textures of their own that the large drawings met hold; notes those that it
+    // had to keep because their painting was under way.
+    bool letsGoOfLargeDrawings = false;
+    bool keptLargeDrawing = false;
 
     // What follows is in this element's space, and takes its alpha and clip.
     void Begin(const ShownElement& element, const Affine& canvasToScreen);

@@ -31,6 +31,11 @@ std::vector<UiRehearsal::Root>& Queued() {
     return roots;
 }
 
+std::vector<Ref<RectTransform>>& ToLetGo() {
+    static std::vector<Ref<RectTransform>> roots;
+    return roots;
+}
+
 // What was queued to stand by, as an ad or a toast does, rather than by a screen about to show: queued again when the
 // atlas starts afresh.
 std::vector<UiRehearsal::Root>& Known() {
@@ -71,6 +76,11 @@ void UiRehearsal::StartAfresh() {
     startsAfresh = true;
 }
 
+void UiRehearsal::LetGoOfLargeDrawings(const RectTransform& root) {
+    std::erase_if(Queued(), [&root](const Root& queued) { return queued.element.get() == &root; });
+    ToLetGo().emplace_back(const_cast<RectTransform&>(root));
+}
+
 void UiRehearsal::FinishThisFrame() {
     finishing = true;
 }
@@ -86,10 +96,25 @@ void UiRehearsal::Advance(Atlas& atlas) {
         next = 0;
         QueueKnown();
     }
+    std::erase_if(ToLetGo(), [&atlas](const Ref<RectTransform>& root) { return !root || LetGoUnder(atlas, *root); });
     if (Hold() && Hold()()) return;
     const int before = Atlas::activity().writes;
     PaintForBudget(atlas);
     Atlas::CountPaintedAhead(Atlas::activity().writes - before);
+}
+
+// Through the steps that painted them ahead, so that it meets the same drawings at the same sizes.
+bool UiRehearsal::LetGoUnder(Atlas& atlas, const RectTransform& root) {
+    const Canvas* canvas = CanvasAbove(root);
+    if (!canvas) return true;
+    UiDrawList scratch;
+    Painter painter{atlas, scratch};
+    painter.letsGoOfLargeDrawings = true;
+    for (const ShownElement& shown : canvas->FlattenAtRest(root)) {
+        Paint(painter, {shown.element, const_cast<Graphic*>(shown.graphic), shown, canvas->toScreen(), false, 1,
+                        LargeDrawings::Only});
+    }
+    return !painter.keptLargeDrawing;
 }
 
 void UiRehearsal::PaintForBudget(Atlas& atlas) {

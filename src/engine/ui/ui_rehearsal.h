@@ -35,6 +35,9 @@ public:
     // Empties the atlas, behind a loading screen, before a part of the game that shows other things than the last:
     // what was queued to stand by, as an ad is, and is still there is painted ahead again, and the rest when drawn.
     static void StartAfresh();
+    // Lets go of the textures of their own that the large drawings of that part of the interface hold, once it is
+    // closed and none of it will show before it is queued again: the next to show them paints them again.
+    static void LetGoOfLargeDrawings(const RectTransform& root);
 
     // For the engine: paints from where it stopped, for a frame's budget.
     void Advance(Atlas& atlas);
@@ -50,6 +53,8 @@ private:
         LargeDrawings large;
     };
 
+    // False while a drawing that it met is still being painted, so that it is let go in a later frame.
+    static bool LetGoUnder(Atlas& atlas, const RectTransform& root);
     void PaintForBudget(Atlas& atlas);
     // False when nothing is queued.
     bool LayOutNext();

@@ -66,10 +66,12 @@ void UIHome::OnDisable() {
     PopupBase::OnDisable();
     if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
     if (RouteController* route = RouteController::Instance()) route->StopCoroutineTutorial();
+    UIManager::HoldSpinWhileHomeShows(false);
 }
 
 void UIHome::ShowStart() {
     MusicManager::PlayMusic(true);
+    UIManager::HoldSpinWhileHomeShows(true);
     // With the scale, which a screen that was left by way of the top bar has not put back.
     AnimFadeHome(true, true);
     UIManager::UpdateTopBar(false, nullptr, "", false);

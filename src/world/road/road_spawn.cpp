@@ -7,6 +7,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/random.h"
 #include "engine/physics/casts.h"
+#include "engine/render/renderer.h"
 #include "world/road/road_stats.h"
 #include "world/road/way_point_controller.h"
 
@@ -48,8 +49,22 @@ void WaypointStats::SetNewPos(const Transform& target) const {
     waypoint->CachePositionsAndDistances();
 }
 
+void RoadSpawn::MakePiecesAhead(std::vector<RoadPiece> pieces) {
+    roadPrefab = std::move(pieces);
+}
+
+void RoadSpawn::Start() {
+    if (!roadPrefab.empty()) makingAhead = StartSequence(MakeOneAFrame());
+}
+
+Sequence RoadSpawn::MakeOneAFrame() {
+    while (MakeNextPiece(roadPrefab)) co_await NextFrame();
+}
+
 Sequence RoadSpawn::StartGame(DataManager& dataManager, RoadOrder newOrder) {
+    makingAhead.Stop();
     order = std::move(newOrder);
+    // What is already held of the folder's pieces is shared.
     roadPrefab = LoadRoadPieces(order.folder(), order.oneWay);
     if (roadPrefab.empty()) throw AssetError{"There are no road pieces in " + order.folder()};
     BuildScenery(gameObject(), order.folder());
@@ -73,7 +88,12 @@ Sequence RoadSpawn::_ExecuteSpawn() {
             path.road->SyncWithPrevious(*waypointList.back().road);
         }
         waypointList.push_back(path);
-        co_await WaitEndOfFrame();
+        // Where frames ready what is to come, each path is laid and first drawn in a frame of its own.
+        if (Renderer::preparesAhead()) {
+            co_await NextFrame();
+        } else {
+            co_await WaitEndOfFrame();
+        }
     }
     Link(waypointList.back(), waypointList.front());
     // From now on the paths are moved, never laid again: what their pieces were made from can go.

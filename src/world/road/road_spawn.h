@@ -72,6 +72,10 @@ public:
     // Builds the scenery, then the ring, a path a frame. Throws AssetError for a folder without pieces or a path
     // shorter than one.
     Sequence StartGame(DataManager& dataManager, RoadOrder order);
+    // Makes the meshes of these pieces, one a frame, until StartGame lays the road. Those of its folder that it lays
+    // are then ready.
+    void MakePiecesAhead(std::vector<RoadPiece> pieces);
+    void Start() override;
     // Once a frame, with the player's route distance and that of whoever leads.
     void _Manager(float playerPos, float forFinish);
 
@@ -85,6 +89,7 @@ public:
     void SortWaypoint();
 
 private:
+    Sequence MakeOneAFrame();
     Sequence _ExecuteSpawn();
     WaypointStats LayPath(const WaypointPath& source);
     void MeasureLevel(DataManager& dataManager);
@@ -95,6 +100,7 @@ private:
 
     RoadOrder order;
     std::vector<RoadPiece> roadPrefab;
+    RunningSequence makingAhead;
     bool useFinishObj = false;
     bool correctFinish = false;  // placed
 };

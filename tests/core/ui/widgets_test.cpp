@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "core/ui/canvas_scale.h"
 #include "core/ui/kit/kit.h"
 #include "engine/platform/screen.h"
@@ -316,6 +319,33 @@ TEST_F(Widgets, StartingAfreshEmptiesTheAtlasAndPaintsAgainWhatWasQueued) {
     kept->SetActive(true);
     engine->StepAndDraw();
     EXPECT_EQ(Atlas::activity().writes, painted);
+}
+
+// As the wheel that greets a player does once it has closed: its large drawings, painted ahead on threads of their
+// own, are let go once painted, and are painted again by the next to show them.
+TEST_F(Widgets, LargeDrawingsLetGoArePaintedAgainWhenShown) {
+    const auto wheel = AddGroup(root, "wheel").Hidden();
+    AddImage(wheel, "rim", Sprite::Svg("wheel_rim")).Sized(900);
+    Step();
+    const Atlas::Activity before = Atlas::activity();
+    UiRehearsal::Queue(wheel.rectTransform(), false, 1, UiRehearsal::LargeDrawings::Only);
+    UiRehearsal::FinishThisFrame();
+    Step();
+    const Atlas::Activity painted = Atlas::activity();
+    ASSERT_GT(painted.cardBytes, before.cardBytes);
+
+    UiRehearsal::LetGoOfLargeDrawings(wheel.rectTransform());
+    // Each frame tries again while the thread paints.
+    for (int frame = 0; frame < 400 && Atlas::activity().cardBytes != before.cardBytes; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    }
+    EXPECT_EQ(Atlas::activity().cardBytes, before.cardBytes);
+
+    wheel->SetActive(true);
+    engine->StepAndDraw();
+    EXPECT_EQ(Atlas::activity().cardBytes, painted.cardBytes);
+    EXPECT_EQ(Atlas::activity().largePaintedWhenShown, painted.largePaintedWhenShown + 1);
 }
 
 TEST_F(Widgets, FloatingNumbersAndFadesPassWithoutATrace) {
