@@ -225,7 +225,7 @@ void UIManager::ShowIngame() {
     ShowPopup<UIIngame>();
 }
 
-void UIManager::RehearseRaceScreens(ModeOption mode, std::vector<std::string> toasts) {
+void UIManager::RehearseRaceScreens(ModeOption mode, std::vector<std::string> toasts, const std::vector<int>& talks) {
     // What the menus painted is let go behind the loading screen, so that the race has the atlas to itself.
     UiRehearsal::StartAfresh();
     const PopupBase* result = mode == ModeOption::Event ? nullptr : GetUI<UIComplete>();
@@ -234,6 +234,13 @@ void UIManager::RehearseRaceScreens(ModeOption mode, std::vector<std::string> to
         if (screen) UiRehearsal::Queue(screen->rectTransform());
     }
     if (UIToast* toast = UIToast::Instance(); toast && !toasts.empty()) toast->Rehearse(std::move(toasts));
+    if (!talks.empty()) The<PopIntroGame>().Rehearse(talks);
+}
+
+void UIManager::RehearseIngame() {
+    // It is about to show, at rest.
+    const PopupBase* screen = GetUI<UIIngame>();
+    if (screen) UiRehearsal::Queue(screen->rectTransform(), false, 1, UiRehearsal::LargeDrawings::Too);
 }
 
 void UIManager::RehearseGarageScreens() {

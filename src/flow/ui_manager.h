@@ -80,10 +80,12 @@ public:
     static void ShowEvent();
     static void ShowSelectLevel();
     static void ShowIngame();
-    // Paints ahead what the race's screens may show, the fail and result screens too, and the toasts that it may
-    // raise, so that no frame of the race has to paint a picture or a glyph. An Event ends on a result of its own,
-    // painted when the race has stopped.
-    static void RehearseRaceScreens(ModeOption mode, std::vector<std::string> toasts);
+    // Paints ahead what the race's screens may show, the fail and result screens too, and the toasts and talks, by
+    // their numbers, that it may raise, so that no frame of the race has to paint a picture or a glyph. An Event ends
+    // on a result of its own, painted when the race has stopped.
+    static void RehearseRaceScreens(ModeOption mode, std::vector<std::string> toasts, const std::vector<int>& talks);
+    // Paints ahead again what the race's screen shows once the race has filled it in, before its countdown.
+    static void RehearseIngame();
     // The race let go of what the menus had painted: the home screen and the top bar are painted again ahead.
     static void RehearseGarageScreens();
     // Shows the race's screen again and goes on with the race.

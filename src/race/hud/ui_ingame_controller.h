@@ -73,6 +73,8 @@ public:
 
     // Tutorial steps.
     bool isUseTutorial() const;
+    // The steps that the race may come to are painted ahead with the rest of its screen.
+    void RehearseLessons(const std::vector<TutorialID>& steps) const;
     void ShowTutorialHoldGas() const;
     void ShowTutorialUseNitro() const;
     void ShowTutorialDestroyBot(bool isLeft) const;

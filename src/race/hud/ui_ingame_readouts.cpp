@@ -131,6 +131,10 @@ bool UIIngameController::isUseTutorial() const {
     return view.tutorialIngameManager->isUseTutorial();
 }
 
+void UIIngameController::RehearseLessons(const std::vector<TutorialID>& steps) const {
+    view.tutorialIngameManager->Rehearse(steps);
+}
+
 void UIIngameController::ShowTutorialHoldGas() const {
     view.tutorialIngameManager->TutorialHoldGas(view.inputPannel->gasBtn->rectTransform());
 }

@@ -47,7 +47,7 @@ Sequence AISpawn::StartGame() {
     aiManager.xLaneSize = race.roadSpawn.xLaneSize;
     aiManager.laneTotal = race.roadSpawn.roadLane;
     aiManager.ClearCached();
-    useTutorial = isMission && !data.GetTutorialStatus(TutorialID::DestroyBot) && data.player.currentLevel > 1;
+    useTutorial = race.tutor.mayTeachRamming();
     ChooseVehicles();
     itemManager.StartGame();
     SpawnCarAI();

@@ -58,7 +58,11 @@ RaceStart::RaceStart(GameRaceController& race, const RaceLink& link, const RaceS
 Sequence RaceStart::StartGame() {
     co_await race.hud.OnResetStatus(race, race.currentMode);
     // While the loading screen is up, and the road is laid.
-    UIManager::RehearseRaceScreens(race.currentMode, RaceScoring::Toasts(race.currentMode));
+    LessonsAhead lessons = race.tutor.Ahead();
+    race.hud.RehearseLessons(lessons.steps);
+    std::vector<std::string> toasts = RaceScoring::Toasts(race.currentMode);
+    std::ranges::move(lessons.toasts, std::back_inserter(toasts));
+    UIManager::RehearseRaceScreens(race.currentMode, std::move(toasts), lessons.talks);
     co_await race.roadSpawn.StartGame(race.data, roadOrder);
     race.currentCarModel = &GetCarModel();
     co_await WaitEndOfFrame();
@@ -212,6 +216,8 @@ Sequence RaceStart::GameStartConfig() {
     race.hud.OnStartRace(scorer.challengePointTarget, scorer.challengeType);
     race.SetRaceTime(0);
     race.SetDistance(0);
+    // Its level, distance and rival are known now.
+    UIManager::RehearseIngame();
     co_await race.hud.CountDownAnim();
     co_await WaitFixedUpdate();
 

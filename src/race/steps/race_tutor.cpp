@@ -18,6 +18,8 @@ constexpr Lesson HoldGasLesson{TutorialID::HoldGas, Talks::HoldGas, &UIIngameCon
 constexpr Lesson UseNitroLesson{TutorialID::UseNitro, Talks::UseNitro, &UIIngameController::ShowTutorialUseNitro};
 constexpr Lesson SwitchCamLesson{TutorialID::SwitchCam, Talks::SwitchCam, &UIIngameController::ShowTutorialSwitchCam};
 
+constexpr const char* NitroLearnt = "Nice!";
+
 }  // namespace
 
 bool RaceTutor::IsDone(TutorialID id) const {
@@ -73,12 +75,45 @@ Sequence RaceTutor::TeachWhenFree(Lesson lesson) {
     (race.hud.*lesson.showStep)();
 }
 
-void RaceTutor::OnMissionStart() {
-    if (!IsDone(TutorialID::HoldGas)) {
-        Teach(HoldGasLesson);
-    } else if (!IsDone(TutorialID::SwitchCam) && IsDone(TutorialID::DestroyBot) && IsDone(TutorialID::HighRisk)) {
-        Teach(SwitchCamLesson);
+LessonsAhead RaceTutor::Ahead() const {
+    LessonsAhead ahead;
+    const auto teach = [this, &ahead](const Lesson& lesson) {
+        if (!race.data.HasHeardTalk(lesson.id)) ahead.talks.push_back(lesson.talk);
+        ahead.steps.push_back(lesson.id);
+    };
+    if (race.currentMode == ModeOption::Mission) {
+        if (const Lesson* lesson = StartLesson()) teach(*lesson);
+        if (!IsDone(TutorialID::UseNitro)) {
+            teach(UseNitroLesson);
+            ahead.toasts.emplace_back(NitroLearnt);
+        }
+        if (mayTeachRamming()) {
+            ahead.steps.push_back(TutorialID::DestroyBot);
+            ahead.talks.push_back(Talks::DestroyedACar);
+        }
     }
+    if (mayRemarkOnNearMiss()) ahead.talks.push_back(Talks::HighRisk);
+    return ahead;
+}
+
+bool RaceTutor::mayTeachRamming() const {
+    return race.currentMode == ModeOption::Mission && !IsDone(TutorialID::DestroyBot) &&
+           race.data.player.currentLevel > 1;
+}
+
+const Lesson* RaceTutor::StartLesson() const {
+    if (!IsDone(TutorialID::HoldGas)) return &HoldGasLesson;
+    if (!IsDone(TutorialID::SwitchCam) && IsDone(TutorialID::DestroyBot) && IsDone(TutorialID::HighRisk))
+        return &SwitchCamLesson;
+    return nullptr;
+}
+
+bool RaceTutor::mayRemarkOnNearMiss() const {
+    return !IsDone(TutorialID::HighRisk) && race.data.player.currentLevel > 1;
+}
+
+void RaceTutor::OnMissionStart() {
+    if (const Lesson* lesson = StartLesson()) Teach(*lesson);
 }
 
 void RaceTutor::OnMissionDistance(float distance) {
@@ -87,7 +122,7 @@ void RaceTutor::OnMissionDistance(float distance) {
 }
 
 void RaceTutor::OnNearMiss() {
-    if (IsDone(TutorialID::HighRisk) || race.data.player.currentLevel <= 1) return;
+    if (!mayRemarkOnNearMiss()) return;
     isTutorialTrigger = true;
     race.data.SetTutorialDone(TutorialID::HighRisk);
     Talk(Talks::HighRisk, HighRiskTalkDelay, [this] { isTutorialTrigger = false; });
@@ -117,7 +152,7 @@ void RaceTutor::OnFinishTutorial() {
 }
 
 void RaceTutor::TutorialUseNitro() {
-    UIToast::Toast("Nice!", true, ToastType::MuteSound);
+    UIToast::Toast(NitroLearnt, true, ToastType::MuteSound);
     race.pickups.StartNitro();
     race.hud.StatusBtnNitro(true);
     race.hud.UpdateNitro(-1, false);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/data/game_enums.h"
 #include "engine/scene/component.h"
 
@@ -15,6 +18,13 @@ struct Lesson {
     void (UIIngameController::*showStep)() const;
 };
 
+// What a race may come to teach, painted ahead before GO: the talks by their numbers, the steps, and the toasts.
+struct LessonsAhead {
+    std::vector<int> talks;
+    std::vector<TutorialID> steps;
+    std::vector<std::string> toasts;
+};
+
 // Decides when a race teaches what. The talks and the overlay do the teaching.
 class RaceTutor : public Component {
 public:
@@ -24,6 +34,10 @@ public:
     bool isUseTutorial = false;
     // A talk or a step is up: the race's clock waits for it.
     bool isTeaching() const;
+    // From what the player has learnt when the race starts.
+    LessonsAhead Ahead() const;
+    // The race places the traffic car that the ramming step has the player destroy.
+    bool mayTeachRamming() const;
 
     void OnMissionStart();
     void OnMissionDistance(float distance);
@@ -42,6 +56,9 @@ public:
 
 private:
     Sequence TalkWhenFree(int talk, float delay, Action then);
+    // The lesson that a Mission starts with, if any.
+    const Lesson* StartLesson() const;
+    bool mayRemarkOnNearMiss() const;
     void Teach(const Lesson& lesson);
     Sequence TeachWhenFree(Lesson lesson);
     // Shows the talk, and waits for it to close and the race to run.

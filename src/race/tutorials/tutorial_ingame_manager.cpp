@@ -27,6 +27,22 @@ constexpr float TiltTime = 6;
 constexpr float TiltGrace = 1;
 constexpr float DestroyTalkDelay = 1.5f;
 
+// What a step tells the player to do. Ramming a car is told by the steering in use, which the pause menu may change.
+const char* AdviceOf(TutorialID step, bool tilts) {
+    switch (step) {
+        case TutorialID::HoldGas: return "HOLD THE GAS";
+        case TutorialID::UseNitro: return "FIRE THE NITRO";
+        case TutorialID::SwitchCam: return "CHANGE THE VIEW";
+        case TutorialID::PlayerDead: return "HIT THE GAS";
+        case TutorialID::DestroyBot: return tilts ? "TILT INTO ITS SIDE" : "STEER INTO ITS SIDE";
+        default: return "";
+    }
+}
+
+bool TiltSteers() {
+    return ThePlayer().controlVihecle == ControlVihecle::TiltSteering;
+}
+
 }  // namespace
 
 TutorialIngameManager::TutorialIngameManager() {
@@ -53,37 +69,47 @@ TutorialIngameManager::TutorialIngameManager() {
     }
 }
 
+void TutorialIngameManager::Rehearse(const std::vector<TutorialID>& steps) {
+    std::vector<std::string>& advice = txtAdvice->mayShow;
+    advice.clear();
+    for (const TutorialID step : steps) {
+        for (const bool tilts : {false, true}) {
+            if (std::ranges::find(advice, AdviceOf(step, tilts)) == advice.end())
+                advice.emplace_back(AdviceOf(step, tilts));
+        }
+    }
+}
+
 void TutorialIngameManager::TutorialHoldGas(const RectTransform& button) {
-    Open(TutorialID::HoldGas, "HOLD THE GAS", {Key::Up, Key::W});
+    Open(TutorialID::HoldGas, {Key::Up, Key::W});
     SpawnFakeObject(button);
     OnTutorialActive(HoldGasTime);
 }
 
 void TutorialIngameManager::TutorialUseNitro(const RectTransform& button) {
-    Open(TutorialID::UseNitro, "FIRE THE NITRO", {Key::Shift});
+    Open(TutorialID::UseNitro, {Key::Shift});
     SpawnFakeObject(button);
     OnTutorialActive(UseNitroTime);
 }
 
 void TutorialIngameManager::TutorialSwitchCam(const RectTransform& button) {
-    Open(TutorialID::SwitchCam, "CHANGE THE VIEW", {Key::C});
+    Open(TutorialID::SwitchCam, {Key::C});
     SpawnFakeObject(button);
     OnTutorialActive(SwitchCamTime);
 }
 
 void TutorialIngameManager::TutorialPlayerDead(const RectTransform& button) {
-    Open(TutorialID::PlayerDead, "HIT THE GAS", {Key::Up, Key::W});
+    Open(TutorialID::PlayerDead, {Key::Up, Key::W});
     PointAt(button);
     OnTutorialActive(PlayerDeadTime);
 }
 
 void TutorialIngameManager::TutorialDestroyBot(bool isLeft, const RectTransform& button) {
-    if (ThePlayer().controlVihecle == ControlVihecle::TiltSteering) {
-        Open(TutorialID::DestroyBot, "TILT INTO ITS SIDE", {});
+    if (TiltSteers()) {
+        Open(TutorialID::DestroyBot, {});
         WaitForTilt(isLeft);
     } else {
-        Open(TutorialID::DestroyBot, "STEER INTO ITS SIDE",
-             {isLeft ? Key::Left : Key::Right, isLeft ? Key::A : Key::D});
+        Open(TutorialID::DestroyBot, {isLeft ? Key::Left : Key::Right, isLeft ? Key::A : Key::D});
         SpawnFakeObject(button);
     }
     backGround->SetAlpha(Darkness);
@@ -91,12 +117,12 @@ void TutorialIngameManager::TutorialDestroyBot(bool isLeft, const RectTransform&
     Time::SetScale(0);
 }
 
-void TutorialIngameManager::Open(TutorialID id, const char* advice, std::vector<Key> stepKeys) {
+void TutorialIngameManager::Open(TutorialID id, std::vector<Key> stepKeys) {
     Close();
     tutorialID = id;
     keys = std::move(stepKeys);
     openedAt = Time::unscaledNow();
-    txtAdvice->SetText(advice);
+    txtAdvice->SetText(AdviceOf(id, TiltSteers()));
     backGround->SetAlpha(0);
     handFocus->SetActive(false);
     phone->SetActive(false);

@@ -18,6 +18,8 @@ public:
 
     // A step is on screen.
     bool isUseTutorial() const { return tutorialID != TutorialID::None; }
+    // The advice of the steps that the race may come to, painted ahead with the rest of the race's screen.
+    void Rehearse(const std::vector<TutorialID>& steps);
 
     void TutorialHoldGas(const RectTransform& button);
     void TutorialUseNitro(const RectTransform& button);
@@ -34,7 +36,7 @@ private:
     void Update() override;
     void OnDisable() override;
 
-    void Open(TutorialID id, const char* advice, std::vector<Key> stepKeys);
+    void Open(TutorialID id, std::vector<Key> stepKeys);
     void PointAt(const RectTransform& button);
     void SpawnFakeObject(const RectTransform& button);
     void OnTutorialActive(float timeDelay);

@@ -9,6 +9,7 @@
 #include "core/ui/kit/kit.h"
 #include "engine/base/json.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_rehearsal.h"
 #include "flow/route_controller.h"
 #include "flow/ui_manager.h"
 #include "services/consent/ump.h"
@@ -67,6 +68,17 @@ void PopIntroGame::PrepareShow(bool woman, int id, Action onHide) {
     view.btnRaceNow->SetActive(id == Talks::Welcome);
 }
 
+void PopIntroGame::Rehearse(const std::vector<int>& talks) {
+    view.Arrange(true);
+    std::vector<std::string>& lines = view.txtConversation->mayShow;
+    lines.clear();
+    for (const int talk : talks) {
+        for (size_t line = 0; line < listConversation.at(talk).conversation.size(); ++line)
+            lines.push_back(LineOf(talk, line));
+    }
+    UiRehearsal::Queue(rectTransform(), false, 1, UiRehearsal::LargeDrawings::Too);
+}
+
 void PopIntroGame::ShowStart() {
     ClearStage();
     stepCount = 0;
@@ -111,7 +123,7 @@ Sequence PopIntroGame::Speak(bool woman) {
     Tweens::Fade(*this, *view.bubble, 1, BubbleFadeTime);
     co_await WaitRealSeconds(BubbleFadeTime);
 
-    const std::string line = currentLine();
+    const std::string line = LineOf(idConversation, stepCount);
     for (float typed = 0; typed < line.size(); typed += Time::delta() / TypingSpeed) {
         co_await WhileConsentIsAsked();
         view.txtConversation->SetText(line.substr(0, FloorToInt(typed) + 1));
@@ -125,14 +137,14 @@ Sequence PopIntroGame::WhileConsentIsAsked() {
     while (UMP::IsAsking()) co_await NextFrame();
 }
 
-std::string PopIntroGame::currentLine() const {
-    std::string line = listConversation.at(idConversation).conversation.at(stepCount);
+std::string PopIntroGame::LineOf(int talk, size_t step) const {
+    std::string line = listConversation.at(talk).conversation.at(step);
     std::ranges::replace(line, '*', '\n');
     return line;
 }
 
 void PopIntroGame::CompleteLine() {
-    view.txtConversation->SetText(currentLine());
+    view.txtConversation->SetText(LineOf(idConversation, stepCount));
     showFullConversation = true;
     autoAdvance = StartSequence(AdvanceAfterReading());
 }

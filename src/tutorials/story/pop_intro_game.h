@@ -17,6 +17,9 @@ public:
 
     // `onHide` runs as the talk closes, unless the player leaves it by the race-now button.
     void PrepareShow(bool isConversationWomen, int idConversation, Action onHide);
+    // Paints ahead the talks that a race may come to, laid out over the race, so that no frame of it paints their
+    // lines, bubble or faces.
+    void Rehearse(const std::vector<int>& talks);
     // Completes the line being typed, or moves on from a complete one.
     void OnSkip();
     void OnRaceNow();
@@ -46,7 +49,7 @@ private:
     Sequence AdvanceAfterReading();
     Sequence WhileConsentIsAsked();
     void UnlockClickAfter(float seconds);
-    std::string currentLine() const;
+    std::string LineOf(int talk, size_t line) const;
 
     View view{gameObject()};
     std::vector<Conversation> listConversation;
