@@ -47,6 +47,7 @@ void UIEventResult::PrepareDataEvent(bool won, const PlayerResultStats& racer, c
     UiRehearsal::Queue(view.title->rectTransform(), false, view.titleAnim->startScale, UiRehearsal::LargeDrawings::Too);
     UiRehearsal::Queue(view.dualCupImage->rectTransform(), false, view.cupAnim->startScale,
                        UiRehearsal::LargeDrawings::Too);
+    if (canWin) UIManager::RehearseEffects();  // the confetti of a win
 }
 
 void UIEventResult::ShowStart() {
