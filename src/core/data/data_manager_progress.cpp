@@ -122,7 +122,7 @@ void DataManager::SelectDailyQuest() {
     dailyQuestData.ResetAll();
     player.indexDailyText = player.currentWordID = Random::game().Range(0, static_cast<int>(wordDataList.size()));
     player.currentLetterID = 0;
-    for (ItemDailyQuest* quest : DrawQuests(dailyQuestData, Random::game())) {
+    for (ItemDailyQuest* quest : DrawQuests(dailyQuestData, Random::game(), gameConfig, player)) {
         const bool isWordHunt = quest->Type == DAILYQUEST_TYPE::TEXT;
         if (isWordHunt && wordDataList.empty()) continue;
         if (isWordHunt) quest->NameAfterWord(currentWordData());

@@ -112,6 +112,8 @@ void UIComplete::OnStamped() {
     Device::Vibrate(StampVibration);
     SoundFX::vibrateSnd();
     view.buttons->SetActive(true);
+    // Three times nothing is nothing: no ad is asked for it.
+    view.BtnReward->SetActive(sheet.rewards.totalGold() > 0);
     Tweens::ShakePosition(*this, view.content->transform(), ShakeStrength, ShakeSeconds);
 }
 

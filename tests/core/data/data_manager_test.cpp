@@ -145,6 +145,7 @@ TEST_F(Manager, NoRivalSpeedComesTwiceInACycleEvenAcrossRestarts) {
 }
 
 TEST_F(Manager, ADayHasThreeKindsOfQuestAndTheWordHunt) {
+    data().player.playerLevel = 6;
     std::set<int> everSelected;
     for (int day = 0; day < 60; ++day) {
         data().player.currentLetterID = 2;
@@ -164,8 +165,27 @@ TEST_F(Manager, ADayHasThreeKindsOfQuestAndTheWordHunt) {
     EXPECT_EQ(everSelected.size(), data().dailyQuestData.listDailyQuests.size());
 }
 
+TEST_F(Manager, NoQuestIsDrawnForAModeThatIsStillShut) {
+    using enum DAILYQUEST_TYPE;
+    const std::set<DAILYQUEST_TYPE> everyKind{DISTANCE, DISTANCE_ENDLESS, PLAYDUAL, HIGHRISK, NITRO, TEXT};
+    for (const auto& [level, kindsOpen] : {std::pair{1, std::set{DISTANCE, HIGHRISK, NITRO}},
+                                           {5, std::set{DISTANCE, DISTANCE_ENDLESS, HIGHRISK, NITRO, TEXT}},
+                                           {6, everyKind}}) {
+        data().player.playerLevel = level;
+        std::set<DAILYQUEST_TYPE> drawn;
+        for (int day = 0; day < 40; ++day) {
+            data().SelectDailyQuest();
+            for (const ItemDailyQuest& quest : data().dailyQuestData.listDailyQuests) {
+                if (quest.IsSelect) drawn.insert(quest.Type);
+            }
+        }
+        EXPECT_EQ(drawn, kindsOpen) << "level " << level;
+    }
+}
+
 TEST_F(Manager, AFinishedQuestIsAnnouncedOnce) {
     constexpr DAILYQUEST_TYPE WordHunt = DAILYQUEST_TYPE::TEXT;
+    data().player.playerLevel = 2;
     data().SelectDailyQuest();
     EXPECT_FALSE(data().CheckNotificationDailyQuest(WordHunt));
     data().OnChangeDailyQuest(WordHunt, 1);
