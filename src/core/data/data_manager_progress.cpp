@@ -89,7 +89,8 @@ bool DataManager::CheckEventPlayEnd() {
 
 void DataManager::CheckNewEvent() {
     if (player.currentEventCount == currentEventRemote) return;
-    ResetNewEvent();
+    // A record from before editions were counted keeps its ladder.
+    if (player.currentEventCount != 0) ResetNewEvent();
     player.currentEventCount = currentEventRemote;
 }
 
