@@ -150,9 +150,14 @@ TEST(EventWindow, EditionsFollowOneAnotherAndAGapWaitsForTheNext) {
         int edition;
         double start;
     };
-    for (const auto& [schedule, now, edition, start] :
-         {Case{weekly, -2, 3, 0}, {weekly, 0, 3, 0}, {weekly, 6.99, 3, 0}, {weekly, 7, 4, 7}, {weekly, 100, 17, 98},
-          {withGap, 4.99, 1, 0}, {withGap, 5, 2, 7}, {withGap, 7.5, 2, 7}}) {
+    for (const auto& [schedule, now, edition, start] : {Case{weekly, -2, 3, 0},
+                                                        {weekly, 0, 3, 0},
+                                                        {weekly, 6.99, 3, 0},
+                                                        {weekly, 7, 4, 7},
+                                                        {weekly, 100, 17, 98},
+                                                        {withGap, 4.99, 1, 0},
+                                                        {withGap, 5, 2, 7},
+                                                        {withGap, 7.5, 2, 7}}) {
         const EventWindow window = EventWindowAt(schedule, day(now));
         EXPECT_EQ(window.edition, edition) << now;
         EXPECT_EQ(window.start, day(start)) << now;
