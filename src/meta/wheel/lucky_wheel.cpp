@@ -80,12 +80,16 @@ void LuckyWheel::Build(int sectorCount) {
     }
 }
 
-void LuckyWheel::SetSector(int index, const Sprite& icon, const std::string& caption, int value, Color color) {
+void LuckyWheel::SetSector(int index, const Sprite& icon, const std::string& caption, const std::string& value,
+                           Color color, bool isName) {
+    constexpr float AmountSize = 56;
+    constexpr float NameSize = 34;
     const Sector& sector = sectors[index];
     sector.icon->SetSprite(icon);
     sector.caption->SetText(caption);
     sector.value->SetText(value);
-    sector.value->SetColor(color);
+    sector.value->SetFontSize(isName ? NameSize : AmountSize);
+    sector.value->SetColor(isName ? Colors::White : color);
 }
 
 void LuckyWheel::SpinTo(int index) {

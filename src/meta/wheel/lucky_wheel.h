@@ -22,7 +22,9 @@ public:
     Signal<> onStopped;
 
     void Build(int sectorCount);
-    void SetSector(int index, const Sprite& icon, const std::string& caption, int value, Color color);
+    // A part on offer is named where an amount would be.
+    void SetSector(int index, const Sprite& icon, const std::string& caption, const std::string& value, Color color,
+                   bool isName = false);
 
     // It goes on from where it was if the wheel is hidden on the way.
     void SpinTo(int index);
