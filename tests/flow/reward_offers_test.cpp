@@ -21,13 +21,13 @@ constexpr Offer Offers[] = {
     {"set canClaimDailyReward true\ntap UIHome.btnDailyReward", "tap PopDailyReward.btnClaimX2",
      "expect dayLogin == 2"},
     {"tap UIHome.btnFreeGift", "tap PopFreeGift.btnSelect1", "expect indexFreeGiftCanClaim == 1"},
-    {"set goldCollected 0\ntap UIHome.btnBuyNitro", "tap UIShop.btnSelect", "expect goldCollected == 0"},
+    {"set goldCollected 0\ntap UIHome.btnBuyNitro\nwait 1", "tap UIShop.btnSelect", "expect goldCollected == 0"},
     {"set freeSpin 0\ntap UIHome.btnSpin", "tap PopSpin.btnSpin", "expect spinUsed == 0"},
     {"set nitroCollected 0\nrace Endless oneway=0", "tap UIIngame.nitroAdReward", "expect nitroCollected == 0"},
     // The countdown goes on, and gives the run up.
     {"race Endless oneway=0\nkey Up down\nawait UILose 120\nkey Up up", "tap UILose.btnAds",
      "await UIComplete 12\nwait 5\nexpect-text ENDLESS COMPLETED!"},
-    {"race Mission level=1\ndrive\nawait UIComplete\nwait 4", "tap UIComplete.BtnReward", "expect-text X3 GOLD", false},
+    {"race Mission level=1\ndrive\nawait UIComplete\nwait 4", "tap UIComplete.BtnReward", "expect-text X3 GOLD"},
     // With no hand on the wheel, the rival wins, and the Event locks.
     {"race Event\nawait UIEventResult 200", "tap UIEventResult.skipBtn", "expect-text EVENT FAIL!"},
 };

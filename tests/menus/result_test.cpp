@@ -101,6 +101,13 @@ TEST_F(Result, TripleGoldIsOfferedOnlyForSomeGold) {
     EXPECT_TRUE(CanTap("UIComplete.BtnReward"));
 }
 
+TEST_F(Result, WithNoAdBesideItThePanelStandsInTheMiddle) {
+    WinMission();
+    Play("wait 6");
+    const float middle = FindElement("UIComplete")->canvasPosition().x;
+    EXPECT_NEAR(FindElement("UIComplete.content")->canvasPosition().x, middle, 1);
+}
+
 TEST_F(Result, TheGiftBoxOpensOnTheFifthResultAndPaysOnce) {
     player().canShowRate = false;
     for (const int stored : {20, 40, 60, 80}) {

@@ -15,7 +15,7 @@ namespace nm {
 // The wheel itself: its face, the lamps that chase round its rim, and the pointer that its pegs kick.
 class LuckyWheel : public UiComponent {
 public:
-    static constexpr float Diameter = 900;
+    static constexpr float Diameter = 840;
 
     LuckyWheel();
 
