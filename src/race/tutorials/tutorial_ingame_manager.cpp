@@ -167,21 +167,14 @@ void TutorialIngameManager::HoldForTalk() {
     underTalk = true;
     Tweens::Kill(*backGround);
     backGround->SetAlpha(Darkness);
-    ShowAsking(false);
+    txtAdvice->SetActive(false);
     SlowDown();
 }
 
 void TutorialIngameManager::TalkEnded() {
     if (!std::exchange(underTalk, false) || !isUseTutorial()) return;
-    ShowAsking(true);
+    txtAdvice->SetActive(true);
     StartTimeOut();
-}
-
-// The title and the hand, which ask for the answer.
-void TutorialIngameManager::ShowAsking(bool asks) {
-    txtAdvice->SetActive(asks);
-    hand->SetActive(asks);
-    handFocus->SetInteractable(asks);
 }
 
 void TutorialIngameManager::WaitForTilt(bool isLeft) {
@@ -205,7 +198,7 @@ void TutorialIngameManager::OnDisable() {
     tutorialID = TutorialID::None;
     wantedTilt = 0;
     underTalk = false;
-    ShowAsking(true);
+    txtAdvice->SetActive(true);
     if (!std::exchange(changedTime, false)) return;
     Time::SetFixedDelta(Time::NormalStep);
     Time::SetScale(1);
@@ -213,8 +206,7 @@ void TutorialIngameManager::OnDisable() {
 
 void TutorialIngameManager::OnClick(bool isAuto) {
     const TutorialID step = tutorialID;
-    // The player is told what to do before doing it.
-    if (step == TutorialID::None || underTalk) return;
+    if (step == TutorialID::None) return;
     Close();
 
     GameController& game = *GameController::Instance();

@@ -28,8 +28,8 @@ public:
     void TutorialPlayerDead(const RectTransform& button);
     void TutorialDestroyBot(bool isLeft, const RectTransform& button);
 
-    // A talk that announces the step plays over it: the step stands slowed at once, its control in view and its title
-    // out of the talk's way. It takes an answer, and its time begins, as the talk ends.
+    // A talk that announces the step plays over it: the step stands slowed at once, its control in view under the hand
+    // and its title out of the talk's way, and its time begins as the talk ends.
     void HoldForTalk();
     void TalkEnded();
 
@@ -47,7 +47,6 @@ private:
     void SpawnFakeObject(const RectTransform& button);
     void OnTutorialActive(float timeDelay);
     void SlowDown();
-    void ShowAsking(bool asks);
     void StartTimeOut();
     void WaitForTilt(bool isLeft);
 
