@@ -336,6 +336,23 @@ TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnc
     EXPECT_TRUE(data().GetTutorialStatus(TutorialID::UseNitro));
 }
 
+// At 500 m of a 700 m mission the nitro lesson, slowed as it is, would still end at the finish: it waits for a race
+// with road enough.
+TEST_F(RaceTest, ALessonThatWouldMeetTheFinishWaitsForARaceWithRoadEnough) {
+    data().player.currentLevel = 4;
+    data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::UseNitro));
+    data().UpdateBoolSaveListFromSaveData();
+    data().levelDatas[3].trapDetail.clear();
+    data().levelDatas[3].maxTime = 200;
+    data().levelDatas[3].length = 70;  // in lengths of a traffic car's slot: 700 m
+
+    Play("race Mission level=4");
+    ASSERT_EQ(race().roadLeft(), 700);
+    EXPECT_FALSE(DriveUntil([] { return race().hud.isUseTutorial() || race().isComplete(); }, 60) &&
+                 !race().isComplete());
+    EXPECT_FALSE(data().GetTutorialStatus(TutorialID::UseNitro));
+}
+
 TEST_F(RaceTest, TheOffersForAHardLevelStartItAgain) {
     Play("race Mission level=4");
     const float limit = race().clock().maxTime;
