@@ -201,7 +201,8 @@ TEST_F(StartUpTest, OnlyANewerRemoteVersionForcesAnUpdate) {
 }
 
 TEST_F(StartUpTest, TheEventClockRunsThroughItsWindowAndEndsTheLock) {
-    settings.now = DateTime::Parse("2025-12-31T23:00:00Z");
+    // An hour before the first edition.
+    settings.now = DateTime::Parse("2026-01-04T23:00:00Z");
     Launch();
     Play("await ConsentForm");
     Lines changes;
