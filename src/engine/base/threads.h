@@ -11,14 +11,15 @@
 
 // The threads that the game starts, all of them; the graphics driver and the sound library start their own.
 //
-// | Thread                | How many                       | Lives                                    | Started by      |
+// | Thread                | How many                       | Lives                                    | Started by |
 // |-----------------------|--------------------------------|------------------------------------------|-----------------|
-// | the file writer       | 1                              | from the first write to the process's end | FileWriter      |
-// | the shader rehearsal  | 3, each with a graphics context | from the first drawn frame until done    | ShaderRehearsal |
-// | the mipmap thread     | 1, with a graphics context      | from the first drawn frame to the quit   | MipmapThread    |
-// | the clip worker       | 1                              | as long as the sound system              | ClipWorker      |
-// | the helpers           | 2                              | from their first job to the process's end | Helpers         |
-// | web requests          | 1 a request, 4 at most at once  | until the answer, or the quit            | Web::Get        |
+// | the file writer       | 1                              | from the first write to the process's end | FileWriter |
+// | the shader rehearsal  | 3, each with a graphics context | from the first drawn frame until done    |
+// ShaderRehearsal | | the mipmap thread     | 1, with a graphics context      | from the first drawn frame to the quit
+// | MipmapThread    | | the clip worker       | 1                              | as long as the sound system |
+// ClipWorker      | | the helpers           | 2                              | from their first job to the process's
+// end | Helpers         | | web requests          | 1 a request, 4 at most at once  | until the answer, or the quit |
+// Web::Get        |
 //
 // None of them is waited for for long: a thread held in a driver or on a disk is left behind as the process ends.
 namespace nm {

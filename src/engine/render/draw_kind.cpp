@@ -31,12 +31,15 @@ void BlendOver() {
 }  // namespace
 
 DrawKind DrawKind::Interface(std::string defines, int side, bool mipmaps) {
-    return {.program = "ui", .defines = std::move(defines), .pass = Pass::Interface, .imageSide = side,
-            .mipmaps = mipmaps};
+    return {
+        .program = "ui", .defines = std::move(defines), .pass = Pass::Interface, .imageSide = side, .mipmaps = mipmaps};
 }
 
 DrawKind DrawKind::Present(std::string defines) {
-    return {.program = "present", .defines = std::move(defines), .pass = Pass::Present, .imageSide = UnevenSide,
+    return {.program = "present",
+            .defines = std::move(defines),
+            .pass = Pass::Present,
+            .imageSide = UnevenSide,
             .mipmaps = false};
 }
 

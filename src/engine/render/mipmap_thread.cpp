@@ -1,5 +1,7 @@
 #include "engine/render/mipmap_thread.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/base/log.h"

@@ -14,8 +14,9 @@ namespace {
 void TellNoContext() {
     static std::atomic<bool> told = false;
     if (!told.exchange(true)) {
-        Log::Warning("No graphics context can be made beside the window's: the frames compile and make mipmaps "
-                     "for themselves");
+        Log::Warning(
+            "No graphics context can be made beside the window's: the frames compile and make mipmaps "
+            "for themselves");
     }
 }
 

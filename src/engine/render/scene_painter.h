@@ -82,9 +82,9 @@ private:
     std::set<DrawKind> drawnKinds;  // that the driver has compiled code for
     std::set<DrawKind> rehearsed;   // that the threads that compile ahead were given
     int unrehearsed = 0;
-    bool blendsUnder = false;         // in the pass of the backdrop
-    bool pictureBlank = true;         // the frame's last picture has nothing drawn on it
-    bool rehearsing = false;          // RehearseNext draws one thing, which it notes
+    bool blendsUnder = false;  // in the pass of the backdrop
+    bool pictureBlank = true;  // the frame's last picture has nothing drawn on it
+    bool rehearsing = false;   // RehearseNext draws one thing, which it notes
     bool rehearsedOne = false;
     std::bitset<Variant::Count> drawnInFrames;
     std::bitset<Variant::Count> drawnInPhotographs;

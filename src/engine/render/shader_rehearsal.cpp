@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/render/mesh.h"
@@ -251,9 +252,8 @@ ShaderRehearsal::ShaderRehearsal(std::vector<DrawKind> kinds, int shadowMapSize,
       firstAsked(shared->kinds.size(), 0),
       patience(patienceMilliseconds) {
     for (int thread = 0; thread < Threads; ++thread) {
-        threads.emplace_back([shared = shared, shadowMapSize, frameHasDepth] {
-            shared->Rehearse(shadowMapSize, frameHasDepth);
-        });
+        threads.emplace_back(
+            [shared = shared, shadowMapSize, frameHasDepth] { shared->Rehearse(shadowMapSize, frameHasDepth); });
     }
 }
 
@@ -261,7 +261,8 @@ ShaderRehearsal::~ShaderRehearsal() {
     shared->next = shared->kinds.size();
     const auto now = std::chrono::steady_clock::now();
     const auto deadline = hasStalled() ? now : now + QuitPatience;
-    const auto left = std::ranges::count_if(threads, [deadline](LeavableThread& thread) { return !thread.Join(deadline); });
+    const auto left =
+        std::ranges::count_if(threads, [deadline](LeavableThread& thread) { return !thread.Join(deadline); });
     if (left > 0) Log::Warning("{} threads that compile ahead did not end, and are left behind", left);
 }
 
@@ -296,9 +297,10 @@ bool ShaderRehearsal::HasWaitedTooLong(double& firstAskedAt) {
     const double now = Preparation::NowMilliseconds();
     if (firstAskedAt == 0) firstAskedAt = now;
     if (hasStalled() && !std::exchange(toldStall, true)) {
-        Log::Warning("The threads that compile ahead have finished nothing for {:.0f} ms: the frames compile for "
-                     "themselves",
-                     patience);
+        Log::Warning(
+            "The threads that compile ahead have finished nothing for {:.0f} ms: the frames compile for "
+            "themselves",
+            patience);
     }
     return now - firstAskedAt >= patience || hasStalled();
 }

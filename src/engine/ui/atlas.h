@@ -25,7 +25,7 @@ public:
         Size corner{0};  // as in GlyphImage
         Vec2 uvOrigin{0};
         Vec2 uvPerPixel{0};
-        TexturePtr own;                   // set for a picture too large to share
+        TexturePtr own;                  // set for a picture too large to share
         Helpers::Task<Bitmap> painting;  // of an own picture, by the helpers
 
         // Pixels count from the picture's top left. A clear border of one lies around it.
