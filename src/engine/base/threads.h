@@ -9,19 +9,16 @@
 #include <optional>
 #include <thread>
 
-// The threads that the game starts, all of them; the graphics driver and the sound library start their own.
-//
-// | Thread                | How many                       | Lives                                    | Started by |
-// |-----------------------|--------------------------------|------------------------------------------|-----------------|
-// | the file writer       | 1                              | from the first write to the process's end | FileWriter |
-// | the shader rehearsal  | 3, each with a graphics context | from the first drawn frame until done    |
-// ShaderRehearsal | | the mipmap thread     | 1, with a graphics context      | from the first drawn frame to the quit
-// | MipmapThread    | | the clip worker       | 1                              | as long as the sound system |
-// ClipWorker      | | the helpers           | 2                              | from their first job to the process's
-// end | Helpers         | | web requests          | 1 a request, 4 at most at once  | until the answer, or the quit |
-// Web::Get        |
-//
-// None of them is waited for for long: a thread held in a driver or on a disk is left behind as the process ends.
+// The threads that the game starts, all of them; the graphics driver and the sound library start their own:
+// - the file writer (FileWriter): one, from the first write to the end of the process;
+// - the shader rehearsal (ShaderRehearsal): three, each with a graphics context, from the first frame drawn as a
+//   window's until every kind of draw is compiled;
+// - the mipmap thread (MipmapThread): one, with a graphics context, from the first frame drawn as a window's to the
+//   quit;
+// - the clip worker (ClipWorker): one, as long as the sound system;
+// - the helpers (Helpers): two, from their first job to the end of the process;
+// - web requests (Web::Get): four at most, while requests wait; the rest wait their turn.
+// A quit waits for those with graphics contexts QuitPatience at most: one held in the driver is left behind.
 namespace nm {
 
 // How long a quit waits for the game's threads, at most.
