@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -225,11 +227,12 @@ struct ShaderRehearsal::Shared {
     explicit Shared(std::vector<DrawKind> kinds)
         : kinds(std::move(kinds)), states(new std::atomic<int>[this->kinds.size()] {}) {}
 
-    // Draws each kind that no other thread, nor a frame, has taken, until there are none or it is stopped.
+    // Draws each kind that no other thread, nor a frame, has taken, those that a frame waits for first, until there
+    // are none or it is stopped.
     void Rehearse(int shadowMapSize, bool frameHasDepth) {
         const OwnContext context;
         const Specks specks = context.ready() ? PrepareState(shadowMapSize, frameHasDepth) : Specks{};
-        for (size_t index = next++; index < kinds.size(); index = next++) {
+        for (size_t index = Next(); index < kinds.size(); index = Next()) {
             int waiting = Waiting;
             if (!states[index].compare_exchange_strong(waiting, Drawing)) continue;
             if (context.ready()) RehearseOne(kinds[index], specks);
@@ -239,9 +242,29 @@ struct ShaderRehearsal::Shared {
         --running;
     }
 
+    // The first kind that a frame waits for, else the next on the list.
+    size_t Next() {
+        {
+            const std::lock_guard lock{mutex};
+            if (!wanted.empty() && next < kinds.size()) {
+                const size_t index = wanted.front();
+                wanted.pop_front();
+                return index;
+            }
+        }
+        return next++;
+    }
+
+    void Want(size_t index) {
+        const std::lock_guard lock{mutex};
+        wanted.push_back(index);
+    }
+
     const std::vector<DrawKind> kinds;
     const std::unique_ptr<std::atomic<int>[]> states;
     std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::deque<size_t> wanted;  // by the frames, in the order asked
     std::atomic<int> running{Threads};
     std::atomic<double> lastFinished{Preparation::NowMilliseconds()};
 };
@@ -286,10 +309,13 @@ bool ShaderRehearsal::Lists(const DrawKind& kind) const {
 bool ShaderRehearsal::HasPassed(size_t index) {
     std::atomic<int>& state = shared->states[index];
     if (state == Shared::Drawn || state == Shared::TakenByFrame || isDone()) return true;
+    if (firstAsked[index] == 0 && state == Shared::Waiting) shared->Want(index);
     if (!HasWaitedTooLong(firstAsked[index])) return false;
     // A thread that has not begun it leaves it to the frame.
     int waiting = Shared::Waiting;
-    state.compare_exchange_strong(waiting, Shared::TakenByFrame);
+    if (state.compare_exchange_strong(waiting, Shared::TakenByFrame)) {
+        Log::Info("A frame waited its patience for {}, and compiles for it itself", shared->kinds[index].Describe());
+    }
     return true;
 }
 
