@@ -486,10 +486,11 @@ TEST_F(RenderTest, ARehearsalPassesEveryKindEvenOneThatCannotBeRead) {
                                       {.program = "no such shader"},
                                       {.program = "mesh", .defines = "LIT GLOSSY BLENDED", .blended = true}};
     ShaderRehearsal rehearsal{kinds, 1024};
-    for (int tries = 0; tries < 600 && !rehearsal.isDone(); ++tries) {
+    for (int tries = 0; tries < 600 && !rehearsal.hasEnded(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds{100});
     }
-    ASSERT_TRUE(rehearsal.isDone());
+    ASSERT_TRUE(rehearsal.hasEnded());
+    EXPECT_TRUE(rehearsal.isDone());
     for (const DrawKind& kind : kinds) EXPECT_TRUE(rehearsal.HasPassed(kind)) << kind.Describe();
 }
 

@@ -1,5 +1,6 @@
 // Preloaded into the game, stands in for the driver's eglCreateContext on every thread but the main one, as
-// CONTEXT_SHIM says: "hang" never returns, "fail" makes no context. The window's context is made as ever.
+// CONTEXT_SHIM says: "hang" never returns, "slow" returns after 20 s, "fail" makes no context. The window's context is
+// made as ever.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@ extern "C" void* eglCreateContext(void* display, void* config, void* shared, con
         if (std::string_view{mode} == "hang") {
             while (true) pause();
         }
+        if (std::string_view{mode} == "slow") sleep(20);
     }
     return real(display, config, shared, attributes);
 }

@@ -10,7 +10,7 @@ trap 'rm -rf "$data"' EXIT
 status=0
 script=$'frames start\nwait 3\nexpect frame.draws > 0\nframes shown'
 
-for mode in hang fail; do
+for mode in hang slow fail; do
     rm -rf "${data:?}"/*
     # The time at which the script was done, and the one at which the game had quit.
     : >"$data/times"
@@ -29,6 +29,7 @@ for mode in hang fail; do
     fi
     quit_ms=$(((times[1] - times[0]) / 1000000))
     ((quit_ms < 4000)) || { echo "$mode: the quit took $quit_ms ms"; status=1; }
+    echo "$mode: drew, and quit in $quit_ms ms"
     told=$(grep -c 'No graphics context can be made' "$data/log")
     [[ $mode != fail || $told == 1 ]] || { echo "fail: said $told times that no context can be made"; status=1; }
 done

@@ -42,8 +42,10 @@ constexpr int HelperCount = 2;
 struct Queue {
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle;
     std::deque<std::shared_ptr<Job>> jobs;
     int started = 0;
+    int working = 0;
 };
 
 // Never destroyed: its helpers wait on it until the process ends.
@@ -55,8 +57,12 @@ void HelpForever() {
         queue.wake.wait(lock, [] { return !queue.jobs.empty(); });
         const std::shared_ptr<Job> job = std::move(queue.jobs.front());
         queue.jobs.pop_front();
+        ++queue.working;
         lock.unlock();
         job->TryRun();
+        lock.lock();
+        --queue.working;
+        queue.idle.notify_all();
     }
 }
 
@@ -94,6 +100,12 @@ void Hand(std::shared_ptr<Job> job) {
         std::thread{HelpForever}.detach();
     }
     queue.wake.notify_one();
+}
+
+void Stop(Deadline deadline) {
+    std::unique_lock lock{queue.mutex};
+    queue.jobs.clear();
+    queue.idle.wait_until(lock, deadline, [] { return queue.working == 0; });
 }
 
 }  // namespace Helpers

@@ -21,8 +21,9 @@
 // A quit waits for those with graphics contexts QuitPatience at most: one held in the driver is left behind.
 namespace nm {
 
-// How long a quit waits for the game's threads, at most.
+// How long a quit waits for the game's threads, at most, all of them together.
 constexpr std::chrono::seconds QuitPatience{3};
+using Deadline = std::chrono::steady_clock::time_point;
 
 // A thread that can be left: whoever started it waits for its end only until a deadline. What it works on must be
 // shared with it, not owned by whoever started it, for it may outlive them.
@@ -72,6 +73,9 @@ private:
 };
 
 void Hand(std::shared_ptr<Job> job);
+// As the game quits: the helpers begin no more of the jobs handed over so far, and what they are doing is waited for,
+// QuitPatience at most. A job not begun is still done by the thread that asks for its result.
+void Stop(Deadline deadline);
 
 // What a job makes. Letting its last copy go never waits for it: the helper that does it keeps what it needs.
 template <class T>

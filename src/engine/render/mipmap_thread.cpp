@@ -68,7 +68,9 @@ void MipmapThread::Start() {
     if (!instance) instance.reset(new MipmapThread);
 }
 
-void MipmapThread::Stop() {
+void MipmapThread::Stop(Deadline deadline) {
+    if (!instance) return;
+    instance->Leave(deadline);
     instance.reset();
 }
 
@@ -79,12 +81,17 @@ MipmapThread* MipmapThread::shared() {
 MipmapThread::MipmapThread() : thread([queue = queue] { Run(*queue); }) {}
 
 MipmapThread::~MipmapThread() {
+    Leave(std::chrono::steady_clock::now() + QuitPatience);
+}
+
+void MipmapThread::Leave(Deadline deadline) {
+    if (std::exchange(stopped, true)) return;
     {
         const std::lock_guard lock{queue->mutex};
         queue->stopping = true;
     }
     queue->wake.notify_all();
-    if (!thread.Join(std::chrono::steady_clock::now() + QuitPatience)) {
+    if (!thread.Join(deadline)) {
         Log::Warning("The thread that makes mipmaps did not end, and is left behind");
     }
 }

@@ -47,8 +47,8 @@ class MipmapThread {
 public:
     // Starts the thread, which compiles what mipmaps need before a frame hands it one.
     static void Start();
-    // Ends it, as the game quits: what it has not begun is never done. Waits for it at most QuitPatience.
-    static void Stop();
+    // Ends it, as the game quits: what it has not begun is never done. Waits for it until the deadline at most.
+    static void Stop(Deadline deadline = std::chrono::steady_clock::now() + QuitPatience);
     // The thread, once it is started.
     static MipmapThread* shared();
 
@@ -69,8 +69,10 @@ private:
 
     MipmapThread();
     static void Run(Queue& queue);
+    void Leave(Deadline deadline);
 
     std::shared_ptr<Queue> queue = std::make_shared<Queue>();
+    bool stopped = false;
     LeavableThread thread;
 };
 

@@ -130,8 +130,10 @@ ScenePainter& ScenePainter::shared() {
     return *instance;
 }
 
-void ScenePainter::StopPreparing() {
-    if (instance) instance->rehearsal.reset();
+void ScenePainter::StopPreparing(Deadline deadline) {
+    if (!instance || !instance->rehearsal) return;
+    instance->rehearsal->Stop(deadline);
+    instance->rehearsal.reset();
 }
 
 std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
@@ -433,7 +435,8 @@ void ScenePainter::ForgetPhotographsPrograms() {
 void ScenePainter::WarmUpNext(const Action& bindTarget) {
     if (warmedUp == toWarmUp.size()) {
         if (rehearsal && !rehearsal->isDone()) return;
-        rehearsal.reset();
+        // Stalled threads are kept until they end, or the game does.
+        if (rehearsal && rehearsal->hasEnded()) rehearsal.reset();
         return Preparation::SetShadersPending(false);
     }
     const Variant variant = toWarmUp[warmedUp];

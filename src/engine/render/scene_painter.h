@@ -22,8 +22,8 @@ public:
 
     // Lives as long as the graphics context.
     static ScenePainter& shared();
-    // Ends the threads that compile ahead, as the game quits.
-    static void StopPreparing();
+    // Ends the threads that compile ahead, as the game quits, waiting for them until the deadline at most.
+    static void StopPreparing(Deadline deadline);
 
     // `bindTarget` is called once the shadow map is done.
     void Paint(const View& view, const Action& bindTarget, Purpose purpose = Purpose::Frame);

@@ -281,9 +281,13 @@ ShaderRehearsal::ShaderRehearsal(std::vector<DrawKind> kinds, int shadowMapSize,
 }
 
 ShaderRehearsal::~ShaderRehearsal() {
+    // Even stalled, a thread may be in the driver, which the end of the process would pull from under it.
+    if (!stopped) Stop(std::chrono::steady_clock::now() + QuitPatience);
+}
+
+void ShaderRehearsal::Stop(Deadline deadline) {
+    stopped = true;
     shared->next = shared->kinds.size();
-    const auto now = std::chrono::steady_clock::now();
-    const auto deadline = hasStalled() ? now : now + QuitPatience;
     const auto left =
         std::ranges::count_if(threads, [deadline](LeavableThread& thread) { return !thread.Join(deadline); });
     if (left > 0) Log::Warning("{} threads that compile ahead did not end, and are left behind", left);
@@ -333,6 +337,10 @@ bool ShaderRehearsal::HasWaitedTooLong(double& firstAskedAt) {
 
 bool ShaderRehearsal::hasStalled() const {
     return shared->running > 0 && Preparation::NowMilliseconds() - shared->lastFinished >= patience;
+}
+
+bool ShaderRehearsal::hasEnded() const {
+    return shared->running == 0;
 }
 
 bool ShaderRehearsal::isDone() const {

@@ -24,8 +24,7 @@ public:
     // whether the frame that the interface and the finished picture are drawn on has a depth buffer.
     ShaderRehearsal(std::vector<DrawKind> kinds, int shadowMapSize, bool frameHasDepth = true,
                     double patienceMilliseconds = PatienceMilliseconds);
-    // Waits for the kinds that are being drawn, at most QuitPatience, or not at all once the threads have stalled,
-    // and skips the rest.
+    // Stops unless stopped: waits for the kinds being drawn, at most QuitPatience.
     ~ShaderRehearsal();
     ShaderRehearsal(const ShaderRehearsal&) = delete;
     ShaderRehearsal& operator=(const ShaderRehearsal&) = delete;
@@ -38,6 +37,11 @@ public:
     bool Lists(const DrawKind& kind) const;
     // Whether every kind has passed, or the threads have stalled: they have finished none for the patience.
     bool isDone() const;
+    // Whether the threads have ended, so that it can go without waiting.
+    bool hasEnded() const;
+    // Waits for the kinds that are being drawn until the deadline, skips the rest, and leaves the threads that are
+    // still drawing.
+    void Stop(Deadline deadline);
 
 private:
     struct Shared;
@@ -51,6 +55,7 @@ private:
     std::map<DrawKind, double> unlistedAsked;
     double patience;
     bool toldStall = false;
+    bool stopped = false;
     std::vector<LeavableThread> threads;
 };
 
