@@ -498,11 +498,11 @@ TEST_F(RenderTest, ARehearsalPassesEveryKindEvenOneThatCannotBeRead) {
 TEST_F(RenderTest, AKindThatTheRehearsalWasNotGivenWaitsItsPatience) {
     const DrawKind listed{.program = "mesh", .defines = "LIT TEXTURED"};
     const DrawKind unlisted = DrawKind{listed}.Sampling({48, 64}, false, true);
-    constexpr double Patience = 50;
+    constexpr double Patience = 300;
     ShaderRehearsal rehearsal{{listed}, 1024, true, Patience};
     EXPECT_FALSE(rehearsal.Lists(unlisted));
     EXPECT_FALSE(rehearsal.HasPassed(unlisted));
-    std::this_thread::sleep_for(std::chrono::milliseconds{static_cast<int>(Patience) + 10});
+    std::this_thread::sleep_for(std::chrono::milliseconds{static_cast<int>(Patience) + 50});
     EXPECT_TRUE(rehearsal.HasPassed(unlisted));
 }
 

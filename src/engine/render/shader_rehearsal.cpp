@@ -296,7 +296,7 @@ void ShaderRehearsal::Stop(Deadline deadline) {
 bool ShaderRehearsal::HasPassed(const DrawKind& kind) {
     const auto found = std::ranges::find(shared->kinds, kind);
     if (found != shared->kinds.end()) return HasPassed(static_cast<size_t>(found - shared->kinds.begin()));
-    return isDone() || HasWaitedTooLong(unlistedAsked[kind]);
+    return hasEnded() || HasWaitedTooLong(unlistedAsked[kind]);
 }
 
 bool ShaderRehearsal::HasPassed(const std::string& program, const std::string& defines) {
@@ -312,12 +312,12 @@ bool ShaderRehearsal::Lists(const DrawKind& kind) const {
 
 bool ShaderRehearsal::HasPassed(size_t index) {
     std::atomic<int>& state = shared->states[index];
-    if (state == Shared::Drawn || state == Shared::TakenByFrame || isDone()) return true;
+    if (state == Shared::Drawn || state == Shared::TakenByFrame || hasEnded()) return true;
     if (firstAsked[index] == 0 && state == Shared::Waiting) shared->Want(index);
     if (!HasWaitedTooLong(firstAsked[index])) return false;
     // A thread that has not begun it leaves it to the frame.
     int waiting = Shared::Waiting;
-    if (state.compare_exchange_strong(waiting, Shared::TakenByFrame)) {
+    if (state.compare_exchange_strong(waiting, Shared::TakenByFrame) && !hasStalled()) {
         Log::Info("A frame waited its patience for {}, and compiles for it itself", shared->kinds[index].Describe());
     }
     return true;
