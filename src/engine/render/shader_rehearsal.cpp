@@ -299,13 +299,6 @@ bool ShaderRehearsal::HasPassed(const DrawKind& kind) {
     return hasEnded() || HasWaitedTooLong(unlistedAsked[kind]);
 }
 
-bool ShaderRehearsal::HasPassed(const std::string& program, const std::string& defines) {
-    const auto found = std::ranges::find_if(
-        shared->kinds, [&](const DrawKind& kind) { return kind.program == program && kind.defines == defines; });
-    if (found != shared->kinds.end()) return HasPassed(static_cast<size_t>(found - shared->kinds.begin()));
-    return isDone() || HasWaitedTooLong(unlistedAsked[DrawKind{.program = program, .defines = defines}]);
-}
-
 bool ShaderRehearsal::Lists(const DrawKind& kind) const {
     return std::ranges::find(shared->kinds, kind) != shared->kinds.end();
 }

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/base/threads.h"
@@ -32,8 +31,6 @@ public:
     // Whether a frame may draw that kind: the threads have drawn it, or never will, or the frame has waited its
     // patience for it. A kind that is not on the list is waited for in the same way.
     bool HasPassed(const DrawKind& kind);
-    // The same for the first kind on the list of that program.
-    bool HasPassed(const std::string& program, const std::string& defines);
     bool Lists(const DrawKind& kind) const;
     // Whether every kind has passed, or the threads have stalled: they have finished none for the patience.
     bool isDone() const;
