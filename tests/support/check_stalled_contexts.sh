@@ -3,22 +3,24 @@
 # The threads that compile ahead, and the one that makes mipmaps, draw in graphics contexts of their own. Where those
 # hang, or cannot be made, the frames draw all the same within about a second, and a quit waits for them 3 s at most.
 set -u
-playtest=$1
-shim=$2
+playtest=$(realpath "$1")
+shim=$(realpath "$2")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 status=0
-script=$'frames start\nwait 3\nexpect frame.draws > 0\nframes shown'
+# A shot is whole, so it waits for every texture's mipmaps, however they are made.
+script=$'frames start\nwait 3\nexpect frame.draws > 0\nshot whole.png\nframes shown'
 
 for mode in hang slow fail; do
     rm -rf "${data:?}"/*
     # The time at which the script was done, and the one at which the game had quit.
     : >"$data/times"
-    CONTEXT_SHIM=$mode LD_PRELOAD=$shim timeout 60 "$playtest" --data-dir "$data/game" - <<<"$script" \
+    (cd "$data" && CONTEXT_SHIM=$mode LD_PRELOAD=$shim timeout 60 "$playtest" --data-dir "$data/game" - <<<"$script") \
         2>"$data/log" | while IFS= read -r line; do
         [[ $line == shown:* ]] && date +%s%N >>"$data/times"
     done
     played=${PIPESTATUS[0]}
+    [[ -s $data/whole.png ]] || { echo "$mode: no shot"; status=1; }
     date +%s%N >>"$data/times"
     mapfile -t times <"$data/times"
     if ((played != 0)) || ((${#times[@]} != 2)); then
