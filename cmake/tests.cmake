@@ -9,6 +9,15 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC playtest_parts GTest::gmock_main)
 target_precompile_headers(test_support REUSE_FROM test_headers)
 
+# The tests' temporary folder, where each makes a folder of its own: emptied before the tests, and checked to be empty
+# after them, so that a test that leaves files, or that ctest stops, is found and leaves nothing in the system's.
+set(scratch ${PROJECT_BINARY_DIR}/scratch)
+set(in_scratch ENVIRONMENT TMPDIR=${scratch} FIXTURES_REQUIRED scratch)
+add_test(NAME scratch_make COMMAND ${PROJECT_SOURCE_DIR}/tests/support/scratch_folder.sh make ${scratch})
+add_test(NAME scratch_sweep COMMAND ${PROJECT_SOURCE_DIR}/tests/support/scratch_folder.sh sweep ${scratch})
+set_tests_properties(scratch_make PROPERTIES FIXTURES_SETUP scratch)
+set_tests_properties(scratch_sweep PROPERTIES FIXTURES_CLEANUP scratch)
+
 # One program for each room with tests. Each test runs in a process of its own.
 foreach(room engine core art sdk world services ${features} app)
     sources_in(sources tests/${room})
@@ -19,7 +28,7 @@ foreach(room engine core art sdk world services ${features} app)
     target_link_libraries(${room}_tests PRIVATE test_support)
     target_precompile_headers(${room}_tests REUSE_FROM test_headers)
     gtest_discover_tests(${room}_tests TEST_PREFIX ${room}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+        NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 ${in_scratch})
 endforeach()
 
 file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/scenarios/*.play)
@@ -27,11 +36,12 @@ foreach(scenario IN LISTS scenarios)
     string(REGEX REPLACE "\\.play$" "" name ${scenario})
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run_scenario.sh
         $<TARGET_FILE:playtest> ${PROJECT_SOURCE_DIR}/tests/${scenario})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ${in_scratch})
 endforeach()
 
 add_test(NAME include_check COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/check_includes_test.sh
     ${PROJECT_SOURCE_DIR}/tools/check_includes.sh)
+set_tests_properties(include_check PROPERTIES ${in_scratch})
 # A call across a forbidden line fails the link check of the room that makes it: the race into the home screen, which
 # only UIManager's shortcuts reach, and the flow up into the garage.
 function(add_forbidden_call test room fixture symbol)
@@ -43,3 +53,4 @@ endfunction()
 add_forbidden_call(link_check race forbidden_call "nm::UIHome::Return\\(\\)")
 add_forbidden_call(link_check_upward flow upward_call "nm::GarageControler::OnSelectCar\\(nm::CarModel\\*\\)")
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(command_line PROPERTIES ${in_scratch})

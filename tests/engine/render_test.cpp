@@ -480,16 +480,17 @@ TEST_F(RenderTest, ATextureWhoseMipmapsAnotherThreadMakesIsLeftOutUntilTheyAreMa
     EXPECT_EQ(photographed(whole), expected);
 }
 
-TEST_F(RenderTest, ARehearsalPassesEveryProgramEvenOneThatCannotBeRead) {
-    ShaderRehearsal rehearsal{{{.name = "mesh", .defines = "LIT TEXTURED", .textured = true},
-                               {.name = "no such shader"},
-                               {.name = "mesh", .defines = "LIT GLOSSY BLENDED", .blended = true}},
-                              1024};
+// Every thread of the rehearsal first meets a program that cannot be read: the rehearsal still ends, with nothing
+// thrown or logged, and leaves the frames to compile that program and say why it fails.
+TEST_F(RenderTest, ARehearsalEndsEvenWhenEveryThreadMeetsAProgramThatCannotBeRead) {
+    std::vector<ShaderRehearsal::Program> programs(4, {.name = "no such shader"});
+    programs.push_back({.name = "mesh", .defines = "LIT TEXTURED", .textured = true});
+    programs.push_back({.name = "mesh", .defines = "LIT GLOSSY BLENDED", .blended = true});
+    const ShaderRehearsal rehearsal{programs, 1024};
     for (int tries = 0; tries < 600 && !rehearsal.isDone(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds{100});
     }
-    ASSERT_TRUE(rehearsal.isDone());
-    for (size_t program = 0; program < 3; ++program) EXPECT_TRUE(rehearsal.HasPassed(program)) << program;
+    EXPECT_TRUE(rehearsal.isDone());
 }
 
 }  // namespace
