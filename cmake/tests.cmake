@@ -43,7 +43,8 @@ add_test(NAME include_check COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/check_incl
     ${PROJECT_SOURCE_DIR}/tools/check_includes.sh)
 set_tests_properties(include_check PROPERTIES ${in_scratch})
 # A call across a forbidden line fails the link check of the room that makes it: the race into the home screen, which
-# only UIManager's shortcuts reach, and the flow up into the garage.
+# only UIManager's shortcuts reach; the flow up into the garage, directly and through a virtual function; and the core
+# up into a shortcut.
 function(add_forbidden_call test room fixture symbol)
     add_link_check(${fixture} ${room} ${PROJECT_SOURCE_DIR}/tests/fixtures/${fixture}.cpp)
     set_target_properties(${fixture} PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -52,5 +53,7 @@ function(add_forbidden_call test room fixture symbol)
 endfunction()
 add_forbidden_call(link_check race forbidden_call "nm::UIHome::Return\\(\\)")
 add_forbidden_call(link_check_upward flow upward_call "nm::GarageControler::OnSelectCar\\(nm::CarModel\\*\\)")
+add_forbidden_call(link_check_virtual flow virtual_call "typeinfo for nm::GarageControler")
+add_forbidden_call(link_check_shortcut core shortcut_call "nm::UIManager::ShowComplete\\(\\)")
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(command_line PROPERTIES ${in_scratch})
