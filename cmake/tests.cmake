@@ -55,5 +55,28 @@ add_forbidden_call(link_check race forbidden_call "nm::UIHome::Return\\(\\)")
 add_forbidden_call(link_check_upward flow upward_call "nm::GarageControler::OnSelectCar\\(nm::CarModel\\*\\)")
 add_forbidden_call(link_check_virtual flow virtual_call "typeinfo for nm::GarageControler")
 add_forbidden_call(link_check_shortcut core shortcut_call "nm::UIManager::ShowComplete\\(\\)")
+# A remote key is made only by its declaring forms, with a range that holds more than one value and fits its field: each
+# way round them fails to compile, with the reason given.
+set(remote_key_ways
+    "0|"
+    "1|RemoteKey<Type>::RemoteKey.* is private"
+    "2|RemoteRange::RemoteRange\\(\\)[^\n]* is private"
+    "3|least must be below its most"
+    "4|least must be below its most"
+    "5|must fit its field's type"
+    "6|assignment of read-only member"
+    "7|not usable in a constant expression")
+foreach(way IN LISTS remote_key_ways)
+    string(REPLACE "|" ";" way "${way}")
+    list(GET way 0 number)
+    list(GET way 1 reason)
+    add_library(remote_keys_${number} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/fixtures/remote_keys.cpp)
+    target_link_libraries(remote_keys_${number} PRIVATE common_libraries)
+    target_compile_definitions(remote_keys_${number} PRIVATE WAY_ROUND=${number})
+    add_test(NAME remote_keys/${number} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target remote_keys_${number})
+    if(reason)
+        set_tests_properties(remote_keys/${number} PROPERTIES PASS_REGULAR_EXPRESSION "${reason}")
+    endif()
+endforeach()
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(command_line PROPERTIES ${in_scratch})
