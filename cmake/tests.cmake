@@ -65,7 +65,8 @@ set(remote_key_ways
     "4|least must be below its most"
     "5|must fit its field's type"
     "6|assignment of read-only member"
-    "7|not usable in a constant expression")
+    "7|not usable in a constant expression"
+    "8|only a number has a range")
 foreach(way IN LISTS remote_key_ways)
     string(REPLACE "|" ";" way "${way}")
     list(GET way 0 number)
@@ -73,6 +74,8 @@ foreach(way IN LISTS remote_key_ways)
     add_library(remote_keys_${number} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/fixtures/remote_keys.cpp)
     target_link_libraries(remote_keys_${number} PRIVATE common_libraries)
     target_compile_definitions(remote_keys_${number} PRIVATE WAY_ROUND=${number})
+    # Built only to fail, so clang-tidy is not given it.
+    set_target_properties(remote_keys_${number} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
     add_test(NAME remote_keys/${number} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target remote_keys_${number})
     if(reason)
         set_tests_properties(remote_keys/${number} PROPERTIES PASS_REGULAR_EXPRESSION "${reason}")

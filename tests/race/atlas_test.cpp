@@ -62,6 +62,17 @@ expect screens == UIComplete
 wait 6
 )";
 
+// What the size changes is how much is painted ahead, so the large screen is drawn only at GO and on the result.
+constexpr const char* DualDrawnAtGoAndOnItsResult = R"(race Dual
+draw on
+drive 5
+draw off
+drive
+expect screens == UIComplete
+draw on
+wait 6
+)";
+
 const AtlasCase Cases[] = {
     {"Endless", ReturningWithGems, EndlessWithARevive},
     // Picks up a diamond, and has the native banner renewed during the race.
@@ -87,18 +98,8 @@ drive
 expect screens == UIComplete
 wait 6
 )"},
-    // The atlas grows with the screen, so that what the race paints ahead still fits at 1080 lines. What the size
-    // changes is how much is painted ahead, so the drawing is only at GO and on the result.
-    {"DualOnALargeScreen", ReturningAtLevel8, R"(race Dual
-draw on
-drive 5
-draw off
-drive
-expect screens == UIComplete
-draw on
-wait 6
-)",
-     1, {1920, 1080}},
+    // The atlas grows with the screen, so that what the race paints ahead still fits at 1080 lines.
+    {"DualOnALargeScreen", ReturningAtLevel8, DualDrawnAtGoAndOnItsResult, 1, {1920, 1080}},
 };
 
 void PrintTo(const AtlasCase& atlas, std::ostream* out) {

@@ -60,9 +60,6 @@ constexpr RemoteRange AdInterval{0, 600};  // seconds between two ads
 constexpr RemoteRange RaceCount{0, 50};    // races, no more than there are missions
 
 template <class Type>
-concept RemoteNumber = std::is_arithmetic_v<Type> && !std::is_same_v<Type, bool>;
-
-template <class Type>
 class RemoteKey;
 
 // A key that keeps the game's own value.
@@ -71,7 +68,7 @@ consteval RemoteKey<Type> Kept(std::string_view name, Type RemoteConfig::*member
 // A switch that the server sets.
 consteval RemoteKey<bool> Served(std::string_view name, bool RemoteConfig::*member);
 // A number that the server sets, which it may set only within the range; the range must fit the field's type.
-template <RemoteNumber Number>
+template <class Number>
 consteval RemoteKey<Number> Served(std::string_view name, Number RemoteConfig::*member, RemoteRange range);
 
 // A field of the record under its remote key. The server sets only the keys that say so; the others are handed to it
@@ -93,7 +90,7 @@ private:
     template <class Kind>
     friend consteval RemoteKey<Kind> Kept(std::string_view name, Kind RemoteConfig::*member);
     friend consteval RemoteKey<bool> Served(std::string_view name, bool RemoteConfig::*member);
-    template <RemoteNumber Number>
+    template <class Number>
     friend consteval RemoteKey<Number> Served(std::string_view name, Number RemoteConfig::*member, RemoteRange range);
 };
 
@@ -106,8 +103,9 @@ consteval RemoteKey<bool> Served(std::string_view name, bool RemoteConfig::*memb
     return {name, member, true};
 }
 
-template <RemoteNumber Number>
+template <class Number>
 consteval RemoteKey<Number> Served(std::string_view name, Number RemoteConfig::*member, RemoteRange range) {
+    static_assert(std::is_arithmetic_v<Number> && !std::is_same_v<Number, bool>, "only a number has a range");
     using Limits = std::numeric_limits<Number>;
     if (range.least < static_cast<double>(Limits::lowest()) || range.most > static_cast<double>(Limits::max()))
         throw "a remote range must fit its field's type";
