@@ -42,6 +42,10 @@ endforeach()
 add_test(NAME include_check COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/check_includes_test.sh
     ${PROJECT_SOURCE_DIR}/tools/check_includes.sh)
 set_tests_properties(include_check PROPERTIES ${in_scratch})
+
+# The tests below build a target of their own, and take the build folder in turn: two builds at once in one folder spoil
+# each other's records.
+
 # A call across a forbidden line fails the link check of the room that makes it: the race into the home screen, which
 # only UIManager's shortcuts reach; the flow up into the garage, directly and through a virtual function; and the core
 # up into a shortcut.
@@ -49,12 +53,14 @@ function(add_forbidden_call test room fixture symbol)
     add_link_check(${fixture} ${room} ${PROJECT_SOURCE_DIR}/tests/fixtures/${fixture}.cpp)
     set_target_properties(${fixture} PROPERTIES EXCLUDE_FROM_ALL ON)
     add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${fixture})
-    set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "undefined reference to `${symbol}'")
+    set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "undefined reference to `${symbol}'"
+        RESOURCE_LOCK build_folder)
 endfunction()
 add_forbidden_call(link_check race forbidden_call "nm::UIHome::Return\\(\\)")
 add_forbidden_call(link_check_upward flow upward_call "nm::GarageControler::OnSelectCar\\(nm::CarModel\\*\\)")
 add_forbidden_call(link_check_virtual flow virtual_call "typeinfo for nm::GarageControler")
 add_forbidden_call(link_check_shortcut core shortcut_call "nm::UIManager::ShowComplete\\(\\)")
+
 # A remote key is made only by its declaring forms, with a range that holds more than one value and fits its field: each
 # way round them fails to compile, with the reason given.
 set(remote_key_ways
@@ -77,6 +83,7 @@ foreach(way IN LISTS remote_key_ways)
     # Built only to fail, so clang-tidy is not given it.
     set_target_properties(remote_keys_${number} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
     add_test(NAME remote_keys/${number} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target remote_keys_${number})
+    set_tests_properties(remote_keys/${number} PROPERTIES RESOURCE_LOCK build_folder)
     if(reason)
         set_tests_properties(remote_keys/${number} PROPERTIES PASS_REGULAR_EXPRESSION "${reason}")
     endif()
