@@ -9,6 +9,7 @@ folder=$2
 case $1 in
     make) rm -rf "$folder" && mkdir -p "$folder" ;;
     sweep)
+        [[ -d $folder ]] || exit 0
         left=$(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\n' 2>/dev/null | sort)
         rm -rf "$folder"
         [[ -z $left ]] || { printf 'The tests left these behind in their temporary folder:\n%s\n' "$left"; exit 1; }
