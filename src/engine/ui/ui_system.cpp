@@ -197,6 +197,9 @@ void UiSystem::Submit() const {
             }
             batch.texture->Bind(0);
         } else {
+            // The 3D view, and the shaders readied ahead, may leave another unit active and another picture on this
+            // one; a frame that uploads nothing to the atlas would then draw every text, icon and fill from that.
+            glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, atlasTexture);
         }
         const Size from{glm::round(batch.clip.min)};
