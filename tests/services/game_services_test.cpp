@@ -55,7 +55,9 @@ TEST_F(GameServices, AnAchievementSucceedsOnlyOnceItIsStored) {
     LaunchSignedIn();
     Files::SetFaultInjector([](Files::Operation, const std::string&) { return ENOSPC; });
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(false, AchievementSubmitFailed));
+    // The disk is back, and the file is tried again at once, as when the game goes to the background.
     Files::SetFaultInjector(nullptr);
+    FileWriter::RetryNow();
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, Success));
     LaunchSignedIn();
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, AchievementAlreadySubmitted));
