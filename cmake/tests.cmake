@@ -30,6 +30,12 @@ foreach(scenario IN LISTS scenarios)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# The game on a disk that fails and comes back, or sticks, through the preloaded disk_faults library.
+foreach(case comes_back stuck_quit stuck_analytics)
+    add_test(NAME disk/${case} COMMAND ${PROJECT_SOURCE_DIR}/tests/engine/disk_faults_test.sh ${PROJECT_BINARY_DIR} ${case})
+    set_tests_properties(disk/${case} PROPERTIES TIMEOUT 600)
+endforeach()
+
 add_test(NAME include_check COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/check_includes_test.sh
     ${PROJECT_SOURCE_DIR}/tools/check_includes.sh)
 # A call across a forbidden line fails the link check of the room that makes it: the race into the home screen, which

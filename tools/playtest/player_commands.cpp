@@ -109,7 +109,7 @@ void AddPlayerCommands(Playtest& playtest) {
     // On the disk when the command ends, as a script that looks at the data folder next expects.
     playtest.AddCommand("save", [&](const Arguments&) {
         LoadedData(playtest).Save();
-        FileWriter::AwaitAll();
+        FileWriter::AwaitAll(Playtest::DiskPatience);
     });
     playtest.AddValues([&](const std::string& name) { return Get(playtest, name); });
 }

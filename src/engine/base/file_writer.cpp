@@ -176,6 +176,8 @@ void WriteForever(Writer& self) {
         }
         job->busy = true;
         self.busySince = Clock::now();
+        // A wait with patience times the write from here.
+        self.changed.notify_all();
         lock.unlock();
 
         // A job that has begun is changed by no other thread.
