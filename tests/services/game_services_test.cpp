@@ -67,6 +67,20 @@ TEST_F(GameServices, AnAchievementSucceedsOnlyOnceItIsStored) {
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, Success));
 }
 
+// A clock at the calendar's end stamps the scores with a time that the next launch reads back.
+TEST_F(GameServices, AScoreMadeAsTheCalendarEndsIsKept) {
+    settings.now = DateTime::Parse("9999-12-31T23:59:30Z");
+    LaunchSignedIn();
+    Run(60);
+    manager().SubmitUserPointScore(1250, LeaderboardNames::UserPoint);
+    Run(0.5f);
+    LaunchSignedIn();
+    manager().ShowLeaderboardsUI();
+    Run(1);
+    EXPECT_THAT(VisibleTexts(), Contains("1,250"));
+    EXPECT_FALSE(Files::Exists(Application::DataPath("game_services.json.damaged-1")));
+}
+
 // Each damaged file is kept whole beside the account, which keeps every entry of it that reads.
 TEST_F(GameServices, ADamagedEntryIsSetAsideAndTheOthersAreKept) {
     const std::string path = Application::DataPath("game_services.json");
