@@ -127,6 +127,16 @@ TEST_F(FileWriterTest, AppendsKeepTheirOrderAcrossFailuresAndNewFiles) {
     EXPECT_EQ(Files::Read(PathOf("log")), "three\n");
 }
 
+// Such a folder would fail every write of its file for good.
+TEST_F(FileWriterTest, AFolderWhereTheTemporaryCopyGoesIsMovedAside) {
+    ASSERT_FALSE(Files::MakeFolders(PathOf("a.tmp/left")));
+    FileWriter::Write(PathOf("a"), "1", owner, Tell("a"));
+    Step();
+    EXPECT_THAT(outcomes, ElementsAre("a"));
+    EXPECT_EQ(Files::Read(PathOf("a")), "1");
+    EXPECT_TRUE(Files::Exists(PathOf("a.tmp.in-the-way-1/left")));
+}
+
 // However stuck the disk, a quit leaves within its patience, names what it did not write, and lets the folder go.
 TEST_F(FileWriterTest, AQuitLeavesADiskThatSticks) {
     std::vector<std::string> log;
