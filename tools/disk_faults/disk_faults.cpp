@@ -55,10 +55,10 @@ using RenameAt2Function = int (*)(int, const char*, int, const char*, unsigned);
 using CloseFunction = int (*)(int);
 
 // The C library's own, found at the first call: another library may call before this one is set up.
-#define REAL(type, name)                                                           \
-    [] {                                                                           \
+#define REAL(type, name)                                                             \
+    [] {                                                                             \
         static const auto function = reinterpret_cast<type>(dlsym(RTLD_NEXT, name)); \
-        return function;                                                           \
+        return function;                                                             \
     }()
 
 struct State {
@@ -320,7 +320,8 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
-    return Renamed(from, to, [&] { return REAL(RenameAt2Function, "renameat2")(fromFolder, from, toFolder, to, flags); });
+    return Renamed(from, to,
+                   [&] { return REAL(RenameAt2Function, "renameat2")(fromFolder, from, toFolder, to, flags); });
 }
 
 }  // extern "C"

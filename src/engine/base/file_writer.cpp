@@ -38,7 +38,7 @@ struct Job {
     std::size_t rotateAt = SIZE_MAX;
     std::vector<std::size_t> pieceEnds;  // of an append, where each piece handed over ends
     std::vector<Told> outcomes;
-    int failures = 0;      // in a row
+    int failures = 0;       // in a row
     Clock::time_point due;  // not tried before
     bool busy = false;
 };
@@ -84,7 +84,8 @@ bool HasDue(Writer& self) {
 }
 
 void Rotate(const std::string& path) {
-    if (const auto error = Files::Rename(path, path + ".1")) Log::Warning("Cannot start a new {}: {}", path, error.message());
+    if (const auto error = Files::Rename(path, path + ".1"))
+        Log::Warning("Cannot start a new {}: {}", path, error.message());
 }
 
 // Appends the pieces, starting a new file between two of them where the first would grow past its limit. `done` is
@@ -93,7 +94,8 @@ std::error_code AppendRotating(const Job& job, std::size_t& done) {
     const std::string_view contents = job.contents;
     std::size_t size = Files::SizeOf(job.path), end = 0;
     const auto appendUpTo = [&](std::size_t until) {
-        const std::error_code error = until > done ? Files::Append(job.path, contents.substr(done, until - done)) : std::error_code{};
+        const std::error_code error =
+            until > done ? Files::Append(job.path, contents.substr(done, until - done)) : std::error_code{};
         if (!error) done = until;
         return error;
     };

@@ -86,7 +86,8 @@ void LocalGameServices::Commit(GameAccount changed, const Referable& owner, Game
             // A newer copy holds this change too, and will tell whether it was stored.
             if (copy == copiesHandedOver) account = stored;
         }
-        if (caller && !std::exchange(*reported, true)) Report(*caller, error ? failure : GameServicesError::Success, onDone);
+        if (caller && !std::exchange(*reported, true))
+            Report(*caller, error ? failure : GameServicesError::Success, onDone);
     };
     FileWriter::Write(path, account.ToJson(), *this, onWritten);
 }
