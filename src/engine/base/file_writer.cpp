@@ -190,7 +190,7 @@ void WriteForever(Writer& self) {
         Tell(job->outcomes, error);
         if (error) {
             KeepWhatIsLeft(*job, appended);
-            if (job->failures > 0) Log::Warning("Still cannot write {}: {}", job->path, error.message());
+            if (job->failures > 0) Log::Info("Still cannot write {}: {}", job->path, error.message());
             PutBack(self, job);
         } else {
             self.waiting.erase(job);
