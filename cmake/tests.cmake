@@ -49,3 +49,8 @@ endfunction()
 add_forbidden_call(link_check race forbidden_call "nm::UIHome::Return\\(\\)")
 add_forbidden_call(link_check_upward flow upward_call "nm::GarageControler::OnSelectCar\\(nm::CarModel\\*\\)")
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})
+# The game's graphics contexts beside the window's, hanging or failing, through a preloaded stand-in for the driver.
+add_library(context_shim MODULE tests/shims/context_shim.cpp)
+target_link_libraries(context_shim PRIVATE ${CMAKE_DL_LIBS})
+add_test(NAME stalled_contexts COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_stalled_contexts.sh
+    $<TARGET_FILE:playtest> $<TARGET_FILE:context_shim>)

@@ -40,6 +40,7 @@ public:
     bool sessionVip = false;   // no ads until the game ends
 
     EventStatus currentEventStatus = EventStatus::Coming;
+    int currentEventRemote = 1;             // the edition of the event that the game runs; a new player starts in it
     bool canPlayEvent = false;              // false during the lock that follows a lost Event race
     std::vector<bool> eventClaimSaveDatas;  // whether the prize of step n + 1 was taken
 

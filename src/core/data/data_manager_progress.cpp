@@ -91,7 +91,8 @@ bool DataManager::CheckEventPlayEnd() {
 
 void DataManager::CheckNewEvent() {
     if (player.currentEventCount == currentEventRemote) return;
-    ResetNewEvent();
+    // A record from before editions were counted keeps its ladder.
+    if (player.currentEventCount != 0) ResetNewEvent();
     player.currentEventCount = currentEventRemote;
 }
 
@@ -124,7 +125,7 @@ void DataManager::SelectDailyQuest() {
     dailyQuestData.ResetAll();
     player.indexDailyText = player.currentWordID = Random::game().Range(0, static_cast<int>(wordDataList.size()));
     player.currentLetterID = 0;
-    for (ItemDailyQuest* quest : DrawQuests(dailyQuestData, Random::game())) {
+    for (ItemDailyQuest* quest : DrawQuests(dailyQuestData, Random::game(), gameConfig, player)) {
         const bool isWordHunt = quest->Type == DAILYQUEST_TYPE::TEXT;
         if (isWordHunt && wordDataList.empty()) continue;
         if (isWordHunt) quest->NameAfterWord(currentWordData());

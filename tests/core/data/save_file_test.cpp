@@ -91,6 +91,7 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
     const float topSpeed = car.maxSpeed().value;
     data().SetTutorialDone(TutorialID::SwitchCam);
     data().UpgradeBoost(UPGRADE_TYPE::MAGNET);
+    data().player.playerLevel = 2;  // the word hunt is an Endless quest
     data().SelectDailyQuest();
     data().OnChangeDailyQuest(DAILYQUEST_TYPE::TEXT, 1);
     data().eventClaimSaveDatas[3] = true;
