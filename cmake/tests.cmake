@@ -30,12 +30,6 @@ foreach(scenario IN LISTS scenarios)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
-# The game on a disk that fails and comes back, or sticks, through the preloaded disk_faults library.
-foreach(case comes_back stuck_quit stuck_analytics)
-    add_test(NAME disk/${case} COMMAND ${PROJECT_SOURCE_DIR}/tests/engine/disk_faults_test.sh ${PROJECT_BINARY_DIR} ${case})
-    set_tests_properties(disk/${case} PROPERTIES TIMEOUT 600)
-endforeach()
-
 add_test(NAME include_check COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/check_includes_test.sh
     ${PROJECT_SOURCE_DIR}/tools/check_includes.sh)
 # A call across a forbidden line fails the link check of the room that makes it: the race into the home screen, which
@@ -54,3 +48,11 @@ add_library(context_shim MODULE tests/shims/context_shim.cpp)
 target_link_libraries(context_shim PRIVATE ${CMAKE_DL_LIBS})
 add_test(NAME stalled_contexts COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_stalled_contexts.sh
     $<TARGET_FILE:playtest> $<TARGET_FILE:context_shim>)
+# The game on a disk that fails and comes back, or sticks, through a preloaded stand-in for the file calls.
+add_library(disk_faults MODULE tests/shims/disk_faults.cpp)
+target_link_libraries(disk_faults PRIVATE ${CMAKE_DL_LIBS})
+foreach(case comes_back stuck_quit stuck_analytics)
+    add_test(NAME disk/${case} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_disk_faults.sh
+        $<TARGET_FILE:playtest> $<TARGET_FILE:disk_faults> ${case})
+    set_tests_properties(disk/${case} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# usage: disk_faults_test.sh BUILD_FOLDER CASE
-# Plays the game on a disk that fails, sticks or comes back, as a phone's may: the playtest runs with
-# libdisk_faults.so preloaded, and this script changes the disk's rules between the commands that it sends.
+# usage: check_disk_faults.sh PLAYTEST SHIM CASE
+# Plays the game on a disk that fails, sticks or comes back, as a phone's may: the playtest runs with the shim
+# preloaded, and this script changes the disk's rules between the commands that it sends.
 set -euo pipefail
-build=$1
+playtest=$(realpath "$1")
 scenarios=$(dirname "$0")/../scenarios
 data=$(mktemp -d)
 rules=$(mktemp)
 log=$(mktemp)
 trap '[[ -z ${GAME_PID:-} ]] || kill -9 "$GAME_PID" 2>/dev/null; [[ -z ${KEEP_LOG:-} ]] || cp "$log" "$KEEP_LOG"; rm -rf "$data" "$rules" "$log"' EXIT
 
-preload=$build/libdisk_faults.so
+preload=$(realpath "$2")
 # Under the address sanitizer, its runtime must come first.
-asan=$(ldd "$build/playtest" | awk '/libasan/ {print $3}')
+asan=$(ldd "$playtest" | awk '/libasan/ {print $3}')
 [[ -z $asan ]] || preload="$asan:$preload"
 
 fail() {
@@ -25,7 +25,7 @@ fail() {
 start() {
     coproc GAME {
         exec env DISK_FAULTS="$rules" DISK_FAULTS_UNDER="$data" LD_PRELOAD="$preload" \
-            "$build/playtest" --data-dir "$data" - 2>>"$log"
+            "$playtest" --data-dir "$data" - 2>>"$log"
     }
 }
 
@@ -64,7 +64,7 @@ quit() {
 
 # A later launch on the same data, on a sound disk.
 play() {
-    "$build/playtest" --data-dir "$data" - 2>>"$log" || fail "the later launch failed: $*"
+    "$playtest" --data-dir "$data" - 2>>"$log" || fail "the later launch failed: $*"
 }
 
 start_at_home() {
@@ -75,7 +75,7 @@ start_at_home() {
     send "${lines[@]}"
 }
 
-case $2 in
+case $3 in
     # The disk fills as the player takes the free spin, and frees again: the spin and its prize reach the file by
     # themselves, before the phone ends the game in the background without a word.
     comes_back)
@@ -117,5 +117,5 @@ case $2 in
         quit
         ;;
 
-    *) fail "there is no case $2" ;;
+    *) fail "there is no case $3" ;;
 esac
