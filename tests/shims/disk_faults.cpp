@@ -232,6 +232,12 @@ std::string NameOfFile(int file) {
     return found == state().watched.end() ? std::string{} : found->second;
 }
 
+int OpenWatched(const char* path, const std::function<int()>& open) {
+    const std::string name = Watched(path);
+    if (const int error = Fault(Operation::Open, name)) return Failed(error);
+    return Opened(open(), name);
+}
+
 int Synced(SyncFunction sync, int file) {
     if (const int error = Fault(Operation::Sync, NameOfFile(file))) return Failed(error);
     return sync(file);
@@ -248,44 +254,31 @@ int Renamed(const char* from, const char* to, const std::function<int()>& rename
 
 extern "C" {
 
+// The mode, which is there only for a file that may be made, as `mode`.
+#define READ_MODE(flags)                          \
+    va_list arguments;                            \
+    va_start(arguments, flags);                   \
+    const mode_t mode = ModeOf(flags, arguments); \
+    va_end(arguments)
+
 int open(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    const std::string name = Watched(path);
-    if (const int error = Fault(Operation::Open, name)) return Failed(error);
-    return Opened(REAL(OpenFunction, "open")(path, flags, mode), name);
+    READ_MODE(flags);
+    return OpenWatched(path, [&] { return REAL(OpenFunction, "open")(path, flags, mode); });
 }
 
 int open64(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    const std::string name = Watched(path);
-    if (const int error = Fault(Operation::Open, name)) return Failed(error);
-    return Opened(REAL(OpenFunction, "open64")(path, flags, mode), name);
+    READ_MODE(flags);
+    return OpenWatched(path, [&] { return REAL(OpenFunction, "open64")(path, flags, mode); });
 }
 
 int openat(int folder, const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    const std::string name = Watched(path);
-    if (const int error = Fault(Operation::Open, name)) return Failed(error);
-    return Opened(REAL(OpenAtFunction, "openat")(folder, path, flags, mode), name);
+    READ_MODE(flags);
+    return OpenWatched(path, [&] { return REAL(OpenAtFunction, "openat")(folder, path, flags, mode); });
 }
 
 int openat64(int folder, const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    const std::string name = Watched(path);
-    if (const int error = Fault(Operation::Open, name)) return Failed(error);
-    return Opened(REAL(OpenAtFunction, "openat64")(folder, path, flags, mode), name);
+    READ_MODE(flags);
+    return OpenWatched(path, [&] { return REAL(OpenAtFunction, "openat64")(folder, path, flags, mode); });
 }
 
 ssize_t write(int file, const void* bytes, size_t count) {
