@@ -5,10 +5,14 @@
 set -euo pipefail
 playtest=$(realpath "$1")
 scenarios=$(dirname "$0")/../scenarios
-data=$(mktemp -d)
-rules=$(mktemp)
-log=$(mktemp)
-trap '[[ -z ${GAME_PID:-} ]] || kill -9 "$GAME_PID" 2>/dev/null; [[ -z ${KEEP_LOG:-} ]] || cp "$log" "$KEEP_LOG"; rm -rf "$data" "$rules" "$log"' EXIT
+# Everything in one folder, the game's own temporary ones too: a game that is killed leaves them behind.
+work=$(mktemp -d)
+data=$work/data
+rules=$work/rules
+log=$work/log
+mkdir "$data" "$work/temporary"
+: >"$rules"
+trap '[[ -z ${GAME_PID:-} ]] || kill -9 "$GAME_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 preload=$(realpath "$2")
 # Under the address sanitizer, its runtime must come first.
@@ -24,7 +28,7 @@ fail() {
 # Starts the game on the faulty disk, reading commands as they are sent.
 start() {
     coproc GAME {
-        exec env DISK_FAULTS="$rules" DISK_FAULTS_UNDER="$data" LD_PRELOAD="$preload" \
+        exec env TMPDIR="$work/temporary" DISK_FAULTS="$rules" DISK_FAULTS_UNDER="$data" LD_PRELOAD="$preload" \
             "$playtest" --data-dir "$data" - 2>>"$log"
     }
 }
