@@ -96,3 +96,11 @@ target_link_libraries(context_shim PRIVATE ${CMAKE_DL_LIBS})
 add_test(NAME stalled_contexts COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_stalled_contexts.sh
     $<TARGET_FILE:playtest> $<TARGET_FILE:context_shim>)
 set_tests_properties(stalled_contexts PROPERTIES ${in_scratch})
+# The game on a disk that fails and comes back, or sticks, through a preloaded stand-in for the file calls.
+add_library(disk_faults MODULE tests/shims/disk_faults.cpp)
+target_link_libraries(disk_faults PRIVATE ${CMAKE_DL_LIBS})
+foreach(case comes_back stuck_quit stuck_analytics)
+    add_test(NAME disk/${case} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_disk_faults.sh
+        $<TARGET_FILE:playtest> $<TARGET_FILE:disk_faults> ${case})
+    set_tests_properties(disk/${case} PROPERTIES TIMEOUT 600 ${in_scratch})
+endforeach()

@@ -53,7 +53,7 @@ public:
     Signal<const std::string&> SaveFailedAction;
 
     // Hands the record, with the catalogues' states, to the file writer at once. A failure is logged and told in a
-    // later frame, and changes nothing in memory.
+    // later frame, and changes nothing in memory; the writer tries the newest record again by itself.
     void Save();
     void SetDefaultData();
     // Deletes the file and the preferences. What is in memory stays, and is written by the next save.

@@ -27,11 +27,13 @@ float DataManager::targetExp() const {
 void DataManager::ClaimEXP(float value) {
     if (!std::isfinite(value)) return;
     player.currentExp = RoundTo(std::min(player.currentExp + value, MaxExperience), 2);
-    while (targetExp() <= player.currentExp) {
+    while (player.playerLevel < MaxPlayerLevel && targetExp() <= player.currentExp) {
         player.currentExp -= targetExp();
         ++player.playerLevel;
         CalculateRewardLevelUp();
     }
+    // At the last level the bar stays full, and pays nothing more.
+    if (player.playerLevel >= MaxPlayerLevel) player.currentExp = std::min(player.currentExp, targetExp());
 }
 
 // Over several levels the gold adds up, but only the last level's diamonds are paid.

@@ -91,6 +91,10 @@ void Present() {
     SDL_GL_SwapWindow(window);
 }
 
+void SetTitle(const std::string& title) {
+    if (window) SDL_SetWindowTitle(window, title.c_str());
+}
+
 void Rumble(float seconds, float strength) {
     events.Rumble(seconds, strength);
 }

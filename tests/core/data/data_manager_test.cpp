@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/data/rules/experience.h"
 #include "support/data_test.h"
 
 namespace nm {
@@ -83,6 +84,22 @@ TEST_F(Manager, ExperienceIsRoundedAndCanPassSeveralLevels) {
     data().ClaimLevelupReward();
     EXPECT_EQ(player.goldCollected, 1500 + 2000 + 2500);
     EXPECT_EQ(player.diamondCollected, 4);
+}
+
+// Beyond it the next load would take the level back, and its reward could be paid again.
+TEST_F(Manager, TheLevelStopsAtItsCapWithNoRewardPastIt) {
+    PlayerModel& player = data().player;
+    data().playerExpData.playerLevelConditions.assign(3, {.condition = 1});
+    player.playerLevel = MaxPlayerLevel - 1;
+    data().ClaimEXP(MaxExperience);
+    EXPECT_EQ(player.playerLevel, MaxPlayerLevel);
+    EXPECT_EQ(player.currentExp, data().targetExp());
+    EXPECT_EQ(data().currentDiamondReward, MaxPlayerLevel);
+    EXPECT_EQ(data().currentGoldReward, LevelUpGold(MaxPlayerLevel));
+    data().ClaimLevelupReward();
+    data().ClaimEXP(1);
+    EXPECT_EQ(std::tuple(player.playerLevel, data().currentGoldReward, data().currentDiamondReward),
+              std::tuple(MaxPlayerLevel, 0, 0));
 }
 
 TEST_F(Manager, OnlyTheNewestMissionAdvancesAndTheLastIsReplayed) {
