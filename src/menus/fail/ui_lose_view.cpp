@@ -6,6 +6,8 @@ namespace nm {
 // It starts as a crash, the loss it shows most, so that a race paints its pictures and texts ahead.
 UILose::View::View(GameObject& root) {
     frame = AddPopupFrame(root, "CRASH!", {860, 850});
+    // Down to the banner's edge, which leaves a toast its place at the top of the race.
+    Widget{*frame->panel}.CenterY(3);
     frame->title->EditStyle() = Type::Display;
     Widget{*frame->title}.FontSize(84).Tinted(Theme::Red);
 
