@@ -208,13 +208,15 @@ void Bench(Playtest& playtest, float seconds) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::ranges::sort(frames);
+    const Atlas::Activity& now = Atlas::activity();
     const auto percentile = [&frames](int share) { return frames[(frames.size() - 1) * share / 100]; };
     fmt::print(
         "{} fps={:.1f} cpu_ms={:.2f} p50_ms={:.2f} p95_ms={:.2f} p99_ms={:.2f} max_ms={:.2f} sim_ms={:.3f} "
-        "undrawn_ms={:.3f} draws={} triangles={} rss_mb={} atlas_writes={} atlas_wipes={}\n",
+        "undrawn_ms={:.3f} draws={} triangles={} rss_mb={} atlas_writes={} atlas_ahead={} atlas_wipes={}\n",
         BenchedScene(), 1000 / Mean(frames), cpu / static_cast<double>(frames.size()), percentile(50), percentile(95),
         percentile(99), frames.back(), Mean(simulations), Mean(undrawn), most.drawCalls, most.triangles,
-        usage.ru_maxrss / 1024, Atlas::activity().writes - atStart.writes, Atlas::activity().wipes - atStart.wipes);
+        usage.ru_maxrss / 1024, (now.writes - now.paintedAhead) - (atStart.writes - atStart.paintedAhead),
+        now.paintedAhead - atStart.paintedAhead, now.wipes - atStart.wipes);
     PrintMemory();
 }
 
