@@ -34,21 +34,22 @@ build_ref() {
 
 # Turns the playtest's lines into figures, one a line: `SCENE PHASE NAME VALUE`, where PHASE counts the script's
 # measures so that the two builds' match even where one names them otherwise. A bench line gives its phase as
-# `phase=`, and `frames NAME` as `NAME:`.
+# `phase=`, and `frames NAME` as `NAME:`, as the whole script's time does as `script:`.
 figures() {
     awk -v scene="$1" '
-        / fps=/ || /: frames=/ {
-            ++measure; label = ""
+        / fps=/ || /^[a-z_]+: [a-z_0-9]+=/ {
+            label = ""
             for (i = 1; i <= NF; ++i) {
                 if ($i ~ /:$/) label = substr($i, 1, length($i) - 1)
                 else if ($i ~ /^(phase|quality|size)=/) label = label (label == "" ? "" : "/") substr($i, index($i, "=") + 1)
             }
+            key = label == "script" ? label : sprintf("%02d:%s", ++measure, label == "" ? "measure" : label)
             for (i = 1; i <= NF; ++i) {
                 if ($i !~ /^[a-z0-9_]+=[-0-9.]+$/) continue
                 split($i, pair, "=")
                 if (pair[1] == "quality") continue
                 if (pair[1] == "median_ms") pair[1] = "p50_ms"  # as older builds name it
-                printf "%s %02d:%s %s %s\n", scene, measure, (label == "" ? "measure" : label), pair[1], pair[2]
+                printf "%s %s %s %s\n", scene, key, pair[1], pair[2]
             }
         }'
 }
@@ -59,10 +60,15 @@ play() {
     scene=$(basename "$script" .play)
     # A start is played as the first launch after an install: with the driver's cache of compiled shaders empty.
     [[ $script != */startup/* ]] || cache=$(mktemp -d)
-    env ${cache:+MESA_SHADER_CACHE_DIR="$cache"} "$build/tests/support/run_scenario.sh" "$build/build/release/playtest" "$script" \
-        >"$results/$side.$scene.out" 2>"$results/playtest.log" || status=$?
+    # The whole script's CPU time, every process's and thread's, which any build gives.
+    local TIMEFORMAT='script: cpu_s=%3U+%3S wall_s=%3R'
+    { time env ${cache:+MESA_SHADER_CACHE_DIR="$cache"} "$build/tests/support/run_scenario.sh" \
+        "$build/build/release/playtest" "$script" >"$results/$side.$scene.out" 2>"$results/playtest.log" ||
+        status=$?; } 2>"$results/$side.$scene.time"
     [[ -z $cache ]] || rm -rf "$cache"
     ((status == 0)) || { tail -n 5 "$results/playtest.log" >&2; return 1; }
+    awk '{ split($2, cpu, /[=+]/); printf "script: cpu_s=%.2f %s\n", cpu[2] + cpu[3], $3 }' \
+        "$results/$side.$scene.time" >>"$results/$side.$scene.out"
     sed "s/^/$side $scene /" "$results/$side.$scene.out"
     figures "$scene" <"$results/$side.$scene.out" >>"$results/$side.figures"
 }
@@ -97,7 +103,7 @@ code_figures "$root" ours
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The summary: a row a measure, a column a figure; with REF, each cell is `ours/ref=ratio`.
-summary_columns="fps cpu_ms p50_ms p95_ms p99_ms max_ms rss_mb atlas_writes frames over_100ms longest_ms"
+summary_columns="cpu_s wall_s fps cpu_ms p50_ms p95_ms p99_ms max_ms rss_mb atlas_writes frames over_100ms longest_ms"
 echo
 echo "summary${ref:+ (this checkout / $ref = ratio)}"
 awk -v columns="$summary_columns" -v against="$ref_tree" '
