@@ -177,11 +177,13 @@ double ProcessCpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// What is measured: the race, or else the screen on top, at the graphics level and screen size in use.
+// What is measured: the race, or else the screens that are up, at the graphics level and screen size in use.
 std::string BenchedScene() {
     const GameController* game = GameController::Instance();
     const std::vector<std::string> screens = ShownScreens();
-    const std::string phase = game && game->raceController.player ? "race" : screens.empty() ? "none" : screens.back();
+    const std::string phase = game && game->raceController.player ? "race"
+                              : screens.empty()                   ? "none"
+                                                                  : fmt::format("{}", fmt::join(screens, "+"));
     return fmt::format("phase={} quality={} size={}x{}", phase, QualityManager::QualityInt(), Screen::size().x,
                        Screen::size().y);
 }
