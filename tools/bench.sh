@@ -32,24 +32,24 @@ build_ref() {
     echo "$tree"
 }
 
-# Turns the playtest's lines into figures, one a line: `SCENE PHASE NAME VALUE`, where PHASE counts the script's
-# measures so that the two builds' match even where one names them otherwise. A bench line gives its phase as
+# Turns the playtest's lines into figures, one a line: `SCENE MEASURE LABEL NAME VALUE`, where MEASURE counts the
+# script's measures, so that the two builds' match even where one labels them otherwise or not at all. A bench line gives its phase as
 # `phase=`, and `frames NAME` as `NAME:`, as the whole script's time does as `script:`.
 figures() {
     awk -v scene="$1" '
-        / fps=/ || /^[a-z_]+: [a-z_0-9]+=/ {
+        /(^| )fps=/ || /^[a-z_]+: [a-z_0-9]+=/ {
             label = ""
             for (i = 1; i <= NF; ++i) {
                 if ($i ~ /:$/) label = substr($i, 1, length($i) - 1)
                 else if ($i ~ /^(phase|quality|size)=/) label = label (label == "" ? "" : "/") substr($i, index($i, "=") + 1)
             }
-            key = label == "script" ? label : sprintf("%02d:%s", ++measure, label == "" ? "measure" : label)
+            key = label == "script" ? label : sprintf("%02d", ++measure)
             for (i = 1; i <= NF; ++i) {
                 if ($i !~ /^[a-z0-9_]+=[-0-9.]+$/) continue
                 split($i, pair, "=")
                 if (pair[1] == "quality") continue
                 if (pair[1] == "median_ms") pair[1] = "p50_ms"  # as older builds name it
-                printf "%s %s %s %s\n", scene, key, pair[1], pair[2]
+                printf "%s %s %s %s %s\n", scene, key, (label == "" ? "-" : label), pair[1], pair[2]
             }
         }'
 }
@@ -73,14 +73,15 @@ play() {
     figures "$scene" <"$results/$side.$scene.out" >>"$results/$side.figures"
 }
 
-# The benchmarks of the code, their time and CPU time a repetition, as figures.
+# The benchmarks of the code, their time and CPU time a repetition, as figures. The table's counters differ from one
+# benchmark to the next, which only the console's format allows.
 code_figures() {
-    "$1/build/release/benchmarks" --benchmark_format=csv 2>/dev/null | tee "$results/$2.code.csv" |
-        awk -F, 'NR > 1 && $1 != "" {
-            gsub(/"/, "", $1)
-            printf "code %s time_%s %s\ncode %s cpu_%s %s\n", $1, $5, $3, $1, $5, $4
-        }' >>"$results/$2.figures"
-    column -s, -t <"$results/$2.code.csv" | cut -c1-120 | sed "s/^/$2 code /"
+    "$1/build/release/benchmarks" --benchmark_color=false 2>/dev/null >"$results/$2.code.txt"
+    sed "s/^/$2 code /" "$results/$2.code.txt"
+    awk '$3 ~ /^(ns|us|ms|s)$/ && $5 == $3 {
+            name = $1; sub(/\/real_time$/, "", name)
+            printf "code %s - time_%s %s\ncode %s - cpu_%s %s\n", name, $3, $2, name, $3, $4
+        }' "$results/$2.code.txt" >>"$results/$2.figures"
 }
 
 echo "load at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -109,11 +110,11 @@ echo "summary${ref:+ (this checkout / $ref = ratio)}"
 awk -v columns="$summary_columns" -v against="$ref_tree" '
     FILENAME ~ /ours.figures$/ {
         row = $1 " " $2
-        ours[row, $3] = $4
-        if (!(row in names)) order[++rows] = row
-        names[row] = names[row] " " $3
+        ours[row, $4] = $5
+        if (!(row in names)) { order[++rows] = row; label[row] = $1 " " ($3 == "-" ? $2 : $3) }
+        names[row] = names[row] " " $4
     }
-    FILENAME ~ /ref.figures$/ { theirs[$1 " " $2, $3] = $4 }
+    FILENAME ~ /ref.figures$/ { theirs[$1 " " $2, $4] = $5 }
     END {
         n = split(columns, column, " ")
         printf "%-46s", "scene"
@@ -121,7 +122,7 @@ awk -v columns="$summary_columns" -v against="$ref_tree" '
         printf "\n"
         for (r = 1; r <= rows; ++r) {
             if (order[r] ~ /^code /) continue
-            printf "%-46s", order[r]
+            printf "%-46s", label[order[r]]
             for (c = 1; c <= n; ++c) printf " %16s", cell(order[r], column[c])
             printf "\n"
         }
@@ -132,7 +133,7 @@ awk -v columns="$summary_columns" -v against="$ref_tree" '
             for (i = 1; i <= k; ++i) {
                 if (!((order[r], name[i]) in theirs)) continue
                 mine = ours[order[r], name[i]]; other = theirs[order[r], name[i]]
-                printf "%-46s %-16s %12s %12s %8s\n", order[r], name[i], mine, other,
+                printf "%-46s %-16s %12s %12s %8s\n", label[order[r]], name[i], mine, other,
                        other + 0 == 0 ? "-" : sprintf("%.3f", mine / other)
             }
         }
