@@ -9,6 +9,15 @@ target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC playtest_parts GTest::gmock_main)
 target_precompile_headers(test_support REUSE_FROM test_headers)
 
+# The tests' temporary folder, where each makes a folder of its own: emptied before the tests, and checked to be empty
+# after them, so that a test that leaves files, or that ctest stops, is found and leaves nothing in the system's.
+set(scratch ${PROJECT_BINARY_DIR}/scratch)
+set(in_scratch ENVIRONMENT TMPDIR=${scratch} FIXTURES_REQUIRED scratch)
+add_test(NAME scratch_make COMMAND ${PROJECT_SOURCE_DIR}/tests/support/scratch_folder.sh make ${scratch})
+add_test(NAME scratch_sweep COMMAND ${PROJECT_SOURCE_DIR}/tests/support/scratch_folder.sh sweep ${scratch})
+set_tests_properties(scratch_make PROPERTIES FIXTURES_SETUP scratch)
+set_tests_properties(scratch_sweep PROPERTIES FIXTURES_CLEANUP scratch)
+
 # One program for each room with tests. Each test runs in a process of its own.
 foreach(room engine core art sdk world services ${features} app)
     sources_in(sources tests/${room})
@@ -19,7 +28,7 @@ foreach(room engine core art sdk world services ${features} app)
     target_link_libraries(${room}_tests PRIVATE test_support)
     target_precompile_headers(${room}_tests REUSE_FROM test_headers)
     gtest_discover_tests(${room}_tests TEST_PREFIX ${room}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+        NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 ${in_scratch})
 endforeach()
 
 file(GLOB_RECURSE scenarios CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/scenarios/*.play)
@@ -27,19 +36,71 @@ foreach(scenario IN LISTS scenarios)
     string(REGEX REPLACE "\\.play$" "" name ${scenario})
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run_scenario.sh
         $<TARGET_FILE:playtest> ${PROJECT_SOURCE_DIR}/tests/${scenario})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 ${in_scratch})
 endforeach()
 
 add_test(NAME include_check COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/check_includes_test.sh
     ${PROJECT_SOURCE_DIR}/tools/check_includes.sh)
+set_tests_properties(include_check PROPERTIES ${in_scratch})
+
+# The tests below build a target of their own, and take the build folder in turn: two builds at once in one folder spoil
+# each other's records.
+
 # A call across a forbidden line fails the link check of the room that makes it: the race into the home screen, which
-# only UIManager's shortcuts reach, and the flow up into the garage.
+# only UIManager's shortcuts reach; the flow up into the garage, directly and through a virtual function; and the core
+# up into a shortcut.
 function(add_forbidden_call test room fixture symbol)
     add_link_check(${fixture} ${room} ${PROJECT_SOURCE_DIR}/tests/fixtures/${fixture}.cpp)
     set_target_properties(${fixture} PROPERTIES EXCLUDE_FROM_ALL ON)
     add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${fixture})
-    set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "undefined reference to `${symbol}'")
+    set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "undefined reference to `${symbol}'"
+        RESOURCE_LOCK build_folder)
 endfunction()
 add_forbidden_call(link_check race forbidden_call "nm::UIHome::Return\\(\\)")
 add_forbidden_call(link_check_upward flow upward_call "nm::GarageControler::OnSelectCar\\(nm::CarModel\\*\\)")
+add_forbidden_call(link_check_virtual flow virtual_call "typeinfo for nm::GarageControler")
+add_forbidden_call(link_check_shortcut core shortcut_call "nm::UIManager::ShowComplete\\(\\)")
+
+# A remote key is made only by its declaring forms, with a range that holds more than one value and fits its field: each
+# way round them fails to compile, with the reason given.
+set(remote_key_ways
+    "0|"
+    "1|RemoteKey<Type>::RemoteKey.* is private"
+    "2|RemoteRange::RemoteRange\\(\\)[^\n]* is private"
+    "3|least must be below its most"
+    "4|least must be below its most"
+    "5|must fit its field's type"
+    "6|assignment of read-only member"
+    "7|not usable in a constant expression"
+    "8|only a number has a range")
+foreach(way IN LISTS remote_key_ways)
+    string(REPLACE "|" ";" way "${way}")
+    list(GET way 0 number)
+    list(GET way 1 reason)
+    add_library(remote_keys_${number} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/fixtures/remote_keys.cpp)
+    target_link_libraries(remote_keys_${number} PRIVATE common_libraries)
+    target_compile_definitions(remote_keys_${number} PRIVATE WAY_ROUND=${number})
+    # Built only to fail, so clang-tidy is not given it.
+    set_target_properties(remote_keys_${number} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
+    add_test(NAME remote_keys/${number} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target remote_keys_${number})
+    set_tests_properties(remote_keys/${number} PROPERTIES RESOURCE_LOCK build_folder)
+    if(reason)
+        set_tests_properties(remote_keys/${number} PROPERTIES PASS_REGULAR_EXPRESSION "${reason}")
+    endif()
+endforeach()
 add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})
+set_tests_properties(command_line PROPERTIES ${in_scratch})
+# The game's graphics contexts beside the window's, hanging or failing, through a preloaded stand-in for the driver.
+add_library(context_shim MODULE tests/shims/context_shim.cpp)
+target_link_libraries(context_shim PRIVATE ${CMAKE_DL_LIBS})
+add_test(NAME stalled_contexts COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_stalled_contexts.sh
+    $<TARGET_FILE:playtest> $<TARGET_FILE:context_shim>)
+set_tests_properties(stalled_contexts PROPERTIES ${in_scratch})
+# The game on a disk that fails and comes back, or sticks, through a preloaded stand-in for the file calls.
+add_library(disk_faults MODULE tests/shims/disk_faults.cpp)
+target_link_libraries(disk_faults PRIVATE ${CMAKE_DL_LIBS})
+foreach(case comes_back stuck_quit stuck_analytics)
+    add_test(NAME disk/${case} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_disk_faults.sh
+        $<TARGET_FILE:playtest> $<TARGET_FILE:disk_faults> ${case})
+    set_tests_properties(disk/${case} PROPERTIES TIMEOUT 600 ${in_scratch})
+endforeach()

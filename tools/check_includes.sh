@@ -58,11 +58,48 @@ rules=$(
     printf 'top=%s\n' "$everything"
 )
 
-# Every include, in any spelling, as FILE:LINE:PATH:FORM, FORM being the opening quote or bracket.
+# Every include of a file, as FILE:LINE:PATH:FORM, FORM being the opening quote or bracket: read by the compiler's
+# preprocessor, so that a macro, a comment or a condition in the directive counts as it does for the compiler. It is
+# handed the file alone, in an empty folder, so that no header is found and each is named as the directive gives it.
+# The line and the form are those of the directive that spells the name; a name that only a macro gives is taken to be
+# bracketed, since a system header is all it may name outside the rooms. An include named by a macro that another
+# header defines, which the preprocessor cannot read here, is given as FILE:LINE::!.
+includes_of() {
+    local file=$1 empty=$2 names errors
+    errors=$(mktemp)
+    names=$(cd "$empty" && g++ -std=c++20 -O2 -x c++ -nostdinc -I. -M -MG -MT - - <"$OLDPWD/$file" 2>"$errors")
+    sed -nE "s/^<stdin>:([0-9]+):[0-9]+: error: #include .*/$(printf '%s' "$file" | sed 's/[\/&|]/\\&/g'):\1::!/p" \
+        "$errors"
+    rm -f "$errors"
+    # What the compiler read, one name a line, after the text that each directive spells.
+    { sed -E 's|/\*([^*]\|\*+[^*/])*\*+/| |g' "$file" |
+        awk '/^[ \t]*#[ \t]*include[ \t]*[<"]/ {
+                 line = $0; sub(/^[ \t]*#[ \t]*include[ \t]*/, "", line)
+                 form = substr(line, 1, 1); close_at = index(substr(line, 2), form == "<" ? ">" : "\"")
+                 if (close_at) print "spelt", FNR, form, substr(line, 2, close_at - 1)
+             }
+             /^[ \t]*#[ \t]*include[ \t]+[A-Za-z_]/ { if (!macro) macro = FNR }
+             END { print "macro", macro ? macro : 1 }'
+      printf '%s\n' "$names" | sed -E 's/^-: ?//; s/\\$//' | tr ' ' '\n' | grep -v '^$' | sed 's/^/read /'; } |
+        awk -v file="$file" '
+            $1 == "spelt" { if (!($4 in line)) { line[$4] = $2; form[$4] = $3 } ; next }
+            $1 == "macro" { macro = $2; next }
+            { name = $2; if (name in line) print file ":" line[name] ":" name ":" form[name]
+                         else print file ":" macro ":" name ":<" }'
+}
+export -f includes_of
+
+# The C++ files; an .inc beside playtest scripts is a script too.
 folders=$(for folder in src tests tools benchmarks; do [[ -d $folder ]] && echo "$folder"; done)
+empty=$(mktemp -d)
+trap 'rm -rf "$empty"' EXIT
 # shellcheck disable=SC2086  # the folders are one word each
-grep -rnE --include='*.h' --include='*.cpp' '^\s*#\s*include\s*[<"]' $folders |
-    sed -E 's/^([^:]+:[0-9]+):\s*#\s*include\s*([<"])([^>"]*)[>"].*/\1:\3:\2/' |
+find $folders -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.inc' \) | sort |
+    while read -r file; do
+        [[ $file == *.inc ]] && compgen -G "$(dirname "$file")/*.play" >/dev/null && continue
+        printf '%s\0' "$file"
+    done |
+    xargs -0 -r -P "$(nproc)" -I{} bash -c 'includes_of "$1" "$2"' _ {} "$empty" |
     awk -F: -v rules="$rules" -v rooms="$everything" -v features="$features" -v hubs="${hubs[*]}" \
         -v platform="$platform" '
     BEGIN {
@@ -79,6 +116,8 @@ grep -rnE --include='*.h' --include='*.cpp' '^\s*#\s*include\s*[<"]' $folders |
         own = part[2]
         owner = part[1] == "src" ? own : part[1] == "tests" ? "tests/" own : "top"
         if (!(owner in allowed)) { owner = "top"; own = "" }
+        # A header named by a macro of another header, as FreeType names its own: the engine'"'"'s alone.
+        if (form == "!") { if (own != "engine") fault("down", "only the engine names a header by a library'"'"'s macro"); next }
         split(path, target, "/")
         room = target[1]
         if (path ~ platform) {

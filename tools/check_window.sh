@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on the 1280x720 Xvfb display that `./run window` provides, waits for a drawn frame, makes the
 # window larger and waits for the picture to fill it, sees a second copy on the same data, and a save that cannot be
-# read, refused in a message box, and quits the game.
+# read, refused in a message box, and no graphics driver refused in the game's own words, and quits the game.
 set -euo pipefail
 cd "$(dirname "$0")/../build"
 data=$(mktemp -d)
@@ -70,8 +70,16 @@ grep -q 'com.nearmiss.game.gd cannot be read: not a plain file' unreadable.log |
 [[ -d $unreadable/com.nearmiss.game.gd && -z $(find "$unreadable" -name '*.gd?*') ]] || fail "The save was moved"
 rm -rf "$unreadable"
 
+# With no graphics driver the game says what it needs, in its own words, and stops.
+nodriver=$(mktemp -d)
+LIBGL_DRIVERS_PATH=$nodriver timeout 30 release/nearmiss --data-dir "$nodriver" >nodriver.log 2>&1 &&
+    fail "The game ran with no graphics driver"
+grep -q 'The game needs OpenGL ES 3' nodriver.log || { cat nodriver.log >&2; fail "No graphics driver did not say why"; }
+if grep -q 'X Error' nodriver.log; then cat nodriver.log >&2; fail "No graphics driver ended in an X error"; fi
+rm -rf "$nodriver"
+
 kill -TERM "$game"
 wait "$game" || fail "The game did not quit cleanly"
 if grep '^error:' window.log >&2; then exit 1; fi
-echo "The game drew a frame in a window, followed it when it grew, refused a second copy and an unreadable save, and" \
-    "quit cleanly."
+echo "The game drew a frame in a window, followed it when it grew, refused a second copy, an unreadable save and no" \
+    "graphics driver, and quit cleanly."

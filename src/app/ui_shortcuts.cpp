@@ -145,8 +145,8 @@ void UIManager::ShowReward(int valueRewardGold, int valueRewardGem, int valueRew
 }
 
 void UIManager::ShowRewardSpin(const std::string& textReward, const Sprite& spriteReward, GachaType rewardType,
-                               Action onHide) {
-    The<PopRewardSpin>().PrepareShow(textReward, spriteReward, rewardType);
+                               Action onHide, PutBackOffer putBack) {
+    The<PopRewardSpin>().PrepareShow(textReward, spriteReward, rewardType, std::move(putBack));
     ShowOver<PopRewardSpin>(std::move(onHide));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/dispatch.h"
 #include "engine/base/file_writer.h"
 #include "engine/base/heap.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/engine_system.h"
@@ -92,7 +93,7 @@ Engine::~Engine() {
     Web::CancelAll();
     Dispatch::Clear();
     Preferences::Save();
-    FileWriter::AwaitAll();
+    WaitForTheDisk();
     Dispatch::Clear();
     while (!systems.empty()) systems.pop_back();
 }
@@ -203,7 +204,23 @@ void Engine::NotifyBackground() {
     for (GameObject* root : Scenes::roots()) Lifecycle::NotifyPause(*root, inBackground);
     Application::onBackground().Emit(inBackground);
     // A phone may end a game in the background without a word.
-    if (inBackground) Preferences::Save();
+    if (inBackground) {
+        Preferences::Save();
+        FileWriter::RetryNow();
+    }
+}
+
+// A quit waits for the disk, but not for long: a file that is not written by then keeps its last copy that was, and the
+// data folder is let go for the next copy of the game.
+void Engine::WaitForTheDisk() {
+    constexpr FileWriter::Milliseconds Patience{3000}, Moment{300};
+    bool told = false;
+    const auto unwritten = FileWriter::Finish(Patience, [&](FileWriter::Milliseconds waited) {
+        if (!Window::isOpen()) return;
+        Window::PollEvents();
+        if (waited >= Moment && !std::exchange(told, true)) Window::SetTitle(title + ": saving your game...");
+    });
+    for (const std::string& path : unwritten) Log::Warning("The game quit before {} was written", path);
 }
 
 }  // namespace nm

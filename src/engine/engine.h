@@ -61,6 +61,7 @@ private:
     void Draw();
     bool MadeContextOnly();
     void NotifyBackground();
+    void WaitForTheDisk();
 
     std::string title;
     std::unique_ptr<FolderLock> lock;

@@ -110,10 +110,10 @@ bool RouteController::TrySuperCar() {
 
 bool RouteController::StartDual() {
     // A second tap must not redraw the road of the race that is loading.
-    if (isOnRace) return false;
+    const int bet = stake();
+    if (isOnRace || !CanStake(ThePlayer(), bet)) return false;
     setup.RandomLevel();
     setup.DrawDualWay();
-    const int bet = stake();
     if (!StartLevel()) return false;
     purse.TakeStake(bet);
     return true;
@@ -121,7 +121,7 @@ bool RouteController::StartDual() {
 
 bool RouteController::RestartStakedLevel() {
     const int bet = stake();
-    if (!RestartLevel(false)) return false;
+    if (!CanStake(ThePlayer(), bet) || !RestartLevel(false)) return false;
     purse.TakeStake(bet);
     return true;
 }
@@ -202,6 +202,10 @@ RaceRewards RouteController::SettleEndless(const RaceFigures& race) {
 
 RaceRewards RouteController::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
     return purse.SettleDual(race, canWin, level, isCrash);
+}
+
+void RouteController::SettleEvent() {
+    purse.SettleEvent();
 }
 
 void RouteController::SaveDataComplete(int goldCollected, int diamondCollected, bool nextLevel) {

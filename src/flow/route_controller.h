@@ -70,7 +70,7 @@ public:
     bool OnReset(bool playMission = true);
     bool RestartLevel(bool playMission = true);
     bool TrySuperCar();
-    // These also take the stake, and only if the race starts.
+    // These also take the stake, and only if the race starts; neither starts on a stake above the balance.
     bool StartDual();
     bool RestartStakedLevel();
 
@@ -102,6 +102,8 @@ public:
     RaceRewards SettleSpecial(const RaceFigures& race);
     RaceRewards SettleEndless(const RaceFigures& race);
     RaceRewards SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
+    // An Event's outcome, or giving it up, which pay nothing: saves its ladder, streak and lock.
+    void SettleEvent();
     void SaveDataComplete(int goldCollected, int diamondCollected = 0, bool nextLevel = true);
     void SaveDataCompleteDual(int goldCollected, int diamondCollected = 0, bool nextLevel = true, bool isCrash = false);
     void OnNextLevel();

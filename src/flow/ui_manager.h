@@ -20,6 +20,14 @@ enum class LoseType;
 enum class ModeOption;
 enum class ShopType;
 
+// A part that a prize has taken the place of, which one tap puts back on.
+struct PutBackOffer {
+    std::string note;    // what the prize replaced
+    std::string button;  // the tap that puts it back
+    std::string done;    // said once it is back on
+    Action putBack;
+};
+
 // The screen stack with the game's shortcuts: each opens one screen, and is the one way to open a screen that needs
 // preparing.
 class UIManager : public ScreenStack {
@@ -55,7 +63,7 @@ public:
     static void ShowReward(int valueRewardGold = 0, int valueRewardGem = 0, int valueRewardNitro = 0,
                            bool isOnceReward = true, Action onHide = nullptr);
     static void ShowRewardSpin(const std::string& textReward, const Sprite& spriteReward, GachaType rewardType,
-                               Action onHide = nullptr);
+                               Action onHide = nullptr, PutBackOffer putBack = {});
     static void ShowLanguagePopup(Action onHide = nullptr);
     static void ShowChooseAgePopup(Action onHide = nullptr);
     static void ShowLevelUp(Action actionClaimComplete);

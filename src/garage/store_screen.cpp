@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "flow/ui_manager.h"
+#include "services/ads/ads_controller.h"
 
 namespace nm {
 namespace {
@@ -60,9 +61,14 @@ void StoreScreen::Leave(Action next) {
 void StoreScreen::ShowBuyFail(ShopType type) {
     showShopType = type;
     const bool gold = type == ShopType::GOLD;
+    // The shop pays only for ads: a player who has declined them is told where else the money comes from.
+    const bool shopHelps = !TheAds().AdsDeclined();
+    const std::string_view elsewhere = gold ? "Gold comes from races, quests and the calendar."
+                                            : "Diamonds come from quests, the calendar and the wheel.";
     BuyFail.Show(fmt::format("NOT ENOUGH {}", gold ? "GOLD" : "DIAMOND"),
-                 fmt::format("You're Not enough {}\nDo you want to buy more ?", gold ? "Gold" : "Diamond"),
-                 Sprite::Svg(gold ? "coin_pile" : "gem_pile"));
+                 shopHelps ? fmt::format("You're Not enough {}\nDo you want to buy more ?", gold ? "Gold" : "Diamond")
+                           : fmt::format("You're Not enough {}\n{}", gold ? "Gold" : "Diamond", elsewhere),
+                 Sprite::Svg(gold ? "coin_pile" : "gem_pile"), shopHelps);
     AnimHide();
 }
 

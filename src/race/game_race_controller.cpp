@@ -1,5 +1,7 @@
 #include "race/game_race_controller.h"
 
+#include <limits>
+
 #include "core/data/data_manager.h"
 #include "core/ui/helpers.h"
 #include "engine/base/format.h"
@@ -75,6 +77,11 @@ float GameRaceController::DistanceOf(const VehiclePropManager& car) const {
 float GameRaceController::distanceKM() const {
     const float runUp = currentMode == ModeOption::Endless ? tuning.distanceFromStartPoint : 0;
     return (distance_ + runUp) / MetresPerKilometre;
+}
+
+float GameRaceController::roadLeft() const {
+    const bool hasFinish = currentMode == ModeOption::Mission || hasRival();
+    return hasFinish ? roadSpawn.levelLength - distance_ : std::numeric_limits<float>::infinity();
 }
 
 float GameRaceController::ShareOfLevel(float metres) const {

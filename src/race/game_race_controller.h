@@ -79,6 +79,8 @@ public:
     float distance() const { return distance_; }
     void SetDistance(float metres);
     float DistanceOf(const VehiclePropManager& car) const;
+    // Metres to the finish line; a race with none has road without end.
+    float roadLeft() const;
     // Kilometres as the HUD and the quests count them: an Endless run includes its run-up.
     float distanceKM() const;
 

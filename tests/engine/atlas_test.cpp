@@ -58,9 +58,9 @@ TEST(Atlas, PicturesOfManyHeightsFillMostOfIt) {
     EXPECT_GT(filled, Side * Side * 80 / 100);
 }
 
-// Painted ahead, a picture too large to share costs the frame that asks for it nothing: it is painted on another
-// thread, and the frame that first draws it takes the finished picture.
-TEST(Atlas, APictureTooLargeToShareIsPaintedOnAThreadOfItsOwn) {
+// Painted ahead, a picture too large to share costs the frame that asks for it nothing: a helper paints it, and the
+// frame that first draws it takes the finished picture. Emptying the atlas meanwhile leaves the helper to it.
+TEST(Atlas, APictureTooLargeToShareIsPaintedByAHelperThatEmptyingTheAtlasDoesNotWaitFor) {
     constexpr Size Large{300, 200};
     Atlas atlas{512};
     std::promise<void> asked;
@@ -74,7 +74,6 @@ TEST(Atlas, APictureTooLargeToShareIsPaintedOnAThreadOfItsOwn) {
     };
     const int writesBefore = Atlas::activity().writes;
     const Atlas::Entry& entry = atlas.FindOwn({Atlas::Kind::Drawing, 1, Large.x, Large.y}, Large, paint, true);
-    asked.set_value();
 
     ASSERT_NE(entry.own, nullptr);
     EXPECT_EQ(entry.size, Large);
@@ -82,9 +81,30 @@ TEST(Atlas, APictureTooLargeToShareIsPaintedOnAThreadOfItsOwn) {
     EXPECT_FALSE(entry.own->ready()) << "not on the card before it is drawn";
     EXPECT_EQ(&atlas.FindOwn({Atlas::Kind::Drawing, 1, Large.x, Large.y}, Large, paint, false), &entry);
     EXPECT_EQ(Atlas::activity().writes, writesBefore + 1);
-    atlas.Clear();  // waits for the painting
-    EXPECT_NE(painter, std::thread::id{}) << "painted ahead, without being drawn";
+    const Helpers::Task<Bitmap> painting = entry.painting;
+    atlas.Clear();
+    EXPECT_FALSE(painting.isDone()) << "emptying it waited for the painting";
+    asked.set_value();
+    for (int tries = 0; tries < 500 && !painting.isDone(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    ASSERT_TRUE(painting.isDone()) << "painted ahead, without being drawn";
     EXPECT_NE(painter, std::this_thread::get_id());
+}
+
+// A job that no helper has begun is done by the thread that needs it, rather than waiting behind the others.
+TEST(Helpers, AJobNotYetBegunIsDoneByTheThreadThatAsksForIt) {
+    std::promise<void> freed;
+    std::shared_future<void> free = freed.get_future().share();
+    std::vector<Helpers::Task<int>> busy;
+    for (int helper = 0; helper < 4; ++helper) {
+        busy.push_back(Helpers::Task<int>::Start([free] { return free.wait(), 0; }));
+    }
+    auto wanted = Helpers::Task<std::thread::id>::Start([] { return std::this_thread::get_id(); });
+    EXPECT_EQ(wanted.Get(), std::this_thread::get_id());
+    freed.set_value();
+    auto failing = Helpers::Task<int>::Start([]() -> int { throw std::runtime_error{"no picture"}; });
+    EXPECT_THROW(failing.Get(), std::runtime_error);
 }
 
 }  // namespace

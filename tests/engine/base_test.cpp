@@ -41,6 +41,19 @@ TEST(DateTime, ReadsOnlyRealDates) {
     }
 }
 
+TEST(DateTime, StaysWithinTheCalendarAndReadsBack) {
+    const DateTime last = *DateTime::Parse("9999-12-31T23:59:59Z");
+    const std::pair<DateTime, const char*> cases[] = {
+        {last + TimeSpan::FromMinutes(3), "9999-12-31T23:59:59Z"},
+        {last + TimeSpan::FromDays(400), "9999-12-31T23:59:59Z"},
+        {DateTime{} - TimeSpan::FromDays(1), "0001-01-01T00:00:00"},
+    };
+    for (const auto& [time, text] : cases) {
+        EXPECT_EQ(time.ToString(), text);
+        EXPECT_EQ(DateTime::Parse(time.ToString())->ToString(), text);
+    }
+}
+
 TEST(Json, AFaultNamesItsFileAndField) {
     const Json car = Json::Parse(R"({"cars": [{}, {"price": 1.5}]})", "cars.json")["cars"].Items()[1];
     using testing::StrEq, testing::ThrowsMessage;

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 
@@ -164,6 +165,30 @@ TEST_F(PlatformTest, PreferencesAreWrittenWholeAsSoonAsTheyChange) {
         }
     }
     EXPECT_GT(nlohmann::json::parse(Files::Read(path).value())["gift_box_process"], 40);
+}
+
+// A slider dragged for a minute on a full disk does not hammer it: the file waits for its turn to be tried again, and
+// lands with the last value once the disk lets it.
+TEST_F(PlatformTest, SettingsOnAFullDiskAreTriedAFewTimesAMinute) {
+    std::atomic<int> attempts = 0;
+    std::atomic<bool> full = true;
+    Files::SetFaultInjector([&](Files::Operation operation, const std::string& path) {
+        if (!path.ends_with("preferences.json")) return 0;
+        if (operation == Files::Operation::Rename) ++attempts;
+        return operation == Files::Operation::Rename && full ? ENOSPC : 0;
+    });
+    for (int frame = 0; frame < 3600; ++frame) {
+        Preferences::SetFloat("volume", frame % 100 / 100.f);
+        Step();
+    }
+    EXPECT_LT(attempts, 10);
+    full = false;
+    Application::SetInBackground(true);
+    Step();
+    Application::SetInBackground(false);
+    FileWriter::AwaitAll();
+    EXPECT_EQ(nlohmann::json::parse(Files::Read(Application::DataPath("preferences.json")).value())["volume"], 0.99f);
+    Files::SetFaultInjector(nullptr);
 }
 
 TEST_F(PlatformTest, ADataFolderHasOneOwnerAtATime) {

@@ -381,10 +381,11 @@ TEST_F(RenderTest, APhotographTakenAgainShowsTheSkyAsItWasWhenFirstTaken) {
 }
 
 TEST_F(RenderTest, APhotographInStepsDrawsEachKindOfDrawNewToTheDriverInAStepOfItsOwnFirst) {
-    // Kinds that no other test draws: glowing, added and glossy, over a picture of uneven sides that repeats.
+    // Kinds that no other test draws: glossy, see-through and solid, over a picture of uneven sides that repeats. Added
+    // and blended faces are one kind to the driver.
     const TexturePtr uneven = std::make_shared<Texture>(Bitmap{Size{5, 3}, Red}, TextureSettings{.repeat = true});
     const auto stage = [uneven](GameObject& subject) {
-        for (const Blend blend : {Blend::Additive, Blend::Additive, Blend::Transparent}) {
+        for (const Blend blend : {Blend::Additive, Blend::Transparent, Blend::Opaque}) {
             GameObject& face = subject.CreateChild("Face");
             face.AddComponent<MeshRenderer>(
                 Square(), Material{.shading = Shading::Glossy, .blend = blend, .texture = uneven, .doubleSided = true});
@@ -480,16 +481,29 @@ TEST_F(RenderTest, ATextureWhoseMipmapsAnotherThreadMakesIsLeftOutUntilTheyAreMa
     EXPECT_EQ(photographed(whole), expected);
 }
 
-TEST_F(RenderTest, ARehearsalPassesEveryProgramEvenOneThatCannotBeRead) {
-    ShaderRehearsal rehearsal{{{.name = "mesh", .defines = "LIT TEXTURED", .textured = true},
-                               {.name = "no such shader"},
-                               {.name = "mesh", .defines = "LIT GLOSSY BLENDED", .blended = true}},
-                              1024};
-    for (int tries = 0; tries < 600 && !rehearsal.isDone(); ++tries) {
+TEST_F(RenderTest, ARehearsalPassesEveryKindEvenOneThatCannotBeRead) {
+    const std::vector<DrawKind> kinds{{.program = "mesh", .defines = "LIT TEXTURED"},
+                                      {.program = "no such shader"},
+                                      {.program = "mesh", .defines = "LIT GLOSSY BLENDED", .blended = true}};
+    ShaderRehearsal rehearsal{kinds, 1024};
+    for (int tries = 0; tries < 600 && !rehearsal.hasEnded(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds{100});
     }
-    ASSERT_TRUE(rehearsal.isDone());
-    for (size_t program = 0; program < 3; ++program) EXPECT_TRUE(rehearsal.HasPassed(program)) << program;
+    ASSERT_TRUE(rehearsal.hasEnded());
+    EXPECT_TRUE(rehearsal.isDone());
+    for (const DrawKind& kind : kinds) EXPECT_TRUE(rehearsal.HasPassed(kind)) << kind.Describe();
+}
+
+// A frame waits for a kind that the threads were not given as for one that they have not drawn yet, and no longer.
+TEST_F(RenderTest, AKindThatTheRehearsalWasNotGivenWaitsItsPatience) {
+    const DrawKind listed{.program = "mesh", .defines = "LIT TEXTURED"};
+    const DrawKind unlisted = DrawKind{listed}.Sampling({48, 64}, false, true);
+    constexpr double Patience = 300;
+    ShaderRehearsal rehearsal{{listed}, 1024, true, Patience};
+    EXPECT_FALSE(rehearsal.Lists(unlisted));
+    EXPECT_FALSE(rehearsal.HasPassed(unlisted));
+    std::this_thread::sleep_for(std::chrono::milliseconds{static_cast<int>(Patience) + 50});
+    EXPECT_TRUE(rehearsal.HasPassed(unlisted));
 }
 
 }  // namespace

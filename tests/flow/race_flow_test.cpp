@@ -1,4 +1,6 @@
+#include "core/data/save/file_data_helper.h"
 #include "engine/base/assets.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
@@ -84,6 +86,37 @@ TEST_F(RaceFlowTest, ADualLostAtTheLineEndsTheStreakAndOneGivenUpDoesNot) {
     EXPECT_EQ(std::tuple(form.totalWin, form.totalLose, form.winStreak()), std::tuple(1, 0, 1));
     route().OnCompleteDual({}, car(), false, false);
     EXPECT_EQ(std::tuple(form.totalWin, form.totalLose, form.winStreak()), std::tuple(1, 1, 0));
+}
+
+// A race that pays nothing still saves what it changed, before anything else would: a kill on the result screen
+// loses none of it.
+TEST_F(RaceFlowTest, EverySettleSavesItsProgressWhateverItPaid) {
+    LaunchToHome();
+    const auto onDisk = [] {
+        FileWriter::AwaitAll();
+        return FileDataHelper::Load(DataManager::SAVEFILE).value();
+    };
+    route().SetMode(ModeOption::Dual);
+    route().OnCompleteDual({}, car(), false, false);
+    EXPECT_EQ(onDisk().levelResultDatas.dualResult.totalLose, 1);
+
+    route().SetMode(ModeOption::Event);
+    const int step = data().player.currentLevelEvent;
+    route().OnCompleteEvent(true, {}, {}, car(), false);
+    EXPECT_EQ(onDisk().currentLevelEvent, step + 1);
+    route().OnCompleteEvent(false, {}, {}, car(), false);
+    EXPECT_GT(onDisk().lastLoseEvent, Time::localNow());
+}
+
+TEST_F(RaceFlowTest, AStakeAboveTheBalanceStartsNoRace) {
+    LaunchToHome();
+    Play("set playerLevel 6\nset goldCollected 4999");
+    route().SetMode(ModeOption::Dual);
+    route().SetValueBetDual(5000);
+    EXPECT_FALSE(route().StartDual());
+    EXPECT_FALSE(route().RestartStakedLevel());
+    EXPECT_EQ(data().player.goldCollected, 4999);
+    Play("wait 1\nexpect screens == UITopBar,UIHome");
 }
 
 TEST_F(RaceFlowTest, ADoubleTapOnRaceStartsOneRaceAndTheFifthWinEarnsASpecial) {

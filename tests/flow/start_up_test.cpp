@@ -5,6 +5,7 @@
 #include "app/base_scene.h"
 #include "core/data/save/file_data_helper.h"
 #include "core/data/save/save_codec.h"
+#include "core/ui/kit/kit.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/assets.h"
 #include "engine/base/files.h"
@@ -12,6 +13,9 @@
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "playtest/screen_driver.h"
+#include "sdk/local/screens/provider_screen.h"
+#include "sdk/local/screens/review_dialog.h"
+#include "services/ads/ads_controller.h"
 #include "services/analytics/remote_keys.h"
 #include "support/game_test.h"
 
@@ -55,6 +59,38 @@ TEST_F(StartUpTest, NoRemoteValueKeepsANewPlayerFromTheHomeScreen) {
         EXPECT_EQ(TakeEvents("Fetch_remote_success").size(), 1u);
         EXPECT_EQ(RemoteDefaults(data().remoteConfig), RemoteDefaults(RemoteConfig{}));
     }
+}
+
+// The whole seconds that the language screen's countdown shows.
+int SecondsToAutoClose() {
+    const std::string& shown = FindElement("UILanguage.txtAutoClose")->GetComponent<Text>()->text();
+    return std::stoi(shown.substr(shown.rfind(' ') + 1));
+}
+
+// The countdown is the player's, who cannot see it behind the consent form, an ad or a dialogue. On a slow machine
+// the loading ends under the form, and the opening ad is ready only once the player has accepted ads.
+TEST_F(StartUpTest, TheLanguageScreenCountsDownOnlyWhileNothingCoversIt) {
+    Launch();
+    Play("await ConsentForm\nwait 35");
+    ASSERT_THAT(ShownScreens(), Contains("UILanguage"));
+    const int whole = SecondsToAutoClose();
+    Play("tap ConsentForm.btnAccept\nawait UILanguage\nwait 1");
+    EXPECT_GE(SecondsToAutoClose(), whole - 1);
+
+    const std::pair<const char*, std::function<void()>> covers[] = {
+        {"InterstitialAdScreen", [] { TheAds().ShowInterSplash(nullptr); }},
+        {"ReviewDialog", [] { ProviderScreen::Open<ReviewDialog>(UiLayer::Dialogs, [](int) {}); }},
+    };
+    for (const auto& [cover, show] : covers) {
+        const int before = SecondsToAutoClose();
+        show();
+        Play(fmt::format("await {} 2\nwait 2", cover));
+        EXPECT_EQ(SecondsToAutoClose(), before) << cover;
+        Play(fmt::format("tap {}.btnClose\nwait 1", cover));
+        EXPECT_LT(SecondsToAutoClose(), before) << cover;
+    }
+    Play("await UIHome 11");
+    EXPECT_FALSE(data().player.chooseLang);
 }
 
 TEST_F(StartUpTest, AReturningPlayerIsPastTheLoadingScreenWithinFiveSeconds) {
@@ -165,7 +201,8 @@ TEST_F(StartUpTest, OnlyANewerRemoteVersionForcesAnUpdate) {
 }
 
 TEST_F(StartUpTest, TheEventClockRunsThroughItsWindowAndEndsTheLock) {
-    settings.now = DateTime::Parse("2025-12-31T23:00:00Z");
+    // An hour before the first edition.
+    settings.now = DateTime::Parse("2026-01-04T23:00:00Z");
     Launch();
     Play("await ConsentForm");
     Lines changes;

@@ -90,6 +90,24 @@ TEST_F(Result, AWonMissionIsBookedAtOnceAndTripledOnlyOnce) {
     EXPECT_EQ(player().goldCollected, kept);
 }
 
+TEST_F(Result, TripleGoldIsOfferedOnlyForSomeGold) {
+    LoseDual();
+    Play("wait 6");
+    ASSERT_TRUE(CanTap("UIComplete.BtnHome"));
+    EXPECT_FALSE(CanTap("UIComplete.BtnReward")) << "a Dual given up pays no gold";
+    Play("tap UIComplete.BtnHome\nsettle");
+    WinMission();
+    Play("wait 6");
+    EXPECT_TRUE(CanTap("UIComplete.BtnReward"));
+}
+
+TEST_F(Result, WithNoAdBesideItThePanelStandsInTheMiddle) {
+    WinMission();
+    Play("wait 6");
+    const float middle = FindElement("UIComplete")->canvasPosition().x;
+    EXPECT_NEAR(FindElement("UIComplete.content")->canvasPosition().x, middle, 1);
+}
+
 TEST_F(Result, TheGiftBoxOpensOnTheFifthResultAndPaysOnce) {
     player().canShowRate = false;
     for (const int stored : {20, 40, 60, 80}) {

@@ -45,6 +45,20 @@ TEST_F(RaceSetUp, AMissionStartsOnASecondTapInTheChosenCar) {
     EXPECT_EQ(data().player.CurrentCarIndex, second.ID);
 }
 
+// Below the toasts' strip, the cards stand in the middle of what is left, however tall the screen.
+TEST_F(RaceSetUp, TheModeCardsStandInTheMiddleOfTheirRoom) {
+    for (const Size size : {Size{1024, 768}, Size{1280, 720}, Size{2520, 1080}}) {
+        Screen::SetSize(size);
+        Play("tap UIHome.btnRace\nwait 1.5");
+        ASSERT_NE(FindElement("UISelectLevel.belowToasts"), nullptr);
+        const Rect room = FindElement("UISelectLevel.belowToasts")->canvasBounds();
+        const Rect cards = FindElement("UISelectLevel.modes")->canvasBounds();
+        EXPECT_NEAR(cards.max.y - room.max.y, room.min.y - cards.min.y, 2) << size.x << "x" << size.y;
+        EXPECT_GE(room.size().y, cards.size().y) << size.x << "x" << size.y;
+        Play("settle");
+    }
+}
+
 TEST_F(RaceSetUp, WithEveryMissionWonTheLastIsOffered) {
     data().player.currentLevel = data().missionCount() + 1;
     Play("tap UIHome.btnRace\ntap UISelectLevel.BtnMission\nexpect-text MISSION 50");

@@ -40,6 +40,7 @@ TEST_F(Quests, TheWordIsRefusedUntilItIsFound) {
 }
 
 TEST_F(Quests, MidnightDrawsANewSetOnlyWhileTheScreenIsOpen) {
+    player().playerLevel = 2;  // the word hunt is an Endless quest
     data().SelectDailyQuest();
     ItemDailyQuest& hunt = *data().GetDailyQuest(DAILYQUEST_TYPE::TEXT);
     hunt.CanClaim = hunt.IsClaimed = true;
@@ -89,6 +90,16 @@ TEST_F(Calendar, LeavesTheHomeScreenWithItsLastDay) {
     Play(
         "set dayLogin 7\nset canClaimDailyReward true\ntap UIHome.btnDailyReward\ntap PopDailyReward.btnClaim\nsettle");
     EXPECT_FALSE(CanTap("UIHome.btnDailyReward"));
+}
+
+TEST_F(Calendar, OffersTheDoubleOnlyOnADayThatItDoubles) {
+    for (const auto& [day, doubles] : {std::pair{3, true}, {1, false}, {7, false}}) {
+        Play(fmt::format(
+            "set dayLogin {}\nset canClaimDailyReward true\ntap UIHome.btnDailyReward\nawait PopDailyReward", day));
+        EXPECT_TRUE(CanTap("PopDailyReward.btnClaim")) << "day " << day;
+        EXPECT_EQ(CanTap("PopDailyReward.btnClaimX2"), doubles) << "day " << day;
+        Play("tap PopDailyReward.btnClaim\nsettle");
+    }
 }
 
 }  // namespace

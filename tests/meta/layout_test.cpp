@@ -46,6 +46,7 @@ TEST_F(MetaLayout, HoldsOnThreeShapesOfScreen) {
     UIManager::GetUI<PopRentCar>()->GetCarInfor(&Car(23), ADTYPE::RentCarSuggestion);
     Check<PopRentCar>(1.7f);
 
+    player().playerLevel = 6;  // every kind of quest is open
     data().SelectDailyQuest();
     for (ItemDailyQuest& quest : data().dailyQuestData.listDailyQuests) quest.CanClaim = true;
     Check<PopDailyQuest>(1);

@@ -89,6 +89,27 @@ TEST_F(Wheel, APartsSectorFitsThePartAndPaysDiamondsWhenNoneIsLeft) {
     EXPECT_EQ(player().diamondCollected, diamonds + 10);
 }
 
+TEST_F(Wheel, APartIsNamedAndOneTapPutsBackThePartThatItReplaced) {
+    for (RewardModel& sector : data().gachaData.listGacha) sector.probability = sector.type == GachaType::COLOR;
+    CarModel& car = data().CurrentCar();
+    const int worn = car.CurrentColorIndex;
+    for (ItemSaveBase& paint : car.listColors) paint.Unlock = paint.ID != 5;
+    const std::string won = data().colorData.listColor[4].Name;
+    const std::string before = data().colorData.listColor[worn - 1].Name;
+
+    Play("tap UIHome.btnSpin\nawait PopSpin\nexpect-text " + won);
+    EXPECT_FALSE(IsTextVisible("COLOR 5"));
+    StartSpin();
+    Play("await PopRewardSpin 6\nexpect-text " + won + "\nexpect-text Fitted in place of " + before);
+    EXPECT_EQ(car.CurrentColorIndex, 5);
+    Play("tap PopRewardSpin.btnPutBack\nexpect-text " + before + " is back on");
+    EXPECT_EQ(car.CurrentColorIndex, worn);
+    EXPECT_TRUE(car.listColors[4].Unlock);
+    ASSERT_TRUE(RunUntil([] { return !IsUp("PopRewardSpin"); }));
+    LaunchToHome();
+    EXPECT_EQ(data().CurrentCar().CurrentColorIndex, worn);
+}
+
 // Neither a quit nor a kill in the middle of a turn writes anything, so the next launch finds what was saved at its
 // start.
 TEST_F(Wheel, AGameEndedWhileTheWheelTurnsKeepsTheSpinsPrize) {

@@ -254,8 +254,15 @@ TEST_F(RaceTest, TrafficStandsWhereItWillBeMetAtItsTrap) {
 
 TEST_F(RaceTest, TheDestroyStepWaitsForTheArrowThatItPointsAt) {
     ReachTheDestroyStep(ControlVihecle::Right);
-    Play("wait 10\nbackground\nforeground\nexpect screens == UIIngame\nexpect time.scale == 0");
+    Play("wait 4\nbackground\nforeground\nexpect screens == UIIngame\nexpect time.scale == 0");
     Play("key Left down\nkey Left up\nkey Right down\nkey Right up");
+    ExpectTheRammingToFollow();
+}
+
+// A player who does not know what to do is shown it done, as with tilt steering, rather than left in a stopped race.
+TEST_F(RaceTest, TheDestroyStepWithButtonsEndsByItselfAfterSixSeconds) {
+    ReachTheDestroyStep(ControlVihecle::Right);
+    Play("wait 5.5\nexpect time.scale == 0");
     ExpectTheRammingToFollow();
 }
 
@@ -284,8 +291,9 @@ TEST_F(RaceTest, LeavingInSlowMotionRestoresTime) {
     }
 }
 
-// The nitro lesson waits for a quarter of the clock, and its talk and its step spend none of it. A race that cuts the
-// lesson short brings it again in the next, with its step alone.
+// The nitro lesson waits for a quarter of the clock, and its talk and its step spend none of it. Its talk comes over
+// its step, with the button in view and the race slowed. A crash during it costs nothing, and the step comes again
+// as the race goes on; a race that is left first brings it again in the next, with its step alone.
 TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnce) {
     data().player.currentLevel = 4;
     data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::UseNitro));
@@ -302,13 +310,20 @@ TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnc
     EXPECT_FALSE(DriveUntil(teaching, 5));
     EXPECT_GT(race().distance(), 600);
 
+    Play("wait 0.1");  // past the bot's last press of the nitro key
     race().AddTime(race().clock().maxTime);
-    ASSERT_TRUE(DriveUntil(talking, 1));
+    ASSERT_TRUE(playtest->WaitUntil(talking, 1));
+    Play("expect-text SHIFT\nexpect time.scale == 0.1");
     const float raceTime = race().clock().raceTime;
     Play("wait 2");
     EXPECT_EQ(race().clock().raceTime, raceTime);
     GameController::Instance()->OnDead(0);
-    Play("await UILose 5\nsettle");
+    Play("wait 3");
+    EXPECT_THAT(ShownScreens(), testing::Not(testing::Contains("UILose")));
+    ASSERT_TRUE(playtest->WaitUntil([] { return race().isRace() && race().hud.isUseTutorial(); }, 5));
+    Play("expect-text SHIFT");
+    route().PrepareGarage();
+    Play("await UIHome\nsettle");
 
     Play("race Mission level=4");
     ASSERT_TRUE(DriveUntil(teaching, 40));
@@ -319,6 +334,23 @@ TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnc
     EXPECT_EQ(race().clock().raceTime, stepTime);
     Play("key Shift down\nkey Shift up");
     EXPECT_TRUE(data().GetTutorialStatus(TutorialID::UseNitro));
+}
+
+// At 500 m of a 700 m mission the nitro lesson, slowed as it is, would still end at the finish: it waits for a race
+// with road enough.
+TEST_F(RaceTest, ALessonThatWouldMeetTheFinishWaitsForARaceWithRoadEnough) {
+    data().player.currentLevel = 4;
+    data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::UseNitro));
+    data().UpdateBoolSaveListFromSaveData();
+    data().levelDatas[3].trapDetail.clear();
+    data().levelDatas[3].maxTime = 200;
+    data().levelDatas[3].length = 70;  // in lengths of a traffic car's slot: 700 m
+
+    Play("race Mission level=4");
+    ASSERT_EQ(race().roadLeft(), 700);
+    EXPECT_FALSE(DriveUntil([] { return race().hud.isUseTutorial() || race().isComplete(); }, 60) &&
+                 !race().isComplete());
+    EXPECT_FALSE(data().GetTutorialStatus(TutorialID::UseNitro));
 }
 
 TEST_F(RaceTest, TheOffersForAHardLevelStartItAgain) {

@@ -55,7 +55,9 @@ TEST_F(GameServices, AnAchievementSucceedsOnlyOnceItIsStored) {
     LaunchSignedIn();
     Files::SetFaultInjector([](Files::Operation, const std::string&) { return ENOSPC; });
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(false, AchievementSubmitFailed));
+    // The disk is back, and the file is tried again at once, as when the game goes to the background.
     Files::SetFaultInjector(nullptr);
+    FileWriter::RetryNow();
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, Success));
     LaunchSignedIn();
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, AchievementAlreadySubmitted));
@@ -63,6 +65,20 @@ TEST_F(GameServices, AnAchievementSucceedsOnlyOnceItIsStored) {
     Files::WriteAtomically(Application::DataPath("game_services.json"), R"({"achievements": 7})");
     LaunchSignedIn();
     EXPECT_EQ(Submit(AchievementNames::RookieRacer), Result(true, Success));
+}
+
+// A clock at the calendar's end stamps the scores with a time that the next launch reads back.
+TEST_F(GameServices, AScoreMadeAsTheCalendarEndsIsKept) {
+    settings.now = DateTime::Parse("9999-12-31T23:59:30Z");
+    LaunchSignedIn();
+    Run(60);
+    manager().SubmitUserPointScore(1250, LeaderboardNames::UserPoint);
+    Run(0.5f);
+    LaunchSignedIn();
+    manager().ShowLeaderboardsUI();
+    Run(1);
+    EXPECT_THAT(VisibleTexts(), Contains("1,250"));
+    EXPECT_FALSE(Files::Exists(Application::DataPath("game_services.json.damaged-1")));
 }
 
 // Each damaged file is kept whole beside the account, which keeps every entry of it that reads.

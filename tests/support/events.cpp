@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/file_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/platform/application.h"
@@ -10,6 +11,7 @@ namespace nm {
 
 Lines TakeEvents(std::string_view prefix, const std::string& file) {
     const std::string path = Application::DataPath(file);
+    FileWriter::AwaitAll();
     Lines events;
     for (const std::string& line : Split(Files::Read(path).value_or(""), '\n')) {
         if (line.empty()) continue;

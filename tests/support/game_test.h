@@ -17,13 +17,17 @@ protected:
     // Launches as tests/scenarios/returning_player.inc does.
     void LaunchToHome(const std::string& services = "{}");
 
-    // Runs playtest commands, one a line. The first that does not hold ends the test.
+    // Runs playtest commands, one a line, and the lines of the scenarios that a `#! include PATH` line names, as
+    // tests/support/run_scenario.sh does. The first that does not hold ends the test.
     void Play(const std::string& script);
 
     static DataManager& data() { return TheData(); }
     static RouteController& route() { return TheRoute(); }
 
     std::optional<Playtest> playtest;
+    // The graphics level that the next launch starts at, as if the player had chosen it in an earlier run; none for
+    // the game's own choice.
+    std::optional<int> graphicsLevel;
 };
 
 }  // namespace nm

@@ -15,6 +15,7 @@
 #include "core/data/save/save_codec.h"
 #include "core/data/save/save_repair.h"
 #include "engine/base/json.h"
+#include "engine/platform/temporary_folder.h"
 #include "sdk/local/game_account.h"
 #include "sdk/service_settings.h"
 
@@ -67,6 +68,12 @@ inline void ExerciseReaders(std::string_view input) {
     }
 }
 
+// Where the settings and the account are read from: a folder of this process's own, which goes when it ends.
+inline const std::string& InputFolder() {
+    static const TemporaryFolder folder;
+    return folder.path();
+}
+
 inline int DepthOf(const nlohmann::ordered_json& value) {
     int depth = 0;
     if (value.is_structured()) {
@@ -89,7 +96,9 @@ inline void ExerciseJsonReaders(std::string_view text) {
         document->value().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     Json::ParseOutside(written, "written");
 
-    static const std::string path = std::filesystem::temp_directory_path() / "nearmiss-fuzz-input.json";
+    // What a damaged account set aside beside the last input goes, so that the folder holds only this one.
+    for (const auto& entry : std::filesystem::directory_iterator{InputFolder()}) std::filesystem::remove_all(entry);
+    const std::string path = InputFolder() + "/input.json";
     std::ofstream{path, std::ios::binary | std::ios::trunc}.write(text.data(), std::ssize(text));
     ReadServicesFile(path, [](const Json& merged) { ServiceSettings::Read(merged); });
     const GameAccount account = GameAccount::Load(path);

@@ -62,6 +62,11 @@ void AddBasicCommands(Playtest& playtest) {
         const std::string actual = playtest.Value(args.Word(0));
         if (!Holds(actual, args.Word(1), args.Rest(2))) throw PlaytestFailure{args.Word(0) + " is " + actual};
     });
+    playtest.AddCommand("errors allow|forbid", [&](const Arguments& args) {
+        if (args.Word(0) != "allow" && args.Word(0) != "forbid")
+            throw PlaytestFailure{"errors are allowed or forbidden"};
+        playtest.AllowErrors(args.Word(0) == "allow");
+    });
     playtest.AddValue("digest", [&] { return fmt::format("{:016x}", playtest.engine.Digest()); });
     AddSurroundingsCommands(playtest);
 }

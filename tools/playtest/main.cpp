@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -31,20 +32,26 @@ nm::EngineSettings SettingsFor(const Options& options, const std::string& scratc
     return settings;
 }
 
+// Whether every command held and no error was logged but those that the script allowed, the quit's included.
 bool Play(const Options& options) {
     const bool fromInput = options.script == "-";
     std::ifstream file{options.script};
     if (!fromInput && !file) throw std::invalid_argument{"Cannot read the script " + options.script};
 
     const nm::TemporaryFolder scratch;
-    nm::Engine engine{SettingsFor(options, scratch.path())};
+    std::optional<nm::Engine> engine{std::in_place, SettingsFor(options, scratch.path())};
     // As if the player had chosen it in an earlier run.
     if (options.quality >= 0) nm::Preferences::SetInt("GraphicManager", options.quality);
     nm::StartGame();
 
-    nm::Playtest playtest{engine};
+    nm::Playtest playtest{*engine};
     nm::AddAllCommands(playtest);
-    return playtest.RunScript(fromInput ? std::cin : file, fromInput ? "<stdin>" : options.script);
+    const bool held = playtest.RunScript(fromInput ? std::cin : file, fromInput ? "<stdin>" : options.script);
+    const int unforgiven = playtest.unforgivenErrors();
+    const int before = nm::Log::errorCount();
+    const bool allowed = playtest.allowsErrors();
+    engine.reset();
+    return held && unforgiven == 0 && (allowed || nm::Log::errorCount() == before);
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     try {
-        return Play(options) && nm::Log::errorCount() == 0 ? 0 : 1;
+        return Play(options) ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

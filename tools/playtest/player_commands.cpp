@@ -106,10 +106,12 @@ std::optional<std::string> Get(Playtest& playtest, const std::string& name) {
 
 void AddPlayerCommands(Playtest& playtest) {
     playtest.AddCommand("set NAME VALUE...", [&](const Arguments& args) { Set(playtest, args.Word(0), args.Rest(1)); });
-    // On the disk when the command ends, as a script that looks at the data folder next expects.
+    // On the disk when the command ends, as a script that looks at the data folder next expects: tried at once, even
+    // where an earlier copy failed and waits for its turn to be tried again.
     playtest.AddCommand("save", [&](const Arguments&) {
         LoadedData(playtest).Save();
-        FileWriter::AwaitAll();
+        FileWriter::RetryNow();
+        FileWriter::AwaitAll(Playtest::DiskPatience);
     });
     playtest.AddValues([&](const std::string& name) { return Get(playtest, name); });
 }

@@ -1,5 +1,6 @@
 #include "playtest/playtest.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "engine/base/file_writer.h"
@@ -87,6 +88,8 @@ bool Playtest::RunScript(std::istream& script, const std::string& scriptName) {
         ++number;
         try {
             Execute(WithoutComment(line));
+            // For a driver that reads the results as the script goes, such as the tests of a failing disk.
+            std::fflush(stdout);
         } catch (const std::exception& failure) {
             fmt::print(stderr, "{}:{}: {}: {} (screens: {})\n", scriptName, number, Trim(line), failure.what(),
                        FindValue("screens").value_or(""));
@@ -119,10 +122,26 @@ void Playtest::Step() {
         engine.Step();
     }
     Web::AwaitAll();
-    FileWriter::AwaitAll();
+    FileWriter::AwaitAll(DiskPatience);
     for (const auto& watch : watchers) watch();
-    if (failsOnErrors && Log::errorCount() > 0) throw PlaytestFailure{"the game logged an error"};
+    if (allowsErrors()) forgivenErrors = Log::errorCount();
+    if (failsOnErrors && unforgivenErrors() > 0) throw PlaytestFailure{"the game logged an error"};
     if (Application::exitCode()) throw PlaytestFailure{"the game quit"};
+}
+
+void Playtest::AllowErrors(bool allowed) {
+    if (!allowed) {
+        forgivenErrors = Log::errorCount();
+        return errorPrinter.reset();
+    }
+    if (allowsErrors()) return;
+    errorPrinter.emplace([](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) fmt::print("allowed error: {}\n", line);
+    });
+}
+
+int Playtest::unforgivenErrors() const {
+    return allowsErrors() ? 0 : Log::errorCount() - forgivenErrors;
 }
 
 void Playtest::Wait(float seconds) {

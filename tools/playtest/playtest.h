@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <istream>
 #include <map>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 
 namespace nm {
@@ -59,6 +61,9 @@ public:
     void Execute(std::string_view line);
     std::string Value(const std::string& name) const;
 
+    // Each frame waits for the disk, as virtual time would outrun it, but not for ever for a disk that sticks.
+    static constexpr std::chrono::milliseconds DiskPatience{5000};
+
     // One frame. Fails if the game logs an error or quits.
     void Step();
     void Wait(float seconds);
@@ -68,6 +73,11 @@ public:
     Engine& engine;
     // Off for a test that provokes an error and looks at the log itself.
     bool failsOnErrors = true;
+    // While a script allows them (a failing disk logs errors), errors are printed and fail nothing.
+    void AllowErrors(bool allowed);
+    bool allowsErrors() const { return errorPrinter.has_value(); }
+    // The errors logged so far that fail the script.
+    int unforgivenErrors() const;
     // Replaces the plain frame while a command measures or records.
     std::function<void()> frameOverride;
     // Draws every plain frame, as a player's screen does, and not only for shot and bench.
@@ -83,6 +93,8 @@ private:
 
     std::optional<std::string> FindValue(const std::string& name) const;
 
+    std::optional<Log::Listener> errorPrinter;
+    int forgivenErrors = 0;
     std::map<std::string, Entry, std::less<>> commands;
     std::vector<ValueSource> valueSources;
     std::vector<std::function<void()>> watchers;

@@ -17,6 +17,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/atlas.h"
+#include "engine/ui/inspection.h"
 #include "flow/route_controller.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/commands.h"
@@ -86,12 +87,44 @@ void AddAtlasValues(Playtest& playtest) {
     playtest.AddValue("race.atlasWipes", [since] { return std::to_string(since(&Atlas::Activity::wipes)); });
 }
 
-// The in-race lessons that are not done yet, and the least share of its clock that a race had left as a step of
-// one came up.
+using enum TutorialID;
+constexpr std::pair<TutorialID, const char*> Lessons[]{{HoldGas, "HoldGas"},
+                                                       {UseNitro, "UseNitro"},
+                                                       {HighRisk, "HighRisk"},
+                                                       {DestroyBot, "DestroyBot"},
+                                                       {SwitchCam, "SwitchCam"}};
+
+std::string NamesOf(const std::vector<TutorialID>& lessons) {
+    std::vector<std::string> names;
+    for (const auto& [id, name] : Lessons) {
+        if (std::ranges::find(lessons, id) != lessons.end()) names.emplace_back(name);
+    }
+    return names.empty() ? std::string{"none"} : fmt::format("{}", fmt::join(names, ","));
+}
+
+// The HUD's control that a lesson's talk names and its step points at.
+const char* ControlOf(TutorialID lesson) {
+    switch (lesson) {
+        case HoldGas: return "UIIngame.gasBtn";
+        case UseNitro: return "UIIngame.nitroBtn";
+        case SwitchCam: return "UIIngame.switchCameraBtn";
+        default: return nullptr;
+    }
+}
+
+// Whether the control, or the copy of it under the step's hand, is shown within the screen.
+bool IsShownOnScreen(const char* control) {
+    const RectTransform* element = FindElement(control);
+    return element && Rect{Vec2{0}, Vec2{Screen::size()}}.Contains(UiInspection::ScreenPointOf(*element));
+}
+
+// The in-race lessons that are not done yet; the least share of its clock that a race had left as a step of one
+// came up; and the lessons whose control was not on screen in some frame while their talk or their step was up.
 void AddLessonValues(Playtest& playtest) {
     struct Watch {
         bool stepUp = false;
         float leastClockLeft = 1;
+        std::vector<TutorialID> unseenControls;
     };
     auto watch = std::make_shared<Watch>();
     playtest.Watch([watch] {
@@ -103,21 +136,22 @@ void AddLessonValues(Playtest& playtest) {
             watch->leastClockLeft = std::min(watch->leastClockLeft, clock.timeRemain() / clock.maxTime);
         }
         watch->stepUp = stepUp;
+
+        const TutorialID lesson = race && race->isRace() ? race->tutor.lessonOnScreen() : None;
+        const char* control = ControlOf(lesson);
+        if (control && !IsShownOnScreen(control) &&
+            std::ranges::find(watch->unseenControls, lesson) == watch->unseenControls.end())
+            watch->unseenControls.push_back(lesson);
     });
     playtest.AddValue("tutorials.leastClockLeft", [watch] { return ToText(watch->leastClockLeft); });
+    playtest.AddValue("tutorials.unseenControls", [watch] { return NamesOf(watch->unseenControls); });
 
     playtest.AddValue("tutorials.untaught", [] {
-        using enum TutorialID;
-        constexpr std::pair<TutorialID, const char*> Lessons[]{{HoldGas, "HoldGas"},
-                                                               {UseNitro, "UseNitro"},
-                                                               {HighRisk, "HighRisk"},
-                                                               {DestroyBot, "DestroyBot"},
-                                                               {SwitchCam, "SwitchCam"}};
-        std::vector<std::string> untaught;
+        std::vector<TutorialID> untaught;
         for (const auto& [id, name] : Lessons) {
-            if (!TheData().GetTutorialStatus(id)) untaught.emplace_back(name);
+            if (!TheData().GetTutorialStatus(id)) untaught.push_back(id);
         }
-        return untaught.empty() ? std::string{"none"} : fmt::format("{}", fmt::join(untaught, ","));
+        return NamesOf(untaught);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_painter.h"
 #include "engine/ui/atlas.h"
 #include "playtest/commands.h"
 
@@ -69,6 +70,11 @@ void AddWindowCommands(Playtest& playtest) {
     playtest.AddValue("ui.atlasFilled", [] { return ToText(Atlas::activity().filled); });
     // Whether the last frame drawn painted the 3D view, which an opaque screen over all of it leaves out.
     playtest.AddValue("frame.viewDrawn", [] { return Renderer::statistics().drewView ? "1" : "0"; });
+    // The draw calls of the last frame drawn: none while it waits for every program it needs.
+    playtest.AddValue("frame.draws", [] { return std::to_string(Renderer::statistics().drawCalls); });
+    // Kinds of draw that frames first drew without the threads that compile ahead having drawn them before.
+    playtest.AddValue("frame.unrehearsedKinds",
+                      [] { return std::to_string(ScenePainter::shared().unrehearsedKinds()); });
 }
 
 }  // namespace nm

@@ -35,7 +35,7 @@ void DataManager::Awake() {
     Tuning tuning = LoadTuning();
     gameConfig = std::move(tuning.gameConfig);
     bundleVersion = tuning.bundleVersion;
-    currentEventRemote = tuning.eventEdition;
+    eventSchedule = tuning.eventSchedule;
     useGasButton = tuning.useGasButton;
     levelCustomConfigDefault = tuning.missionReliefDefault;
     levelCustomConfigs = std::move(tuning.missionRelief);
@@ -57,6 +57,10 @@ void DataManager::OnApplicationQuit() {
 
 Sequence DataManager::DoLoadData() {
     dataLoaded = false;
+    const EventWindow window = EventWindowAt(eventSchedule, Time::localNow());
+    gameConfig.startEventTimer = window.start;
+    gameConfig.eventEndTimer = window.end;
+    currentEventRemote = window.edition;
     const bool windowHasPassed = Time::localNow() >= gameConfig.eventEndTimer;
     currentEventStatus = windowHasPassed ? EventStatus::Ended : EventStatus::Coming;
 
@@ -117,7 +121,8 @@ Sequence DataManager::LoadWordData() {
 Sequence DataManager::InitGameData() {
     co_await DataManagerBase::InitGameData();
     UpdateVersionInfo();
-    if (firebaseRemoteLoaded) CheckNewEvent();
+    // Each edition of the event climbs its ladder afresh.
+    CheckNewEvent();
     SetCurrentMissionIndex(player.currentLevel);
     KeepSavedTimesToClock();
     canPlayEvent = Time::localNow() > player.lastLoseEvent;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/data_manager_base.h"
+#include "core/data/rules/event_window.h"
 
 namespace nm {
 
@@ -16,7 +17,6 @@ public:
 
     TrafficByType aiTypeList;
     TrafficByType aiEventTypeList;  // for Event races
-    int currentEventRemote = 1;     // the edition of the event that the game runs
 
     // Level-up rewards not yet paid.
     int currentGoldReward = 0;
@@ -114,6 +114,7 @@ private:
     void KeepSavedTimesToClock();
 
     int bundleVersion = 0;
+    EventSchedule eventSchedule;
     int currentMissionIndex_ = 1;
     int currentLevelEventIndex_ = 1;
     bool isUpdateDailyQuest = false;

@@ -56,6 +56,7 @@ void DataManagerBase::SetDefaultData() {
     PlayerModel fresh;
     fresh.namePlayer = fresh.plateNumberString = PlayerModel::DefaultName;
     fresh.dayLogin = 0;
+    fresh.currentEventCount = currentEventRemote;
     fresh.canClaimDailyReward = false;
     for (const AchievementModel& achievement : achievementData.datas)
         fresh.achievementSaveModels.push_back({achievement.index, ClaimType::LOCK});

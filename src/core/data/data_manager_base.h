@@ -40,6 +40,7 @@ public:
     bool sessionVip = false;   // no ads until the game ends
 
     EventStatus currentEventStatus = EventStatus::Coming;
+    int currentEventRemote = 1;             // the edition of the event that the game runs; a new player starts in it
     bool canPlayEvent = false;              // false during the lock that follows a lost Event race
     std::vector<bool> eventClaimSaveDatas;  // whether the prize of step n + 1 was taken
 
@@ -52,7 +53,7 @@ public:
     Signal<const std::string&> SaveFailedAction;
 
     // Hands the record, with the catalogues' states, to the file writer at once. A failure is logged and told in a
-    // later frame, and changes nothing in memory.
+    // later frame, and changes nothing in memory; the writer tries the newest record again by itself.
     void Save();
     void SetDefaultData();
     // Deletes the file and the preferences. What is in memory stays, and is written by the next save.

@@ -27,11 +27,13 @@ float DataManager::targetExp() const {
 void DataManager::ClaimEXP(float value) {
     if (!std::isfinite(value)) return;
     player.currentExp = RoundTo(std::min(player.currentExp + value, MaxExperience), 2);
-    while (targetExp() <= player.currentExp) {
+    while (player.playerLevel < MaxPlayerLevel && targetExp() <= player.currentExp) {
         player.currentExp -= targetExp();
         ++player.playerLevel;
         CalculateRewardLevelUp();
     }
+    // At the last level the bar stays full, and pays nothing more.
+    if (player.playerLevel >= MaxPlayerLevel) player.currentExp = std::min(player.currentExp, targetExp());
 }
 
 // Over several levels the gold adds up, but only the last level's diamonds are paid.
@@ -89,7 +91,8 @@ bool DataManager::CheckEventPlayEnd() {
 
 void DataManager::CheckNewEvent() {
     if (player.currentEventCount == currentEventRemote) return;
-    ResetNewEvent();
+    // A record from before editions were counted keeps its ladder.
+    if (player.currentEventCount != 0) ResetNewEvent();
     player.currentEventCount = currentEventRemote;
 }
 
@@ -122,7 +125,7 @@ void DataManager::SelectDailyQuest() {
     dailyQuestData.ResetAll();
     player.indexDailyText = player.currentWordID = Random::game().Range(0, static_cast<int>(wordDataList.size()));
     player.currentLetterID = 0;
-    for (ItemDailyQuest* quest : DrawQuests(dailyQuestData, Random::game())) {
+    for (ItemDailyQuest* quest : DrawQuests(dailyQuestData, Random::game(), gameConfig, player)) {
         const bool isWordHunt = quest->Type == DAILYQUEST_TYPE::TEXT;
         if (isWordHunt && wordDataList.empty()) continue;
         if (isWordHunt) quest->NameAfterWord(currentWordData());

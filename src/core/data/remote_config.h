@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -37,43 +38,78 @@ struct RemoteConfig {
     float TimeShowCloseAge = 0.5f;
 };
 
-// The values that fit a number's meaning. Anything else, however readable, could leave a player waiting for good.
-struct RemoteRange {
-    double least = 0, most = 0;
+// The values that fit a number's meaning. Anything else, however readable, could leave a player waiting for good. A
+// range holds more than one value, so that one whose least is not below its most does not compile.
+class RemoteRange {
+public:
+    consteval RemoteRange(double least, double most) : least(least), most(most) {
+        if (!(least < most)) throw "a remote range's least must be below its most";
+    }
+
+    const double least = 0, most = 0;
+
+private:
+    template <class Type>
+    friend class RemoteKey;
+    // Of a key that the server does not set, which nothing reads.
+    constexpr RemoteRange() = default;
 };
 
 constexpr RemoteRange PlayerWait{0, 30};   // seconds that a player sits through
 constexpr RemoteRange AdInterval{0, 600};  // seconds between two ads
 constexpr RemoteRange RaceCount{0, 50};    // races, no more than there are missions
 
-// A field of the record under its remote key. The server sets only the keys that say so; the others are handed to it
-// as defaults and keep the game's own values, whatever it says.
 template <class Type>
-struct RemoteKey {
-    std::string_view name;
-    Type RemoteConfig::*member;
-    bool fromServer = false;
-    RemoteRange range = {};
-};
+class RemoteKey;
 
 // A key that keeps the game's own value.
 template <class Type>
-constexpr RemoteKey<Type> Kept(std::string_view name, Type RemoteConfig::*member) {
-    return {name, member};
+consteval RemoteKey<Type> Kept(std::string_view name, Type RemoteConfig::*member);
+// A switch that the server sets.
+consteval RemoteKey<bool> Served(std::string_view name, bool RemoteConfig::*member);
+// A number that the server sets, which it may set only within the range; the range must fit the field's type.
+template <class Number>
+consteval RemoteKey<Number> Served(std::string_view name, Number RemoteConfig::*member, RemoteRange range);
+
+// A field of the record under its remote key. The server sets only the keys that say so; the others are handed to it
+// as defaults and keep the game's own values, whatever it says. A key is made only by Kept and Served.
+template <class Type>
+class RemoteKey {
+public:
+    const std::string_view name;
+    Type RemoteConfig::*const member;
+    const bool fromServer;
+    const RemoteRange range;
+
+private:
+    consteval RemoteKey(std::string_view name, Type RemoteConfig::*member, bool fromServer)
+        : name(name), member(member), fromServer(fromServer) {}
+    consteval RemoteKey(std::string_view name, Type RemoteConfig::*member, RemoteRange range)
+        : name(name), member(member), fromServer(true), range(range) {}
+
+    template <class Kind>
+    friend consteval RemoteKey<Kind> Kept(std::string_view name, Kind RemoteConfig::*member);
+    friend consteval RemoteKey<bool> Served(std::string_view name, bool RemoteConfig::*member);
+    template <class Number>
+    friend consteval RemoteKey<Number> Served(std::string_view name, Number RemoteConfig::*member, RemoteRange range);
+};
+
+template <class Type>
+consteval RemoteKey<Type> Kept(std::string_view name, Type RemoteConfig::*member) {
+    return {name, member, false};
 }
 
-// A switch that the server sets.
-constexpr RemoteKey<bool> Served(std::string_view name, bool RemoteConfig::*member) {
+consteval RemoteKey<bool> Served(std::string_view name, bool RemoteConfig::*member) {
     return {name, member, true};
 }
 
-template <class Type>
-concept RemoteNumber = std::is_arithmetic_v<Type> && !std::is_same_v<Type, bool>;
-
-// A number that the server sets, which it may set only within the range.
-template <RemoteNumber Number>
-constexpr RemoteKey<Number> Served(std::string_view name, Number RemoteConfig::*member, RemoteRange range) {
-    return {name, member, true, range};
+template <class Number>
+consteval RemoteKey<Number> Served(std::string_view name, Number RemoteConfig::*member, RemoteRange range) {
+    static_assert(std::is_arithmetic_v<Number> && !std::is_same_v<Number, bool>, "only a number has a range");
+    using Limits = std::numeric_limits<Number>;
+    if (range.least < static_cast<double>(Limits::lowest()) || range.most > static_cast<double>(Limits::max()))
+        throw "a remote range must fit its field's type";
+    return {name, member, range};
 }
 
 #define NM_KEY(name) #name, &RemoteConfig::name

@@ -70,8 +70,12 @@ std::string FormatSecondsForProfile(float elapsed) {
 std::string FormatTimeSpanToHour(TimeSpan left, std::string_view separator) {
     constexpr int64_t Second = TimeSpan::TicksPerSecond;
     const int64_t seconds = std::max<int64_t>((left.ticks + Second - 1) / Second, 0);
+    constexpr int64_t MostHours = 99;  // more would not read at a glance
     const auto part = [](int64_t value) { return TwoDigits(static_cast<int>(value)); };
-    return fmt::format("{1}{0}{2}{0}{3}", separator, part(seconds / 3600), part(seconds / 60 % 60), part(seconds % 60));
+    const int64_t hours = seconds / 3600;
+    const std::string days = hours > MostHours ? fmt::format("{}d ", hours / 24) : "";
+    return fmt::format("{1}{2}{0}{3}{0}{4}", separator, days, part(hours > MostHours ? hours % 24 : hours),
+                       part(seconds / 60 % 60), part(seconds % 60));
 }
 
 std::string FormatDistance(float kilometres) {

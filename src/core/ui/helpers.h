@@ -45,8 +45,8 @@ void BringChildIntoView(const RectTransform& child, ScrollView& scrollRect, bool
 std::string FormatSeconds(float elapsed);            // 01:05.43
 std::string FormatSecondsUI(float elapsed);          // 01:05
 std::string FormatSecondsForProfile(float elapsed);  // 01h 02m 05s
-// What is left of a wait, in whole hours: 26:03:04. The seconds are rounded up, so that it reads 00:00:00 only once the
-// wait is over.
+// What is left of a wait, in whole hours: 26:03:04; past 99 hours, in days and hours: 12d 04:11:27. The seconds are
+// rounded up, so that it reads 00:00:00 only once the wait is over.
 std::string FormatTimeSpanToHour(TimeSpan left, std::string_view separator = ":");
 std::string FormatDistance(float kilometres);      // 01.50km
 std::string FormatHighSpeed(float timeHighSpeed);  // 2.2 sec

@@ -58,6 +58,24 @@ std::vector<PopupBase*> ScreenStack::PopupList() {
     return screens;
 }
 
+bool ScreenStack::IsCovered(const PopupBase& screen) {
+    const ScreenStack* self = Instance();
+    if (!self) return false;
+    // From the bottom up: the layer, then the place within it.
+    const auto height = [self](const PopupBase& each) {
+        const GameObject& object = each.gameObject();
+        const GameObject* layer = object.parent();
+        const auto& siblings = layer->children();
+        return std::pair{std::ranges::find(self->layers, layer) - self->layers.begin(),
+                         std::ranges::find(siblings, &object) - siblings.begin()};
+    };
+    const GameObject* toasts = self->layers[static_cast<size_t>(UiLayer::Toast)];
+    return std::ranges::any_of(PopupList(), [&](const PopupBase* other) {
+        return other != &screen && other->gameObject().activeInHierarchy() && other->gameObject().parent() != toasts &&
+               height(*other) > height(screen);
+    });
+}
+
 void ScreenStack::Register(PopupBase& screen) {
     if (!Instance()) return;
     auto& list = Instance()->popupList;

@@ -69,6 +69,8 @@ public:
 
     // In the order in which they were registered.
     static std::vector<PopupBase*> PopupList();
+    // A screen is up over this one: on a layer above it, or shown after it on its own. Toasts cover nothing.
+    static bool IsCovered(const PopupBase& screen);
     static void Register(PopupBase& screen);
     const std::vector<Ref<PopupBase>>& PopupStack() const { return popupStack; }
 

@@ -99,9 +99,11 @@ void UIToast::Toast(const std::string& message, bool positive, ToastType type, b
 
 void UIToast::LateUpdate() {
     // A screen that came or went under the strip, or a title that came up on one, such as a race's lesson, may lie
-    // where the strip is.
+    // where the strip is; and a strip that covers something looks again for a free place, as a title that was
+    // stamping in, larger than it rests, settles.
     std::optional<Screens> under = ScreensAtRest();
-    if (under && (*under != placedOver || CoversMore())) Place(std::move(*under));
+    const bool covers = coveredWhenPlaced != std::pair{0, 0};
+    if (under && (*under != placedOver || covers || CoversMore())) Place(std::move(*under));
 }
 
 std::optional<UIToast::Screens> UIToast::ScreensAtRest() const {
@@ -126,10 +128,14 @@ void UIToast::Place(Screens under) {
     float bestDrop = 0;
     Obstacles::Count fewest = obstacles.CoveredBy(highest);
     const float lowest = canvas->size().y - Theme::ToastTop - Theme::ToastHeight - Theme::Margin;
-    for (float drop = PlaceStep; fewest != Obstacles::None && drop <= lowest; drop += PlaceStep) {
+    const auto tryDrop = [&](float drop) {
         const Obstacles::Count covered = obstacles.CoveredBy(Moved(highest, {0, -drop}));
         if (covered < fewest) std::tie(fewest, bestDrop) = std::pair{covered, drop};
-    }
+    };
+    for (float drop = PlaceStep; fewest != Obstacles::None && drop <= lowest; drop += PlaceStep) tryDrop(drop);
+    // Where the top bar is not up, the top edge may be free, as it is over a race's result.
+    constexpr float HighestRise = Theme::ToastTop - Theme::Gap;
+    for (float rise = PlaceStep; fewest != Obstacles::None && rise <= HighestRise; rise += PlaceStep) tryDrop(-rise);
     strip.SetAnchoredPosition({strip.anchoredPosition().x, -Theme::ToastTop - bestDrop});
     coveredWhenPlaced = fewest;
 }

@@ -36,9 +36,12 @@ struct TimeSpan {
     auto operator<=>(const TimeSpan&) const = default;
 };
 
-// A clock reading, in ticks since 0001-01-01. Comparing and subtracting ignore the kind.
+// A clock reading, in ticks since 0001-01-01. Comparing and subtracting ignore the kind. Adding and subtracting a
+// span stay within the calendar, from 0001-01-01 to the last tick of 9999-12-31, so that every reading has a year of
+// four digits that Parse reads back, whatever the clock says.
 struct DateTime {
     enum class Kind { Unspecified, Utc, Local };
+    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;
 
     int64_t ticks = 0;
     Kind kind = Kind::Unspecified;
@@ -56,11 +59,17 @@ struct DateTime {
     // In the form that Parse reads.
     std::string ToString() const;
 
-    DateTime operator+(TimeSpan span) const { return {ticks + span.ticks, kind}; }
-    DateTime operator-(TimeSpan span) const { return {ticks - span.ticks, kind}; }
+    DateTime operator+(TimeSpan span) const { return {Within(ticks, span.ticks), kind}; }
+    DateTime operator-(TimeSpan span) const { return {Within(ticks, -span.ticks), kind}; }
     TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
     bool operator==(const DateTime& other) const { return ticks == other.ticks; }
     auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
+
+private:
+    static constexpr int64_t Within(int64_t ticks, int64_t span) {
+        if (span > 0) return span > MaxTicks - ticks ? MaxTicks : ticks + span;
+        return span < -ticks ? 0 : ticks + span;
+    }
 };
 
 }  // namespace nm

@@ -83,10 +83,24 @@ std::error_code Write(const std::string& path, std::string_view contents, int mo
     int file = -1;
     if (const auto error = OpenPlainFile(Operation::Open, path, O_WRONLY | O_CREAT | mode, file)) return error;
 
+    // An append that fails part of the way is taken back, so that trying it again adds nothing twice.
+    struct stat before {};
+    fstat(file, &before);
     std::error_code error = WriteAll(file, path, contents);
     if (!error && sync) error = Attempt(Operation::Sync, path, [&] { return fsync(file); });
+    if (error && (mode & O_APPEND)) {
+        [[maybe_unused]] const int kept = ftruncate(file, before.st_size);  // on such a disk, what stays stays
+    }
     const int closed = close(file);
     return error ? error : Attempt(Operation::Close, path, [&] { return errno == EINTR ? 0 : closed; });
+}
+
+// Something other than a file where the temporary copy goes, such as a folder, would make every write fail: it is
+// moved aside, as an unreadable save is.
+std::error_code ClearTheWayFor(const std::string& temporary) {
+    struct stat status {};
+    if (lstat(temporary.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    return Rename(temporary, NameBeside(temporary, "in-the-way"));
 }
 
 // Makes a rename durable: until its folder is synced, a power cut may bring back the old name's file.
@@ -141,6 +155,7 @@ std::vector<std::string> List(const std::string& folder) {
 
 std::error_code WriteAtomically(const std::string& path, std::string_view contents) {
     const std::string temporary = path + ".tmp";
+    if (const std::error_code error = ClearTheWayFor(temporary)) return error;
     std::error_code error = Write(temporary, contents, O_TRUNC, true);
     if (!error) error = Rename(temporary, path);
     if (error) {

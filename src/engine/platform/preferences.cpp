@@ -19,7 +19,7 @@ using Values = nlohmann::ordered_json;
 constexpr double LeastSecondsBetweenWrites = 0.25;
 
 struct Writes : Referable {
-    Values handedOver = Values::object();  // null once a copy has failed, so that the next change writes again
+    Values handedOver = Values::object();
     double lastTime = -LeastSecondsBetweenWrites;
     bool allowed = true;      // false for a file that is there but could not be read: it is never written over
     std::string lastFailure;  // so that a failure that lasts is told once
@@ -32,9 +32,9 @@ std::string FilePath() {
     return Application::DataPath("preferences.json");
 }
 
+// The writer tries a failed copy again by itself.
 void OnWritten(std::error_code error) {
     if (!error) return writes.lastFailure.clear();
-    writes.handedOver = nullptr;
     if (std::exchange(writes.lastFailure, error.message()) != error.message())
         Log::Warning("Cannot write {}: {}", FilePath(), error.message());
 }

@@ -18,8 +18,8 @@ void SetString(const std::string& key, std::string value);
 void Delete(const std::string& key);
 void DeleteAll();
 
-// Hands over the changes not yet written, or that could not be written, if any. The engine does so at quit and when
-// the game goes to the background.
+// Hands over the changes not yet handed over, if any; the writer tries a copy that failed again itself. The engine does
+// so at quit and when the game goes to the background.
 void Save();
 // For the engine, once a frame: hands over the changes that waited for their turn.
 void SaveWhenDue();

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cctype>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <vector>
 
 #include <fmt/core.h>
@@ -16,8 +18,19 @@ namespace {
 
 constexpr long MaxRedirects = 3;
 constexpr int PollMilliseconds = 20;
+// Requests fetched at once; the rest wait their turn.
+constexpr int MostAtOnce = 4;
+
+struct Waiting {
+    Ref<const Referable> owner;
+    Request request;
+    std::function<void(const Response&)> onDone;
+};
 
 std::vector<std::future<void>> workers;
+std::mutex mutex;
+std::deque<Waiting> waiting;
+int busy = 0;  // workers fetching
 std::atomic<bool> cancelled = false;
 
 struct Download {
@@ -66,6 +79,21 @@ Response Fetch(const Request& request) {
     return {std::move(download.body), ""};
 }
 
+// A worker fetches what waits until nothing does.
+void FetchWaiting() {
+    while (true) {
+        std::unique_lock lock{mutex};
+        if (waiting.empty()) {
+            --busy;
+            return;
+        }
+        Waiting next = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+        Dispatch::Post(next.owner, [onDone = next.onDone, response = Fetch(next.request)] { onDone(response); });
+    }
+}
+
 }  // namespace
 
 void Get(const Referable& owner, Request request, std::function<void(const Response&)> onDone) {
@@ -73,9 +101,11 @@ void Get(const Referable& owner, Request request, std::function<void(const Respo
     std::erase_if(workers, [](const auto& worker) {
         return worker.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
     });
-    workers.push_back(std::async(std::launch::async, [owner = Ref<const Referable>{owner}, request, onDone] {
-        Dispatch::Post(owner, [onDone, response = Fetch(request)] { onDone(response); });
-    }));
+    const std::lock_guard lock{mutex};
+    waiting.push_back({Ref<const Referable>{owner}, std::move(request), std::move(onDone)});
+    if (busy == MostAtOnce) return;
+    ++busy;
+    workers.push_back(std::async(std::launch::async, FetchWaiting));
 }
 
 std::string Escape(std::string_view text) {

@@ -52,6 +52,9 @@ void Open(const std::string& title, Size size, bool fullscreen) {
     const bool mayHaveWayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, mayHaveWayland ? "x11,wayland,KMSDRM,Android" : "x11,KMSDRM,Android",
                             SDL_HINT_DEFAULT);
+    // OpenGL ES through EGL, as on a phone. Through GLX, a machine with no driver ends the process with an X error
+    // before the game can say why.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the game's window on");
 
     Create(title, size,
@@ -86,6 +89,10 @@ void PollEvents() {
 
 void Present() {
     SDL_GL_SwapWindow(window);
+}
+
+void SetTitle(const std::string& title) {
+    if (window) SDL_SetWindowTitle(window, title.c_str());
 }
 
 void Rumble(float seconds, float strength) {

@@ -17,6 +17,7 @@ bool isOffscreen();
 // Turns the system's events into Input, Screen and Application calls.
 void PollEvents();
 void Present();
+void SetTitle(const std::string& title);
 void Rumble(float seconds, float strength);
 
 std::string UserDataFolder(const std::string& name);

@@ -1,7 +1,10 @@
 #include "engine/render/mipmap_thread.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
+#include "engine/base/log.h"
 #include "engine/render/own_context.h"
 
 namespace nm {
@@ -46,16 +49,28 @@ bool MipmapJob::isDone() const {
     return done;
 }
 
+bool MipmapJob::hasPassed() const {
+    return isDone() || std::chrono::steady_clock::now() >= handedOver + Patience;
+}
+
 void MipmapJob::Wait() const {
     std::unique_lock lock{mutex};
-    finished.wait(lock, [this] { return done; });
+    finished.wait_until(lock, handedOver + Patience, [this] { return done; });
+}
+
+std::vector<Bitmap> MipmapJob::TakeLevels() {
+    const std::lock_guard lock{mutex};
+    given = true;
+    return std::exchange(made, {});
 }
 
 void MipmapThread::Start() {
     if (!instance) instance.reset(new MipmapThread);
 }
 
-void MipmapThread::Stop() {
+void MipmapThread::Stop(Deadline deadline) {
+    if (!instance) return;
+    instance->Leave(deadline);
     instance.reset();
 }
 
@@ -63,43 +78,52 @@ MipmapThread* MipmapThread::shared() {
     return instance.get();
 }
 
-MipmapThread::MipmapThread() : thread([this] { Run(); }) {}
+MipmapThread::MipmapThread() : thread([queue = queue] { Run(*queue); }) {}
 
 MipmapThread::~MipmapThread() {
-    {
-        const std::lock_guard lock{mutex};
-        stopping = true;
-    }
-    wake.notify_all();
-    thread.join();
+    Leave(std::chrono::steady_clock::now() + QuitPatience);
 }
 
-std::shared_ptr<const MipmapJob> MipmapThread::Generate(Bitmap picture) {
+void MipmapThread::Leave(Deadline deadline) {
+    if (std::exchange(stopped, true)) return;
+    {
+        const std::lock_guard lock{queue->mutex};
+        queue->stopping = true;
+    }
+    queue->wake.notify_all();
+    if (!thread.Join(deadline)) {
+        Log::Warning("The thread that makes mipmaps did not end, and is left behind");
+    }
+}
+
+std::shared_ptr<MipmapJob> MipmapThread::Generate(Bitmap picture) {
     auto job = std::make_shared<MipmapJob>(std::move(picture));
     {
-        const std::lock_guard lock{mutex};
-        queue.push_back(job);
+        const std::lock_guard lock{queue->mutex};
+        queue->jobs.push_back(job);
     }
-    wake.notify_one();
+    queue->wake.notify_one();
     return job;
 }
 
-void MipmapThread::Run() {
+void MipmapThread::Run(Queue& queue) {
     const OwnContext context;
     if (context.ready()) {
         for (const Size shape : Shapes) MakeLevels(Bitmap{shape});
     }
     while (true) {
-        std::unique_lock lock{mutex};
-        wake.wait(lock, [this] { return stopping || !queue.empty(); });
-        if (stopping) return;
-        const std::shared_ptr<MipmapJob> job = queue.front();
-        queue.pop_front();
+        std::unique_lock lock{queue.mutex};
+        queue.wake.wait(lock, [&queue] { return queue.stopping || !queue.jobs.empty(); });
+        if (queue.stopping) return;
+        const std::shared_ptr<MipmapJob> job = queue.jobs.front();
+        queue.jobs.pop_front();
         lock.unlock();
 
+        // One that a frame has taken over is skipped.
+        if (std::unique_lock given{job->mutex}; job->given) continue;
         std::vector<Bitmap> levels = context.ready() ? MakeLevels(job->picture) : std::vector<Bitmap>{};
         const std::lock_guard done{job->mutex};
-        job->made = std::move(levels);
+        if (!job->given) job->made = std::move(levels);
         job->picture = {};
         job->done = true;
         job->finished.notify_all();

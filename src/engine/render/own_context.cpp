@@ -3,12 +3,30 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <atomic>
+
+#include "engine/base/log.h"
+
 namespace nm {
+namespace {
+
+// Said once: every such thread fails alike.
+void TellNoContext() {
+    static std::atomic<bool> told = false;
+    if (!told.exchange(true)) {
+        Log::Warning(
+            "No graphics context can be made beside the window's: the frames compile and make mipmaps "
+            "for themselves");
+    }
+}
+
+}  // namespace
 
 OwnContext::OwnContext() {
     display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
         display = EGL_NO_DISPLAY;
+        TellNoContext();
         return;
     }
     eglBindAPI(EGL_OPENGL_ES_API);
@@ -18,6 +36,7 @@ OwnContext::OwnContext() {
         eglDestroyContext(display, context);
         context = EGL_NO_CONTEXT;
     }
+    if (context == EGL_NO_CONTEXT) TellNoContext();
 }
 
 OwnContext::~OwnContext() {

@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 
+#include "engine/base/threads.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gpu.h"
@@ -22,8 +23,10 @@ RenderSystem::RenderSystem() {
 }
 
 RenderSystem::~RenderSystem() {
-    ScenePainter::StopPreparing();
-    MipmapThread::Stop();
+    const Deadline deadline = std::chrono::steady_clock::now() + QuitPatience;
+    ScenePainter::StopPreparing(deadline);
+    MipmapThread::Stop(deadline);
+    Helpers::Stop(deadline);
 }
 
 void RenderSystem::Draw() {

@@ -4,6 +4,9 @@
 
 #include <glm/matrix.hpp>
 
+#include <set>
+
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/builtin_textures.h"
 #include "engine/render/gpu.h"
@@ -19,10 +22,8 @@ namespace {
 constexpr int ImageUnit = 0;
 constexpr int ShadowUnit = 1;
 constexpr int ViewBinding = 0;
-// The sides of the pictures that the threads that compile ahead sample: the driver's code differs for sides that are
-// powers of two and sides that are not.
-constexpr int EvenSide = 64;
-constexpr int UnevenSide = 48;
+constexpr int EvenSide = DrawKind::EvenSide;
+constexpr int UnevenSide = DrawKind::UnevenSide;
 // With stars, clouds, both, or neither.
 const std::string SkyVariants[] = {"", "STARS", "CLOUDS", "STARS CLOUDS"};
 
@@ -48,15 +49,6 @@ bool IsSeeThrough(const Material& material) {
     return material.blend == Blend::Transparent || material.blend == Blend::Additive;
 }
 
-// What is drawn next only fills in where the picture is still empty, or has begun to dissolve.
-void BlendUnder() {
-    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
-}
-
-bool IsPowerOfTwo(int side) {
-    return (side & (side - 1)) == 0;
-}
-
 // How the finished picture is put on the frame.
 std::string PresentVariant(bool stretched, bool smoothEdges) {
     return stretched ? "STRETCHED" : smoothEdges ? "SMOOTH_EDGES" : "";
@@ -74,14 +66,18 @@ float SkyDepth(const View& view) {
     return Clamp01(clip.z / clip.w / 2 + 0.5f);
 }
 
-void ApplyState(const DrawItem& item) {
+// What a material adds to the state of its kind of draw.
+void ApplyMaterialState(const DrawItem& item) {
     const Material& material = *item.material;
-    Switch(GL_BLEND, material.blend != Blend::Opaque);
-    glDepthMask(!IsSeeThrough(material));
     Switch(GL_CULL_FACE, !material.doubleSided);
     glFrontFace(glm::determinant(glm::mat3{item.model}) < 0 ? GL_CCW : GL_CW);
     Switch(GL_POLYGON_OFFSET_FILL, material.decal);
     glPolygonOffset(-1, -4);
+}
+
+DrawKind SkyKind(const std::string& variant, const Texture& clouds) {
+    return DrawKind{.program = "sky", .defines = variant, .pass = DrawKind::Pass::Sky}.Sampling(
+        clouds.size(), clouds.settings().mipmaps, clouds.settings().repeat);
 }
 
 // Painting a texture may draw a picture of its own, so it cannot happen in the middle of this one.
@@ -100,6 +96,15 @@ ScenePainter::Variant ScenePainter::Variant::At(int index) {
 
 int ScenePainter::Variant::index() const {
     return static_cast<int>(shading) << 4 | textured | blended << 1 | shadows << 2 | instanced << 3;
+}
+
+DrawKind ScenePainter::Variant::Kind(DrawKind::Pass pass) const {
+    return {.program = "mesh",
+            .defines = defines(),
+            .pass = pass,
+            .blended = blended,
+            .instanced = instanced,
+            .shadowed = shadows};
 }
 
 std::string ScenePainter::Variant::defines() const {
@@ -125,8 +130,10 @@ ScenePainter& ScenePainter::shared() {
     return *instance;
 }
 
-void ScenePainter::StopPreparing() {
-    if (instance) instance->rehearsal.reset();
+void ScenePainter::StopPreparing(Deadline deadline) {
+    if (!instance || !instance->rehearsal) return;
+    instance->rehearsal->Stop(deadline);
+    instance->rehearsal.reset();
 }
 
 std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
@@ -143,20 +150,19 @@ std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
 
 // The other ways in which pictures are sampled and materials blended, which the photographs and the roads' painted
 // textures draw with first: pictures of uneven sides, or uneven only down, repeated ones, and the backdrop's pass.
-std::vector<ShaderRehearsal::Program> ScenePainter::PhotographsPrograms(const std::vector<Variant>& common) {
-    std::vector<ShaderRehearsal::Program> uneven, repeating, backdrops;
+std::vector<DrawKind> ScenePainter::PhotographsKinds(const std::vector<Variant>& common) {
+    std::vector<DrawKind> uneven, repeating, backdrops;
     for (const Variant& variant : common) {
-        const ShaderRehearsal::Program program{"mesh", variant.defines(), variant.textured, variant.blended};
+        const DrawKind kind = variant.Kind(DrawKind::Pass::Solid);
         if (variant.textured) {
-            uneven.push_back(program);
-            uneven.back().imageSide = UnevenSide;
-            uneven.push_back(program);
-            uneven.back().imageHeight = UnevenSide;
-            repeating.push_back(program);
-            repeating.back().repeats = true;
+            uneven.push_back(kind);
+            uneven.back().Sampling(Size{UnevenSide}, true, false);
+            uneven.push_back(kind);
+            uneven.back().Sampling({EvenSide, UnevenSide}, true, false);
+            repeating.push_back(kind);
+            repeating.back().Sampling(Size{EvenSide}, true, true);
         } else if (variant.shading != Shading::Unlit && !variant.blended) {
-            backdrops.push_back(program);
-            backdrops.back().backdrop = true;
+            backdrops.push_back(variant.Kind(DrawKind::Pass::Backdrop));
         }
     }
     for (auto* more : {&repeating, &backdrops}) uneven.insert(uneven.end(), more->begin(), more->end());
@@ -165,53 +171,29 @@ std::vector<ShaderRehearsal::Program> ScenePainter::PhotographsPrograms(const st
 
 // What every frame draws with, in the order of need: the interface plain and over its atlas, the finished picture
 // put on the frame at this quality, the interface over pictures of other kinds, and the picture at other qualities.
-std::vector<ShaderRehearsal::Program> ScenePainter::FramesPrograms() {
-    const auto interface = [](std::string defines, int side, bool mipmaps) {
-        return ShaderRehearsal::Program{
-            .name = "ui", .defines = std::move(defines), .imageSide = side, .mipmaps = mipmaps, .interface = true};
-    };
-    const auto present = [](std::string defines) {
-        return ShaderRehearsal::Program{.name = "present",
-                                        .defines = std::move(defines),
-                                        .imageSide = UnevenSide,
-                                        .mipmaps = false,
-                                        .presents = true};
-    };
+std::vector<DrawKind> ScenePainter::FramesKinds() {
     const RenderQuality& quality = Renderer::quality();
     const std::string current = PresentVariant(quality.renderScale != 1, quality.smoothsEdges);
-    std::vector<ShaderRehearsal::Program> programs{interface("", EvenSide, false),
-                                                   interface("TEXTURED", EvenSide, false), present(current)};
+    std::vector<DrawKind> kinds{DrawKind::Interface("", EvenSide, false),
+                                DrawKind::Interface("TEXTURED", EvenSide, false), DrawKind::Present(current)};
     for (const auto& [side, mipmaps] : {std::pair{UnevenSide, false}, {UnevenSide, true}, {EvenSide, true}}) {
-        programs.push_back(interface("TEXTURED", side, mipmaps));
+        kinds.push_back(DrawKind::Interface("TEXTURED", side, mipmaps));
     }
     for (const std::string other : {"STRETCHED", "SMOOTH_EDGES", ""}) {
-        if (other != current) programs.push_back(present(other));
+        if (other != current) kinds.push_back(DrawKind::Present(other));
     }
-    return programs;
+    return kinds;
 }
 
 ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(CommonVariants()) {
     if (Renderer::preparesAhead()) {
-        std::vector<ShaderRehearsal::Program> programs = FramesPrograms();
-        for (const std::string& sky : SkyVariants) {
-            programs.push_back({.name = "sky",
-                                .defines = sky,
-                                .imageSide = clouds->size().x,
-                                .mipmaps = clouds->settings().mipmaps,
-                                .repeats = clouds->settings().repeat,
-                                .covers = true});
-        }
-        for (const bool instanced : {false, true}) {
-            programs.push_back({.name = "shadow",
-                                .defines = instanced ? "INSTANCED" : "",
-                                .castsShadow = true,
-                                .instanced = instanced});
-        }
-        for (const Variant& variant : toWarmUp) {
-            programs.push_back({"mesh", variant.defines(), variant.textured, variant.blended});
-        }
-        for (const ShaderRehearsal::Program& program : PhotographsPrograms(toWarmUp)) programs.push_back(program);
-        rehearsal = std::make_unique<ShaderRehearsal>(std::move(programs), Renderer::quality().shadowMapSize,
+        std::vector<DrawKind> kinds = FramesKinds();
+        for (const std::string& sky : SkyVariants) kinds.push_back(SkyKind(sky, *clouds));
+        for (const bool instanced : {false, true}) kinds.push_back(DrawKind::Shadow(instanced));
+        for (const Variant& variant : toWarmUp) kinds.push_back(variant.Kind(DrawKind::Pass::Solid));
+        for (const DrawKind& kind : PhotographsKinds(toWarmUp)) kinds.push_back(kind);
+        rehearsed.insert(kinds.begin(), kinds.end());
+        rehearsal = std::make_unique<ShaderRehearsal>(std::move(kinds), Renderer::quality().shadowMapSize,
                                                       Gpu::frameHasDepth());
         MipmapThread::Start();
         Preparation::SetShadersPending(true);
@@ -222,8 +204,15 @@ ScenePainter::ScenePainter() : clouds(BuiltinTextures::clouds()), toWarmUp(Commo
     Texture::Preload(clouds);
 }
 
-bool ScenePainter::HasRehearsed(const std::string& name, const std::string& defines) const {
-    return !rehearsal || rehearsal->HasPassed(name, defines);
+bool ScenePainter::HasRehearsed(const DrawKind& kind) {
+    return !rehearsal || rehearsal->HasPassed(kind);
+}
+
+void ScenePainter::NoteFirstDraw(const DrawKind& kind) {
+    drawnKinds.insert(kind);
+    if (purpose != Purpose::Frame || rehearsing || !Renderer::preparesAhead() || rehearsed.contains(kind)) return;
+    ++unrehearsed;
+    Log::Info("A kind of draw that is not compiled ahead: {}", kind.Describe());
 }
 
 void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose purpose) {
@@ -256,11 +245,12 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
     const int drawnBefore = Renderer::statistics().drawCalls;
 
     for (const DrawItem& item : list.opaque) PaintItem(item);
-    BlendUnder();
     blendsUnder = true;
     for (const DrawItem& item : list.backdrop) PaintItem(item);
     blendsUnder = false;
-    if (view.showsSky && !rehearsing && HasRehearsed("sky", SkyVariant(view.atmosphere.sky))) PaintSky(view);
+    if (view.showsSky && !rehearsing && HasRehearsed(SkyKind(SkyVariant(view.atmosphere.sky), *clouds))) {
+        PaintSky(view);
+    }
     ResetState();
     glEnable(GL_DEPTH_TEST);
     for (const DrawItem& item : list.blended) PaintItem(item);
@@ -277,17 +267,18 @@ void ScenePainter::Upload(const ViewBlock& block) const {
 void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize) {
     shadowMap.Configure({.size = Size{mapSize}, .depthOnly = true});
     shadowMap.Bind();
+    DrawKind::Shadow(false).ApplyState();
     glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2);
     for (const DrawItem& item : casters) {
         const bool instanced = item.instances != nullptr;
-        if (rehearsing && (rehearsedOne || drawnShadowKinds[instanced])) continue;
+        const DrawKind kind = DrawKind::Shadow(instanced);
+        const bool drawn = drawnKinds.contains(kind);
+        if (rehearsing && (rehearsedOne || drawn)) continue;
         // Left out while the threads that compile ahead are still to cast it.
-        if (!HasRehearsed("shadow", instanced ? "INSTANCED" : "")) continue;
+        if (!HasRehearsed(kind)) continue;
         rehearsedOne |= rehearsing;
-        if (rehearsing || drawnShadowKinds[instanced]) {
-            drawnShadowKinds.set(instanced);
+        if (rehearsing || drawn) {
+            drawnKinds.insert(kind);
             CastShadow(item, projection, instanced);
             continue;
         }
@@ -295,7 +286,7 @@ void ScenePainter::PaintShadows(const std::vector<DrawItem>& casters, const Mat4
         // preparation, and the kind is left out of the map until a frame has time for it.
         if (!Preparation::HasTime()) continue;
         const Preparation::Piece piece;
-        drawnShadowKinds.set(instanced);
+        NoteFirstDraw(kind);
         CastShadow(item, projection, instanced);
     }
 }
@@ -332,49 +323,32 @@ void ScenePainter::PaintItem(const DrawItem& item) {
     const bool lit = material.shading != Shading::Unlit;
     const Variant variant{material.shading, material.texture != nullptr, IsSeeThrough(material),
                           lit && item.receivesShadows, item.instances != nullptr};
-    const int kind = KindOf(item, variant);
+    const DrawKind kind = KindOf(item, variant);
     if (rehearsing) {
-        if (rehearsedOne || drawnKinds[kind]) return;
+        if (rehearsedOne || drawnKinds.contains(kind)) return;
         rehearsedOne = true;
-        drawnKinds.set(kind);
-        return PaintItem(item, variant);
+        drawnKinds.insert(kind);
+        return PaintItem(item, variant, kind);
     }
-    if (drawnKinds[kind]) return PaintItem(item, variant);
+    if (drawnKinds.contains(kind)) return PaintItem(item, variant, kind);
     // Left out while the threads that compile ahead are still to draw it as it is drawn here.
-    if ((rehearsal && !rehearsal->HasPassed(RehearsalOf(item, variant))) || !Preparation::HasTime()) return;
+    if (!HasRehearsed(kind) || !Preparation::HasTime()) return;
     const Preparation::Piece piece;
-    drawnKinds.set(kind);
-    PaintItem(item, variant);
+    NoteFirstDraw(kind);
+    PaintItem(item, variant, kind);
 }
 
-// How the threads that compile ahead draw as that item is drawn, where they do.
-ShaderRehearsal::Program ScenePainter::RehearsalOf(const DrawItem& item, const Variant& variant) const {
-    ShaderRehearsal::Program program{"mesh", variant.defines(), variant.textured, variant.blended};
-    program.backdrop = blendsUnder;
+// The variant, how its picture is sampled, and the pass: what the driver's compiled code depends on.
+DrawKind ScenePainter::KindOf(const DrawItem& item, const Variant& variant) const {
+    DrawKind kind = variant.Kind(blendsUnder ? DrawKind::Pass::Backdrop : DrawKind::Pass::Solid);
+    kind.shadowed = variant.shadows && shadowMap.size() != Size{0};
     if (const Texture* texture = item.material->texture.get()) {
-        const bool evenAcross = IsPowerOfTwo(texture->size().x), evenDown = IsPowerOfTwo(texture->size().y);
-        program.imageSide = evenAcross ? EvenSide : UnevenSide;
-        if (evenDown != evenAcross) program.imageHeight = evenDown ? EvenSide : UnevenSide;
-        program.mipmaps = texture->settings().mipmaps;
-        program.repeats = texture->settings().repeat;
+        kind.Sampling(texture->size(), texture->settings().mipmaps, texture->settings().repeat);
     }
-    return program;
+    return kind;
 }
 
-// The variant, how its picture is sampled and how it is blended: what the driver's compiled code depends on.
-int ScenePainter::KindOf(const DrawItem& item, const Variant& variant) const {
-    const Material& material = *item.material;
-    const Texture* texture = material.texture.get();
-    const bool mipmaps = texture && texture->settings().mipmaps;
-    const bool repeats = texture && texture->settings().repeat;
-    const bool evenAcross = texture && IsPowerOfTwo(texture->size().x);
-    const bool evenDown = texture && IsPowerOfTwo(texture->size().y);
-    const bool shadowed = shadowMap.size() != Size{0};
-    return variant.index() << 9 | static_cast<int>(material.blend) << 6 | blendsUnder << 5 | shadowed << 4 |
-           mipmaps << 3 | repeats << 2 | evenAcross << 1 | static_cast<int>(evenDown);
-}
-
-void ScenePainter::PaintItem(const DrawItem& item, const Variant& variant) {
+void ScenePainter::PaintItem(const DrawItem& item, const Variant& variant, const DrawKind& kind) {
     const Material& material = *item.material;
     const Shader& shader = ShaderFor(variant);
     shader.Use();
@@ -387,7 +361,8 @@ void ScenePainter::PaintItem(const DrawItem& item, const Variant& variant) {
         shader.Set("uvOffset", material.uvOffset);
         material.texture->Bind(ImageUnit);
     }
-    ApplyState(item);
+    kind.ApplyState();
+    ApplyMaterialState(item);
     Submit(item);
 }
 
@@ -410,11 +385,8 @@ void ScenePainter::PaintSky(const View& view) const {
     const Sky& sky = view.atmosphere.sky;
     const float depth = SkyDepth(view);
     ResetState();
-    glEnable(GL_BLEND);
-    BlendUnder();
+    SkyKind(SkyVariant(sky), *clouds).ApplyState();
     glDepthRangef(depth, depth);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
     const Shader& shader = Shader::Get("sky", SkyVariant(sky));
     shader.Use();
     shader.BindBlock("View", ViewBinding);
@@ -437,8 +409,10 @@ void ScenePainter::Present(const RenderTarget& picture, bool smoothEdges) {
         glClearColor(0, 0, 0, 1);
         return glClear(GL_COLOR_BUFFER_BIT);
     }
-    const Shader& shader = Shader::Get("present", PresentVariant(picture.size() != Screen::size(), smoothEdges));
+    const std::string variant = PresentVariant(picture.size() != Screen::size(), smoothEdges);
+    const Shader& shader = Shader::Get("present", variant);
     shader.Use();
+    DrawKind::Present(variant).ApplyState();
     shader.Set("lastTexel", Vec2{picture.size() - 1});
     picture.BindTexture(ImageUnit);
     CoverTarget();
@@ -461,11 +435,12 @@ void ScenePainter::ForgetPhotographsPrograms() {
 void ScenePainter::WarmUpNext(const Action& bindTarget) {
     if (warmedUp == toWarmUp.size()) {
         if (rehearsal && !rehearsal->isDone()) return;
-        rehearsal.reset();
+        // Stalled threads are kept until they end, or the game does.
+        if (rehearsal && rehearsal->hasEnded()) rehearsal.reset();
         return Preparation::SetShadersPending(false);
     }
     const Variant variant = toWarmUp[warmedUp];
-    if (!HasRehearsed("mesh", variant.defines()) || !Preparation::HasTime()) return;
+    if (!HasRehearsed(variant.Kind(DrawKind::Pass::Solid)) || !Preparation::HasTime()) return;
 
     const Preparation::Piece piece;
     ++warmedUp;

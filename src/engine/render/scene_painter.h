@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <set>
 
 #include "engine/base/action.h"
 #include "engine/render/draw_list.h"
@@ -21,8 +22,8 @@ public:
 
     // Lives as long as the graphics context.
     static ScenePainter& shared();
-    // Ends the threads that compile ahead, as the game quits.
-    static void StopPreparing();
+    // Ends the threads that compile ahead, as the game quits, waiting for them until the deadline at most.
+    static void StopPreparing(Deadline deadline);
 
     // `bindTarget` is called once the shadow map is done.
     void Paint(const View& view, const Action& bindTarget, Purpose purpose = Purpose::Frame);
@@ -36,9 +37,11 @@ public:
     void WarmUpNext(const Action& bindTarget);
     // Deletes the programs that only photographs have drawn with: a frame that needs one compiles it again.
     void ForgetPhotographsPrograms();
-    // Whether the threads that compile ahead are done with that program, or never had it: until then, a first draw
-    // with it would compile for longer than a frame may last.
-    bool HasRehearsed(const std::string& name, const std::string& defines = "") const;
+    // Whether the threads that compile ahead are done with that kind of draw, or the frames have waited for it long
+    // enough: until then, a first draw of it would compile for longer than a frame may last.
+    bool HasRehearsed(const DrawKind& kind);
+    // The kinds of draw that frames that prepare ahead drew first without the threads having drawn them before.
+    int unrehearsedKinds() const { return unrehearsed; }
 
 private:
     struct Variant {
@@ -52,20 +55,22 @@ private:
         static Variant At(int index);
         int index() const;
         std::string defines() const;
+        // Its kind of draw, with a picture of even sides, mipmapped, where it has one.
+        DrawKind Kind(DrawKind::Pass pass) const;
     };
 
     ScenePainter();
     // The variants that most frames need, in the order in which they are warmed up.
     static std::vector<Variant> CommonVariants();
-    static std::vector<ShaderRehearsal::Program> FramesPrograms();
-    static std::vector<ShaderRehearsal::Program> PhotographsPrograms(const std::vector<Variant>& common);
+    static std::vector<DrawKind> FramesKinds();
+    static std::vector<DrawKind> PhotographsKinds(const std::vector<Variant>& common);
     void Upload(const ViewBlock& block) const;
     void PaintShadows(const std::vector<DrawItem>& casters, const Mat4& projection, int mapSize);
     void CastShadow(const DrawItem& item, const Mat4& projection, bool instanced) const;
     void PaintItem(const DrawItem& item);
-    void PaintItem(const DrawItem& item, const Variant& variant);
-    int KindOf(const DrawItem& item, const Variant& variant) const;
-    ShaderRehearsal::Program RehearsalOf(const DrawItem& item, const Variant& variant) const;
+    void PaintItem(const DrawItem& item, const Variant& variant, const DrawKind& kind);
+    DrawKind KindOf(const DrawItem& item, const Variant& variant) const;
+    void NoteFirstDraw(const DrawKind& kind);
     void PaintSky(const View& view) const;
     void Submit(const DrawItem& item) const;
     void CoverTarget() const;
@@ -74,12 +79,12 @@ private:
     RenderTarget shadowMap;
     TexturePtr clouds;
     std::array<const Shader*, Variant::Count> shaders{};
-    // The kinds of draw that the driver has compiled code for: see KindOf.
-    std::bitset<Variant::Count << 9> drawnKinds;
-    std::bitset<2> drawnShadowKinds;  // plain and instanced
-    bool blendsUnder = false;         // in the pass of the backdrop
-    bool pictureBlank = true;         // the frame's last picture has nothing drawn on it
-    bool rehearsing = false;          // RehearseNext draws one thing, which it notes
+    std::set<DrawKind> drawnKinds;  // that the driver has compiled code for
+    std::set<DrawKind> rehearsed;   // that the threads that compile ahead were given
+    int unrehearsed = 0;
+    bool blendsUnder = false;  // in the pass of the backdrop
+    bool pictureBlank = true;  // the frame's last picture has nothing drawn on it
+    bool rehearsing = false;   // RehearseNext draws one thing, which it notes
     bool rehearsedOne = false;
     std::bitset<Variant::Count> drawnInFrames;
     std::bitset<Variant::Count> drawnInPhotographs;

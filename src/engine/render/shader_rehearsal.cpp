@@ -3,10 +3,16 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/base/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/own_context.h"
+#include "engine/render/preparation.h"
 #include "engine/render/shader.h"
 #include "engine/ui/painter.h"
 
@@ -27,10 +33,10 @@ unsigned Compile(GLenum stage, const std::string& file, const std::string& defin
     return shader;
 }
 
-unsigned Link(const ShaderRehearsal::Program& program) {
+unsigned Link(const DrawKind& program) {
     const unsigned linked = glCreateProgram();
     for (const auto& [stage, extension] : {std::pair{GL_VERTEX_SHADER, ".vert"}, {GL_FRAGMENT_SHADER, ".frag"}}) {
-        const unsigned shader = Compile(stage, program.name + extension, program.defines);
+        const unsigned shader = Compile(stage, program.program + extension, program.defines);
         glAttachShader(linked, shader);
         glDeleteShader(shader);
     }
@@ -50,7 +56,7 @@ unsigned MakeTexture(GLenum storage, int side) {
 }
 
 // As Texture puts a picture on the card.
-unsigned MakeImage(const ShaderRehearsal::Program& program) {
+unsigned MakeImage(const DrawKind& program) {
     unsigned handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
@@ -97,76 +103,42 @@ struct Specks {
     int shadowMapSize = 0;
 };
 
-// Into the shadow map, as ScenePainter draws its casters.
-void DrawShadow(const ShaderRehearsal::Program& program, const Specks& specks) {
-    glBindFramebuffer(GL_FRAMEBUFFER, specks.shadowMap);
-    glViewport(0, 0, specks.shadowMapSize, specks.shadowMapSize);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2);
-    glBindVertexArray(program.instanced ? specks.copies : specks.mesh);
-    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
-    glBindVertexArray(specks.mesh);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
-    BindPicture(specks.picture);
-}
-
-// Over the frame, with none of the scene's state.
-void DrawOverFrame(const ShaderRehearsal::Program& program, const Specks& specks) {
-    BindPicture(specks.frame);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    if (program.interface) {
-        glEnable(GL_BLEND);
-        glEnable(GL_SCISSOR_TEST);
-        glBindVertexArray(specks.interface);
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glDisable(GL_BLEND);
-        glBindVertexArray(0);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
-    glBindVertexArray(specks.mesh);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    BindPicture(specks.picture);
-}
-
-void Draw(const ShaderRehearsal::Program& program, unsigned linked, const Specks& specks) {
+// What each pass draws from and into, as the frames do; the kind sets the rest of the state.
+void Draw(const DrawKind& kind, unsigned linked, const Specks& specks) {
     glUseProgram(linked);
-    if (program.presents || program.interface) {
-        DrawOverFrame(program, specks);
-        return glFinish();
-    }
-    if (program.castsShadow) {
-        if (specks.shadowMap) DrawShadow(program, specks);
-        return glFinish();
-    }
     glUniform1i(glGetUniformLocation(linked, "image"), ImageUnit);
     glUniform1i(glGetUniformLocation(linked, "shadowMap"), ShadowUnit);
-    if (program.blended || program.covers || program.backdrop) {
-        glEnable(GL_BLEND);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    glDepthMask(!program.blended && !program.covers);
-    if (program.backdrop) {
-        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
-        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else if (program.covers) {
-        glDisable(GL_CULL_FACE);
-        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
-        glBindVertexArray(0);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(specks.mesh);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_CULL_FACE);
-    } else {
-        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    kind.ApplyState();
+    switch (kind.pass) {
+        case DrawKind::Pass::Solid:
+        case DrawKind::Pass::Backdrop:
+            glBindVertexArray(kind.instanced ? specks.copies : specks.mesh);
+            glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+            break;
+        case DrawKind::Pass::Shadow:
+            if (!specks.shadowMap) break;
+            glBindFramebuffer(GL_FRAMEBUFFER, specks.shadowMap);
+            glViewport(0, 0, specks.shadowMapSize, specks.shadowMapSize);
+            glBindVertexArray(kind.instanced ? specks.copies : specks.mesh);
+            glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+            BindPicture(specks.picture);
+            break;
+        case DrawKind::Pass::Sky:
+            glBindVertexArray(0);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            break;
+        case DrawKind::Pass::Interface:
+            BindPicture(specks.frame);
+            glBindVertexArray(specks.interface);
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+            BindPicture(specks.picture);
+            break;
+        case DrawKind::Pass::Present:
+            BindPicture(specks.frame);
+            glBindVertexArray(0);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            BindPicture(specks.picture);
+            break;
     }
     glFinish();
 }
@@ -229,17 +201,14 @@ Specks PrepareState(int shadowMapSize, bool frameHasDepth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     }
     glActiveTexture(GL_TEXTURE0 + ImageUnit);
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     return specks;
 }
 
-// One speck, drawn as ScenePainter draws a material; or its sky. A program that cannot be read is left to fail where
-// the frames compile it, which says why.
-void RehearseOne(const ShaderRehearsal::Program& program, const Specks& specks) {
+// One speck, drawn as the frames draw that kind. A program that cannot be read is left to fail where the frames
+// compile it, which says why.
+void RehearseOne(const DrawKind& program, const Specks& specks) {
     try {
         const unsigned linked = Link(program);
         const unsigned image = MakeImage(program);
@@ -252,45 +221,123 @@ void RehearseOne(const ShaderRehearsal::Program& program, const Specks& specks) 
 
 }  // namespace
 
-ShaderRehearsal::ShaderRehearsal(std::vector<Program> programs, int shadowMapSize, bool frameHasDepth)
-    : programs(std::move(programs)), passed(new std::atomic<bool>[this->programs.size()] {}), running(Threads) {
-    for (int thread = 0; thread < Threads; ++thread)
-        threads.emplace_back([this, shadowMapSize, frameHasDepth] { Rehearse(shadowMapSize, frameHasDepth); });
+struct ShaderRehearsal::Shared {
+    enum State { Waiting, Drawing, Drawn, TakenByFrame };
+
+    explicit Shared(std::vector<DrawKind> kinds)
+        : kinds(std::move(kinds)), states(new std::atomic<int>[this->kinds.size()] {}) {}
+
+    // Draws each kind that no other thread, nor a frame, has taken, those that a frame waits for first, until there
+    // are none or it is stopped.
+    void Rehearse(int shadowMapSize, bool frameHasDepth) {
+        const OwnContext context;
+        const Specks specks = context.ready() ? PrepareState(shadowMapSize, frameHasDepth) : Specks{};
+        for (size_t index = Next(); index < kinds.size(); index = Next()) {
+            int waiting = Waiting;
+            if (!states[index].compare_exchange_strong(waiting, Drawing)) continue;
+            if (context.ready()) RehearseOne(kinds[index], specks);
+            states[index] = Drawn;
+            lastFinished = Preparation::NowMilliseconds();
+        }
+        --running;
+    }
+
+    // The first kind that a frame waits for, else the next on the list.
+    size_t Next() {
+        {
+            const std::lock_guard lock{mutex};
+            if (!wanted.empty() && next < kinds.size()) {
+                const size_t index = wanted.front();
+                wanted.pop_front();
+                return index;
+            }
+        }
+        return next++;
+    }
+
+    void Want(size_t index) {
+        const std::lock_guard lock{mutex};
+        wanted.push_back(index);
+    }
+
+    const std::vector<DrawKind> kinds;
+    const std::unique_ptr<std::atomic<int>[]> states;
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::deque<size_t> wanted;  // by the frames, in the order asked
+    std::atomic<int> running{Threads};
+    std::atomic<double> lastFinished{Preparation::NowMilliseconds()};
+};
+
+ShaderRehearsal::ShaderRehearsal(std::vector<DrawKind> kinds, int shadowMapSize, bool frameHasDepth,
+                                 double patienceMilliseconds)
+    : shared(std::make_shared<Shared>(std::move(kinds))),
+      firstAsked(shared->kinds.size(), 0),
+      patience(patienceMilliseconds) {
+    for (int thread = 0; thread < Threads; ++thread) {
+        threads.emplace_back(
+            [shared = shared, shadowMapSize, frameHasDepth] { shared->Rehearse(shadowMapSize, frameHasDepth); });
+    }
 }
 
 ShaderRehearsal::~ShaderRehearsal() {
-    next = programs.size();
-    for (std::thread& thread : threads) thread.join();
+    // Even stalled, a thread may be in the driver, which the end of the process would pull from under it.
+    if (!stopped) Stop(std::chrono::steady_clock::now() + QuitPatience);
 }
 
-bool ShaderRehearsal::HasPassed(size_t index) const {
-    return isDone() || (index < programs.size() && passed[index]);
+void ShaderRehearsal::Stop(Deadline deadline) {
+    stopped = true;
+    shared->next = shared->kinds.size();
+    const auto left =
+        std::ranges::count_if(threads, [deadline](LeavableThread& thread) { return !thread.Join(deadline); });
+    if (left > 0) Log::Warning("{} threads that compile ahead did not end, and are left behind", left);
 }
 
-bool ShaderRehearsal::HasPassed(const std::string& name, const std::string& defines) const {
-    for (size_t index = 0; index < programs.size(); ++index) {
-        if (programs[index].name == name && programs[index].defines == defines) return HasPassed(index);
+bool ShaderRehearsal::HasPassed(const DrawKind& kind) {
+    const auto found = std::ranges::find(shared->kinds, kind);
+    if (found != shared->kinds.end()) return HasPassed(static_cast<size_t>(found - shared->kinds.begin()));
+    return hasEnded() || HasWaitedTooLong(unlistedAsked[kind]);
+}
+
+bool ShaderRehearsal::Lists(const DrawKind& kind) const {
+    return std::ranges::find(shared->kinds, kind) != shared->kinds.end();
+}
+
+bool ShaderRehearsal::HasPassed(size_t index) {
+    std::atomic<int>& state = shared->states[index];
+    if (state == Shared::Drawn || state == Shared::TakenByFrame || hasEnded()) return true;
+    if (firstAsked[index] == 0 && state == Shared::Waiting) shared->Want(index);
+    if (!HasWaitedTooLong(firstAsked[index])) return false;
+    // A thread that has not begun it leaves it to the frame.
+    int waiting = Shared::Waiting;
+    if (state.compare_exchange_strong(waiting, Shared::TakenByFrame) && !hasStalled()) {
+        Log::Info("A frame waited its patience for {}, and compiles for it itself", shared->kinds[index].Describe());
     }
     return true;
 }
 
-bool ShaderRehearsal::HasPassed(const Program& program) const {
-    const auto found = std::ranges::find(programs, program);
-    return found == programs.end() || HasPassed(static_cast<size_t>(found - programs.begin()));
+bool ShaderRehearsal::HasWaitedTooLong(double& firstAskedAt) {
+    const double now = Preparation::NowMilliseconds();
+    if (firstAskedAt == 0) firstAskedAt = now;
+    if (hasStalled() && !std::exchange(toldStall, true)) {
+        Log::Warning(
+            "The threads that compile ahead have finished nothing for {:.0f} ms: the frames compile for "
+            "themselves",
+            patience);
+    }
+    return now - firstAskedAt >= patience || hasStalled();
+}
+
+bool ShaderRehearsal::hasStalled() const {
+    return shared->running > 0 && Preparation::NowMilliseconds() - shared->lastFinished >= patience;
+}
+
+bool ShaderRehearsal::hasEnded() const {
+    return shared->running == 0;
 }
 
 bool ShaderRehearsal::isDone() const {
-    return running == 0;
-}
-
-void ShaderRehearsal::Rehearse(int shadowMapSize, bool frameHasDepth) {
-    const OwnContext context;
-    const Specks specks = context.ready() ? PrepareState(shadowMapSize, frameHasDepth) : Specks{};
-    for (size_t index = next++; index < programs.size(); index = next++) {
-        if (context.ready()) RehearseOne(programs[index], specks);
-        passed[index] = true;
-    }
-    --running;
+    return shared->running == 0 || hasStalled();
 }
 
 }  // namespace nm

@@ -132,9 +132,10 @@ void Texture::MakeMipmaps(Bitmap picture) const {
 bool Texture::HasMipmaps() const {
     if (!mipmapsMade) return true;
     if (!Preparation::SpreadsOverFrames()) mipmapsMade->Wait();
-    if (!mipmapsMade->isDone()) return false;
+    // Made here if the thread has not made them in time.
+    if (!mipmapsMade->hasPassed()) return false;
     glBindTexture(GL_TEXTURE_2D, handle);
-    const std::vector<Bitmap>& levels = mipmapsMade->levels();
+    const std::vector<Bitmap> levels = mipmapsMade->TakeLevels();
     for (size_t level = 0; level < levels.size(); ++level) {
         const Bitmap& picture = levels[level];
         glTexImage2D(GL_TEXTURE_2D, static_cast<int>(level) + 1, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
@@ -157,7 +158,7 @@ bool Texture::LetGo() const {
 }
 
 bool Texture::ready() const {
-    return !paint && (!mipmapsMade || mipmapsMade->isDone());
+    return !paint && (!mipmapsMade || mipmapsMade->hasPassed());
 }
 
 void Texture::Bind(int unit) const {

@@ -70,7 +70,7 @@ private:
     mutable std::function<std::optional<Bitmap>()> paint;
     std::function<std::optional<Bitmap>()> retake;  // a photograph's steps, which can be taken again
     mutable unsigned handle = 0;
-    mutable std::shared_ptr<const MipmapJob> mipmapsMade;  // while another thread makes them
+    mutable std::shared_ptr<MipmapJob> mipmapsMade;  // while another thread makes them
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -1,7 +1,6 @@
 #include "engine/ui/atlas.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace nm {
@@ -56,23 +55,22 @@ const Atlas::Entry& Atlas::FindOwn(const Key& key, Size size, std::function<Bitm
         if (picture.size == size) framed.Paste(picture, Size{Gutter});
         return framed;
     };
-    auto painting = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, bordered));
+    auto painting = Helpers::Task<Bitmap>::Start(bordered);
     // The frame that first draws it waits for it, so that it shows in the same frame as when painted there.
     TexturePtr texture = Texture::InSteps(
-        size + 2 * Gutter, [painting] { return std::optional{painting->get()}; }, TextureSettings{.mipmaps = false});
+        size + 2 * Gutter, [painting]() mutable { return std::optional{painting.Get()}; },
+        TextureSettings{.mipmaps = false});
     Entry entry = OwnEntry(size, std::move(texture));
     entry.painting = painting;
     return entries.emplace(key, std::move(entry)).first->second;
 }
 
-// A painting still under way is left alone: the last copy of its future would wait for the thread.
+// A painting still under way is left alone, so that it is not begun again.
 bool Atlas::LetGoOwn(const Key& key) {
     const auto found = entries.find(key);
     if (found == entries.end() || !found->second.own) return true;
-    const auto& painting = found->second.painting;
-    if (painting && painting->valid() && painting->wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
-        return false;
-    }
+    const Helpers::Task<Bitmap>& painting = found->second.painting;
+    if (painting.valid() && !painting.isDone()) return false;
     const int64_t pixels = int64_t{found->second.own->size().x} * found->second.own->size().y;
     ownPixels -= pixels;
     activitySoFar.cardBytes -= pixels * int64_t{sizeof(Rgba8)};

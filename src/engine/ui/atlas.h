@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/base/threads.h"
 #include "engine/render/texture.h"
 #include "engine/ui/font.h"
 
@@ -25,8 +25,8 @@ public:
         Size corner{0};  // as in GlyphImage
         Vec2 uvOrigin{0};
         Vec2 uvPerPixel{0};
-        TexturePtr own;                                       // set for a picture too large to share
-        std::shared_ptr<const std::future<Bitmap>> painting;  // of an own picture, on a thread of its own
+        TexturePtr own;                  // set for a picture too large to share
+        Helpers::Task<Bitmap> painting;  // of an own picture, by the helpers
 
         // Pixels count from the picture's top left. A clear border of one lies around it.
         Vec2 Uv(Vec2 pixel) const { return uvOrigin + pixel * uvPerPixel; }
@@ -54,8 +54,9 @@ public:
 
     int side() const { return side_; }
     const Entry& Find(const Key& key, const std::function<GlyphImage()>& paint);
-    // For a picture of that size that does not share the atlas: `paint` runs on a thread of its own from now, and the
-    // picture's texture waits for it when it is first drawn, so that painting it ahead costs the frame nothing.
+    // For a picture of that size that does not share the atlas: `paint` is handed to the helpers now, and the picture's
+    // texture waits for it, or paints it itself, when it is first drawn, so that painting it ahead costs the frame
+    // nothing.
     const Entry& FindOwn(const Key& key, Size size, std::function<Bitmap()> paint, bool ahead);
     // Lets go of the texture of its own that a large drawing has at that key, so that the next to show it paints it
     // again. Nothing for one that shares the atlas. False while its painting is under way, when it is kept.
@@ -64,6 +65,7 @@ public:
     bool full() const { return full_; }
     // Whether a picture of that size goes in with the others, rather than into a texture of its own.
     bool Shares(Size size) const;
+    // Empties it. Large drawings still being painted are left to their helpers, which no frame waits for.
     void Clear();
     // What was added since the last call.
     std::vector<Upload> TakeUploads() { return std::exchange(uploads, {}); }

@@ -12,6 +12,8 @@ class Graphic : public UiComponent {
 public:
     // Adds its light to what is under it.
     bool additive = false;
+    // Only sets off what is near it, as rays do: a notice may lie over it.
+    bool decorative = false;
 
     // Multiplies everything that it draws.
     Color color() const { return color_; }
@@ -34,6 +36,7 @@ protected:
     T& AddTwin(GameObject& copy) const {
         T& twin = copy.AddComponent<T>();
         twin.additive = additive;
+        twin.decorative = decorative;
         twin.SetColor(color_);
         twin.SetEnabled(enabled());
         return twin;

@@ -7,6 +7,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/scroll_view.h"
@@ -72,6 +73,14 @@ bool IsControl(const ShownElement& shown, Vec2 canvasSize) {
     return shown.takesPointer && !sheet && element.GetComponent<PointerTarget>() && !element.GetComponent<ScrollView>();
 }
 
+// A drawing that shows something, such as a prize or a day's gift; not a glow, nor a picture that fills the screen.
+bool IsPicture(const ShownElement& shown, Vec2 canvasSize) {
+    const auto* image = dynamic_cast<const Image*>(shown.graphic);
+    if (!image || !image->sprite() || image->additive || image->decorative) return false;
+    if (shown.alpha * image->alpha() < FaintestAlpha) return false;
+    return shown.size.x * shown.size.y <= canvasSize.x * canvasSize.y / 4;
+}
+
 // Checks the first element against the rest, which are drawn after it.
 void CheckControl(Elements elements, Vec2 canvasSize, std::vector<std::string>& faults) {
     const ShownElement& control = elements.front();
@@ -135,7 +144,7 @@ std::vector<InPlay> Gather(const Canvas& canvas, bool inPlayOnly) {
         std::optional<Rect> area;
         if (const Text* text = ReadableText(rest)) {
             area = InkArea(*text, shown);
-        } else if (inPlayOnly && IsControl(shown, canvas.size())) {
+        } else if (inPlayOnly && (IsControl(shown, canvas.size()) || IsPicture(shown, canvas.size()))) {
             area = shown.bounds().Intersection(shown.clip);
         }
         if (!area || area->empty() || (inPlayOnly && IsOutOfPlay(rest, *area, canvas.size()))) continue;

@@ -22,7 +22,7 @@ struct InPlay {
     Rect area;
 };
 
-// What notices must not cover: every readable text and every control that no popup's backdrop has put out of play,
+// What notices must not cover: every readable text, control and picture that no popup's backdrop has put out of play,
 // leaving out the notices themselves.
 std::vector<InPlay> InPlayOn(const Canvas& canvas);
 // Every readable text, also those that a backdrop has put out of play, such as the race's readouts under a lesson's
@@ -30,7 +30,7 @@ std::vector<InPlay> InPlayOn(const Canvas& canvas);
 std::vector<InPlay> ReadableTextsOn(const Canvas& canvas);
 
 // One line for each visible text that overflows its box, each control that is off screen or on top of another, and
-// each notice that covers a text or a control.
+// each notice that covers a text, a control or a picture.
 std::vector<std::string> LayoutFaults();
 
 // The middle of an element, in pixels from the bottom left of the screen.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/platform/screen.h"
+#include "engine/render/draw_kind.h"
 #include "engine/render/gpu.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_painter.h"
@@ -13,6 +14,15 @@
 
 namespace nm {
 namespace {
+
+// The interface's kinds of draw: its plain colours, and its atlas, which is even and has no mipmaps.
+DrawKind PlainKind() {
+    return DrawKind::Interface("", DrawKind::EvenSide, false);
+}
+
+DrawKind AtlasKind() {
+    return DrawKind::Interface("TEXTURED", DrawKind::EvenSide, false);
+}
 
 // What a race paints into the atlas grows with the square of the interface's scale, which follows the screen's
 // height. This side holds it at this height with room to spare; a taller screen has a side as much larger, in steps.
@@ -68,8 +78,8 @@ void UiSystem::BeforeDraw() {
 // Until the interface's programs are compiled ahead, a first draw with them would stall a frame: the frames that wait
 // draw none of it.
 bool UiSystem::CanDraw() const {
-    const ScenePainter& painter = ScenePainter::shared();
-    return painter.HasRehearsed("ui") && painter.HasRehearsed("ui", "TEXTURED");
+    ScenePainter& painter = ScenePainter::shared();
+    return painter.HasRehearsed(PlainKind()) && painter.HasRehearsed(AtlasKind());
 }
 
 bool UiSystem::CoversScreen() const {
@@ -181,11 +191,7 @@ void UiSystem::Submit() const {
         shader->Set("screenSize", Vec2{Screen::size()});
     }
     Gpu::BindFrame();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
+    PlainKind().ApplyState();
 
     size_t first = 0;
     for (const UiDrawList::Batch& batch : list.batches) {
@@ -197,6 +203,9 @@ void UiSystem::Submit() const {
             }
             batch.texture->Bind(0);
         } else {
+            // The 3D view, and the shaders readied ahead, may leave another unit active and another picture on this
+            // one; a frame that uploads nothing to the atlas would then draw every text, icon and fill from that.
+            glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, atlasTexture);
         }
         const Size from{glm::round(batch.clip.min)};

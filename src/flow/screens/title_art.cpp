@@ -1,10 +1,8 @@
 #include "flow/screens/title_art.h"
 
-#include <chrono>
-#include <future>
-
 #include "art/cars/car_visual.h"
 #include "engine/base/assets.h"
+#include "engine/base/threads.h"
 #include "engine/render/photo_steps.h"
 
 namespace nm {
@@ -37,23 +35,22 @@ Bitmap DecodeDrawing() {
     return *std::move(picture);
 }
 
-// The drawing is decoded on a thread of its own while the car is photographed in steps.
+// The drawing is decoded by the helpers while the car is photographed in steps.
 class BackdropSteps {
 public:
     std::optional<Bitmap> Next() {
-        if (!drawing.valid()) drawing = std::async(std::launch::async, DecodeDrawing);
+        if (!drawing.valid()) drawing = Helpers::Task<Bitmap>::Start(DecodeDrawing);
         if (!car) car = hero.Next();
         if (!car) return std::nullopt;
-        const bool decoded = drawing.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
-        if (!decoded && Texture::StepsSpreadOverFrames()) return std::nullopt;
-        Bitmap picture = drawing.get();
+        if (!drawing.isDone() && Texture::StepsSpreadOverFrames()) return std::nullopt;
+        Bitmap picture = drawing.Get();
         picture.Blend(*car, HeroCorner);
         return picture;
     }
 
 private:
     PhotoSteps hero{"HeroCar", HeroCar};
-    std::future<Bitmap> drawing;
+    Helpers::Task<Bitmap> drawing;
     std::optional<Bitmap> car;
 };
 

@@ -4,10 +4,10 @@
 
 #include "core/data/data_manager.h"
 #include "core/ui/kit/kit.h"
+#include "core/ui/screen_stack.h"
 #include "flow/route_controller.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
-#include "services/consent/ump.h"
 
 namespace nm {
 namespace {
@@ -44,7 +44,8 @@ void UISplash::Update() {
     const float timeLeft = remote().TimeAutoCloseAge - currentTime;
     if (timeLeft >= 0) {
         view.txtAutoClose->SetText(fmt::format("Auto close and show later in {}s", FloorToInt(timeLeft)));
-        if ((!isSelected || ForceAutoClose) && !UMP::IsAsking()) currentTime += Time::delta();
+        // The count is for the player, who cannot see it behind an ad, the consent form or a popup.
+        if ((!isSelected || ForceAutoClose) && !ScreenStack::IsCovered(*this)) currentTime += Time::delta();
     } else if (waitClose && !animating()) {
         FirebaseLogger::RegularEvent("On_wait_over_time");
         LoadGame();

@@ -113,6 +113,7 @@ void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, 
         route.LockEvent();
         ReportLossToRival(car, ModeOption::Event);
     }
+    route.SettleEvent();
     if (delayShow) {
         StartSequence(ShowLater(EventResultDelay, "complete_Event", ShowEventResult));
     } else {
@@ -163,6 +164,7 @@ void RaceOutcomes::LogRevive(LoseType loseType) {
 void RaceOutcomes::OnLoseEventAction() {
     ChangeStreak(TheData().levelResultDatas.eventResult, -1);
     route.LockEvent();
+    route.SettleEvent();
     route.PrepareGarage();
 }
 

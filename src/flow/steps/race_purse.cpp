@@ -3,6 +3,7 @@
 #include "core/data/rules/experience.h"
 #include "core/data/rules/saved_times.h"
 #include "core/data/saturating.h"
+#include "engine/base/log.h"
 #include "services/analytics/firebase_logger.h"
 #include "services/game_services_manager.h"
 
@@ -21,8 +22,13 @@ int RacePurse::stake() const {
     return StakeOf(setup().currentMode, setup().currentValueBetDual);
 }
 
-void RacePurse::TakeStake(int stake) {
+bool RacePurse::TakeStake(int stake) {
+    if (!CanStake(ThePlayer(), stake)) {
+        Log::Warning("A stake of {} gold is refused: the player holds {}", stake, ThePlayer().goldCollected);
+        return false;
+    }
     TheData().OnGoldChange(-stake);
+    return true;
 }
 
 void RacePurse::RefundStake() {
@@ -91,10 +97,18 @@ void RacePurse::SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, boo
     Pay(gold, diamonds);
 }
 
-// The diamonds go first, so that the save which the gold makes holds them too.
+// Every settle ends here, and saves once, whatever it paid: the diamonds go first, so that the save which the gold
+// makes holds them too, and a race that paid no gold saves its progress all the same.
 void RacePurse::Pay(int gold, int diamonds) {
-    TheData().OnDiamondChange(diamonds, false);
-    TheData().OnGoldChange(gold);
+    DataManager& data = TheData();
+    data.OnDiamondChange(diamonds, false);
+    if (gold != 0) return data.OnGoldChange(gold);
+    data.Save();
+}
+
+// An Event's ladder, streak and lock change with no gold: the settle saves them.
+void RacePurse::SettleEvent() {
+    TheData().Save();
 }
 
 void RacePurse::OnNextLevel() {

@@ -13,7 +13,8 @@ public:
     using FlowStep::FlowStep;
 
     int stake() const;
-    void TakeStake(int stake);
+    // Refuses a stake above the balance.
+    bool TakeStake(int stake);
     // The race did not load, so the bet goes back.
     void RefundStake();
 
@@ -22,6 +23,7 @@ public:
     RaceRewards SettleSpecial(const RaceFigures& race);
     RaceRewards SettleEndless(const RaceFigures& race);
     RaceRewards SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
+    void SettleEvent();
 
     void SaveDataComplete(int gold, int diamonds, bool nextLevel);
     void SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, bool isCrash);

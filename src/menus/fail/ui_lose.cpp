@@ -43,7 +43,7 @@ void UILose::SetLostType(LoseType loseType, ModeOption mode, bool isReviveFree) 
     currentLoseType = loseType;
     currentMode = mode;
     reviveFree = isReviveFree && isCrash();
-    isDecided = false;
+    isDecided = waitsForAd = false;
     time = TimeCountDown;
 
     view.frame->title->SetText(isCrash() ? "CRASH!" : "TIME UP!");
@@ -65,11 +65,15 @@ void UILose::SetLostType(LoseType loseType, ModeOption mode, bool isReviveFree) 
 
 void UILose::OnEnable() {
     TheAds().OnRewardComplete.Connect(*this, &UILose::OnReward);
+    TheAds().OnRewardUnpaid.Connect(*this, &UILose::OnAdUnpaid);
 }
 
 void UILose::OnDisable() {
     PopupBase::OnDisable();
-    if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
+    if (AdsController* ads = AdsController::Instance()) {
+        ads->OnRewardComplete.Disconnect(*this);
+        ads->OnRewardUnpaid.Disconnect(*this);
+    }
 }
 
 void UILose::ShowStart() {
@@ -116,13 +120,24 @@ void UILose::WatchAds() {
     if (isDecided) return;
     countDown.Stop();
     if (reviveFree) return OnReward(currentType());
+    waitsForAd = true;
     TheAds().ShowReward(currentType());
+}
+
+// The ads manager has told the player why, and the countdown goes on from where it stood, so that no number stands
+// still on screen.
+void UILose::OnAdUnpaid() {
+    if (std::exchange(waitsForAd, false)) StartCountDown();
 }
 
 void UILose::ShowBuyFail() {
     TheAds().HideMrec(MrecName::Mrec_End_Level);
     const int missing = TheRoute().raceSetup().PriceGemInLose - ThePlayer().diamondCollected;
-    view.BuyFail->Show("NOT ENOUGH GEMS", fmt::format("You need {} more to go on.", missing), Sprite::Svg("gem_pile"));
+    // The shop pays only for ads: a player who has declined them is told where else gems come from.
+    const bool shopHelps = !TheAds().AdsDeclined();
+    const std::string message = fmt::format("You need {} more to go on.{}", missing,
+                                            shopHelps ? "" : "\nGems come from quests, the calendar and the wheel.");
+    view.BuyFail->Show("NOT ENOUGH GEMS", message, Sprite::Svg("gem_pile"), shopHelps);
 }
 
 void UILose::HideBuyFail() {
@@ -143,6 +158,7 @@ void UILose::OnShop() {
 
 bool UILose::Decide() {
     countDown.Stop();
+    waitsForAd = false;
     return !std::exchange(isDecided, true);
 }
 

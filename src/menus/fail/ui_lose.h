@@ -49,6 +49,7 @@ private:
     void StartCountDown();
     void ShowBuyFail();
     void OnReward(ADTYPE reward);
+    void OnAdUnpaid();
     // False if the player has already gone on or given up.
     bool Decide();
     void GoOn();
@@ -59,6 +60,7 @@ private:
     ModeOption currentMode = ModeOption::Mission;
     bool reviveFree = false;
     bool isDecided = false;
+    bool waitsForAd = false;  // for the ad of the ad button
     float time = TimeCountDown;
     RunningSequence countDown;
 };

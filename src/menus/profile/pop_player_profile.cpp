@@ -41,8 +41,8 @@ void PopPlayerProfile::FillData() {
     CalculateMaxSpeed();
 
     const PlayerModel& player = ThePlayer();
-    view.txtTotalCarCollected->SetText(
-        fmt::format("{}/{}", player.totalCarCollected, TheData().carData.listCars.size()));
+    const CarData& cars = TheData().carData;
+    view.txtTotalCarCollected->SetText(fmt::format("{}/{}", cars.OwnedCount(), cars.listCars.size()));
     view.txtTotalMapSuccess->SetText(player.currentLevel - 1);
     view.txtTotalTimeDrive->SetText(Helpers::FormatSecondsForProfile(player.totalTimeDrive));
     view.txtMaxSpeed->SetText(fmt::format("{} Km/h", static_cast<int>(maxSpeed)));

@@ -19,6 +19,9 @@ constexpr float FadeSeconds = 0.15f;
 constexpr float StampVibration = 0.2f;
 constexpr float ShakeSeconds = 0.5f;
 constexpr Vec3 ShakeStrength{10, 10, 0};
+// Canvas units from the middle of the screen: to the right of the rectangle ad, and up to the banner's edge.
+constexpr float AdBesideShift = 220;
+constexpr float ContentRise = 6;
 
 }  // namespace
 
@@ -86,6 +89,9 @@ void UIComplete::OnDisable() {
 
 void UIComplete::ShowCompleted() {
     TheAds().ShowMrec(MrecName::Mrec_End_Level, true);
+    // To the right of the rectangle ad where there is one, and in the middle where there is none.
+    const bool adBeside = TheAds().AdsAllowed() && TheAds().UseAdmobMrec();
+    Widget{*view.content}.At(Anchor::Center, adBeside ? AdBesideShift : 0, ContentRise);
     if (showGift) return view.uIGiftBox->OnShowGiftBox([this] { OnShowComplete(); });
     OnShowComplete();
 }
@@ -112,6 +118,8 @@ void UIComplete::OnStamped() {
     Device::Vibrate(StampVibration);
     SoundFX::vibrateSnd();
     view.buttons->SetActive(true);
+    // Three times nothing is nothing: no ad is asked for it.
+    view.BtnReward->SetActive(sheet.rewards.totalGold() > 0);
     Tweens::ShakePosition(*this, view.content->transform(), ShakeStrength, ShakeSeconds);
 }
 

@@ -13,8 +13,8 @@ UIComplete::View::View(GameObject& root) {
     AddBackdrop(root);
     uIGiftBox = AddWidget<UIGiftBox>(root, "uIGiftBox").Hidden();
 
-    // To the right, which leaves the rectangle ad its place.
-    const auto column = AddGroup(root, "content").Sized(1300, 920).At(Anchor::Center, 220, 44);
+    // Between the toasts' place at the top edge and the banner.
+    const auto column = AddGroup(root, "content").Sized(1300, 852).At(Anchor::Center, 0, 6);
     content = &column.Add<CanvasGroup>();
     board = AddWidget<ResultBoard>(column, "board").StretchY(130, 128);
 

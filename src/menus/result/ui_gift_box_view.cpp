@@ -20,7 +20,8 @@ UIGiftBox::View::View(GameObject& root) {
     bar = AddBar(filling, "bar", Looks::Amber).Sized(560, 28).Bottom(76);
     AddCaption(filling, "hint", "Every race fills it a little more").Bottom(16);
 
-    const auto prize = AddGroup(root, "Reward").Sized(900, 860).CenterY(40).Hidden();
+    // Down to the banner's edge, which leaves a toast its place at the top.
+    const auto prize = AddGroup(root, "Reward").Sized(900, 860).CenterY(-4).Hidden();
     Reward = prize;
     AddGlow(prize, "glow", Theme::Amber.WithAlpha(0.6f)).Sized(1000).CenterY(90);
     AddRays(prize, "rays", Theme::Amber.WithAlpha(0.7f)).Sized(820).CenterY(90);

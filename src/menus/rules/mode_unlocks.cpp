@@ -16,24 +16,6 @@ constexpr ModeUnlock Unlocks[]{
 
 }  // namespace
 
-bool HasReachedLevel(const PlayerModel& player, int level) {
-    return player.playerLevel >= level;
-}
-
-int LevelOfMode(const GameConfig& config, ModeOption mode) {
-    switch (mode) {
-        case ModeOption::Endless: return config.levelUnlockEndless;
-        case ModeOption::Dual: return config.levelUnlockDual;
-        case ModeOption::PoliceChase: return config.levelUnlockPoliceChase;
-        case ModeOption::Challenge: return config.levelUnlockChallenge;
-        default: return 1;
-    }
-}
-
-bool IsModeUnlocked(const GameConfig& config, const PlayerModel& player, ModeOption mode) {
-    return HasReachedLevel(player, LevelOfMode(config, mode));
-}
-
 const ModeUnlock* FirstUnannouncedMode(const DataManagerBase& data) {
     for (const ModeUnlock& unlock : Unlocks) {
         const bool isOpen = IsModeUnlocked(data.gameConfig, data.player, unlock.mode);

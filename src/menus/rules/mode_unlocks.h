@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/data/game_enums.h"
+#include "core/data/rules/unlocks.h"
 
 namespace nm {
 
@@ -19,11 +20,6 @@ struct ModeUnlock {
     int picture;        // likewise
 };
 
-// What a player level opens is open from that level on.
-bool HasReachedLevel(const PlayerModel& player, int level);
-// The player level that opens the mode.
-int LevelOfMode(const GameConfig& config, ModeOption mode);
-bool IsModeUnlocked(const GameConfig& config, const PlayerModel& player, ModeOption mode);
 // Null if the player has heard of all that are open.
 const ModeUnlock* FirstUnannouncedMode(const DataManagerBase& data);
 // The player level that opens two-way traffic in the mode.

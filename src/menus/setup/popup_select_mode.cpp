@@ -19,8 +19,9 @@ constexpr float NoticeSeconds = 1;
 
 PopupSelectMode::PopupSelectMode(UISelectLevel& uiSelectLevel) : SetupPanel(uiSelectLevel) {
     using enum ModeOption;
-    // Low enough to leave the toasts their place under the top bar.
-    const auto row = AddRow(AddContentArea(*this), "modes", 20).Sized(1840, 720).Bottom();
+    // Below the toasts' place under the top bar, and in the middle of what is left, however tall the screen.
+    const auto below = AddGroup(AddContentArea(*this), "belowToasts").Fill(0, Theme::BelowToasts, 0, 0);
+    const auto row = AddRow(below, "modes", 20).Sized(1840, 720);
     for (const ModeOption mode : {Mission, Endless, Dual, PoliceChase, Challenge}) {
         ButtonSelectMode* button = AddWidget<ButtonSelectMode>(row, "Btn" + std::string{NameOf(mode)}, mode);
         button->onClick.Connect(*this, [this, button] { OnSelectMode(*button); });

@@ -66,6 +66,8 @@ void PopDailyReward::FillData() {
 void PopDailyReward::FillButtons() {
     view.btnClaim->SetInteractable(currentItem);
     view.btnClaimX2->SetInteractable(currentItem);
+    // A car comes once: an ad would not double it.
+    view.btnClaimX2->SetActive(!currentItem || currentItem->data.Type != DailyRewardType::NEWCAR);
     view.txtHint->SetText(currentItem ? "Today's reward is ready!" : "Come back tomorrow for your next reward");
 }
 

@@ -5,7 +5,9 @@
 namespace nm {
 
 PopDailyReward::View::View(GameObject& root) {
-    frame = AddPopupFrame(root, "DAILY REWARDS", {1720, 860});
+    // Below the toasts' place under the top bar, and above the banner.
+    frame = AddPopupFrame(root, "DAILY REWARDS", {1720, 756});
+    Widget{*frame->panel}.CenterY(-50);
     const auto column = AddColumn(frame, "column", 28);
     const auto days = AddRow(column, "days", 20);
     contentParent = AddGrid(days, "contentParent", 3, Vec2{0}, 20);

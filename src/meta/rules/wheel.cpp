@@ -62,6 +62,18 @@ bool FitWonPart(CarModel& car, GachaType kind, int id) {
     return true;
 }
 
+int FittedPart(const CarModel& car, GachaType kind) {
+    return car.*SlotOf(kind).fitted;
+}
+
+bool RefitOwnedPart(CarModel& car, GachaType kind, int id) {
+    const PartSlot& slot = SlotOf(kind);
+    const ItemSaveBase* part = FindBy(car.*slot.parts, &ItemSaveBase::ID, id);
+    if (!part || !part->Unlock) return false;
+    car.*slot.fitted = id;
+    return true;
+}
+
 void WheelTurn::Start(float sectorAngle) {
     startAngle = std::fmod(finalAngle, 360.f);
     finalAngle = -(sectorAngle + FullCircles * 360);

@@ -49,6 +49,10 @@ int DrawSector(std::span<const RewardModel> sectors, Random& random);
 int DrawLockedPart(const CarModel& car, GachaType kind, Random& random);
 // Unlocks and fits it. False if the car owns it already.
 bool FitWonPart(CarModel& car, GachaType kind, int id);
+// The ID of the part of that kind that the car wears; a spoiler's is 0 when it wears none.
+int FittedPart(const CarModel& car, GachaType kind);
+// Fits a part that the car owns. False if it does not own it.
+bool RefitOwnedPart(CarModel& car, GachaType kind, int id);
 
 // One spin after another, each from where the last has stopped. Angles are degrees anticlockwise.
 class WheelTurn {

@@ -17,8 +17,9 @@
 namespace nm {
 namespace {
 
-// Of the list's width, to either side of its middle: cards are whole within it.
-constexpr float ZoneShare = 55.f / 96;
+// The part of the list in which cards are shown: they are whole within it, and it is no wider than a 16:9 screen's,
+// so that a wide screen shows the cards of one tab and its neighbours', with no card twice.
+constexpr float WidestZone = 1840;
 // By ShopCurrencyItemEvent.
 constexpr const char* CurrencyNames[]{"GOLD", "DIAMOND", "NITRO"};
 
@@ -73,12 +74,15 @@ void UIShop::BindCards() {
     }
 }
 
-// Leaves room at both ends for the first and the last group to reach the middle.
+// The list reaches from one edge of the zone to the other, so that its ends show cards all the way across.
 void UIShop::PadList() {
-    const float width = view.scrollRect->rectTransform().size().x;
+    const float edge = (view.scrollRect->rectTransform().size().x - ZoneWidth()) / 2;
     Insets& padding = Placing::Layout(view.scrollRect->content()).padding;
-    padding.left = (width - view.listContentShop.front()->size().x) / 2;
-    padding.right = (width - view.listContentShop.back()->size().x) / 2;
+    padding.left = padding.right = edge;
+}
+
+float UIShop::ZoneWidth() const {
+    return std::min(view.scrollRect->rectTransform().size().x - 2 * Theme::Margin, WidestZone);
 }
 
 void UIShop::OnSelectShop(ShopType type) {
@@ -100,9 +104,12 @@ float UIShop::DistanceFromMiddle(const RectTransform& element) const {
 
 void UIShop::Update() {
     PadList();
-    const float maxDistance = view.scrollRect->rectTransform().size().x * ZoneShare;
-    for (UISelectShop* card : view.listItemShop)
-        card->SetInZone(DistanceFromMiddle(card->rectTransform()) <= maxDistance);
+    constexpr float Tolerance = 2;
+    const float zoneHalf = ZoneWidth() / 2 + Tolerance;
+    for (UISelectShop* card : view.listItemShop) {
+        const RectTransform& place = card->rectTransform();
+        card->SetInZone(DistanceFromMiddle(place) + place.size().x / 2 <= zoneHalf);
+    }
 
     const auto& groups = view.listContentShop;
     const auto distance = [this](const RectTransform* group) { return DistanceFromMiddle(*group); };

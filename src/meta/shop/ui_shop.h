@@ -38,6 +38,7 @@ private:
 
     void BindCards();
     void PadList();
+    float ZoneWidth() const;
     void HighlightSelectorButton(ShopType type);
     float DistanceFromMiddle(const RectTransform& element) const;
     void OnBack();

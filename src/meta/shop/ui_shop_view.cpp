@@ -17,7 +17,8 @@ std::vector<Group> GroupsByShopType() {
     return {
         {"Gold", "GOLD", "coin", {ot58x_ad_reward_gold}},
         {"Diamond", "DIAMOND", "gem", {ot58x_ad_reward_diamond}},
-        {"Offer", "OFFER", "gift_box", {ot58x_ad_reward_gold, ot58x_ad_reward_diamond, ot58x_ad_reward_nitro}},
+        // The nitro card is the farthest from the wide one of the Nitro group, so that the two are never seen together.
+        {"Offer", "OFFER", "gift_box", {ot58x_ad_reward_nitro, ot58x_ad_reward_gold, ot58x_ad_reward_diamond}},
         {"Nitro", "NITRO", "nitro", {ot58x_ad_reward_nitro}},
     };
 }
@@ -26,7 +27,9 @@ std::vector<Group> GroupsByShopType() {
 
 UIShop::View::View(GameObject& root) {
     contentAnim = AddPage(root, "contentAnim");
-    const auto page = AddColumn(contentAnim, "page", 28).StretchX(-Theme::Margin, -Theme::Margin).Height(780);
+    // Below the toasts' strip, in the middle of what is left, however tall the screen.
+    const auto below = AddGroup(contentAnim, "belowToasts").Fill(0, Theme::BelowToasts, 0, 0);
+    const auto page = AddColumn(below, "page", 28).StretchX(-Theme::Margin, -Theme::Margin).Height(748);
     const auto tabs = AddRow(page, "tabs", 20).Height(92);
     scrollRect = AddScrollRow(page, "scrollRect", 32);
 

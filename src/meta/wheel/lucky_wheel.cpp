@@ -9,6 +9,8 @@ namespace nm {
 namespace {
 
 constexpr float FaceDiameter = LuckyWheel::Diameter * 0.86f;
+// The sectors' contents were laid out on a wheel 900 across.
+constexpr float SectorScale = LuckyWheel::Diameter / 900;
 constexpr int FacePixels = 1024;
 constexpr Color SectorColors[]{Color::Hex(0x2E6BFF), Color::Hex(0xF0329B), Color::Hex(0x8A3DF5), Color::Hex(0xFF7A14),
                                Color::Hex(0x12B8E0), Color::Hex(0xF02D4B), Color::Hex(0x35BE3A), Color::Hex(0x5B3FE8)};
@@ -71,21 +73,26 @@ void LuckyWheel::Build(int sectorCount) {
     float angle = 0;
     for (Sector& sector : sectors) {
         const auto item = AddGroup(Circle, "sector").Turned(angle);
-        sector.value = AddText(item, "value", "", Type::Overlay).FontSize(56).Sized(200, 64).CenterY(305);
-        sector.icon = AddImage(item, "icon").Sized(124).CenterY(208);
-        sector.caption = AddText(item, "caption", "", Type::Overlay).FontSize(24).Sized(96, 30).CenterY(128);
+        constexpr float S = SectorScale;
+        sector.value = AddText(item, "value", "", Type::Overlay).Sized(200 * S, 64 * S).CenterY(305 * S);
+        sector.icon = AddImage(item, "icon").Sized(124 * S).CenterY(208 * S);
+        sector.caption = AddText(item, "caption", "", Type::Overlay).FontSize(24).Sized(96 * S, 30).CenterY(128 * S);
         const Vec2 peg = OnCircle(angle + sectorAngle() / 2, FaceDiameter / 2 - 28);
         AddPanel(Circle, "peg", Peg).Sized(22).At(Anchor::Center, peg.x, peg.y);
         angle += sectorAngle();
     }
 }
 
-void LuckyWheel::SetSector(int index, const Sprite& icon, const std::string& caption, int value, Color color) {
+void LuckyWheel::SetSector(int index, const Sprite& icon, const std::string& caption, const std::string& value,
+                           Color color, bool isName) {
+    constexpr float AmountSize = 56 * SectorScale;
+    constexpr float NameSize = 34 * SectorScale;
     const Sector& sector = sectors[index];
     sector.icon->SetSprite(icon);
     sector.caption->SetText(caption);
     sector.value->SetText(value);
-    sector.value->SetColor(color);
+    sector.value->SetFontSize(isName ? NameSize : AmountSize);
+    sector.value->SetColor(isName ? Colors::White : color);
 }
 
 void LuckyWheel::SpinTo(int index) {

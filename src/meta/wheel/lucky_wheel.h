@@ -15,14 +15,16 @@ namespace nm {
 // The wheel itself: its face, the lamps that chase round its rim, and the pointer that its pegs kick.
 class LuckyWheel : public UiComponent {
 public:
-    static constexpr float Diameter = 900;
+    static constexpr float Diameter = 840;
 
     LuckyWheel();
 
     Signal<> onStopped;
 
     void Build(int sectorCount);
-    void SetSector(int index, const Sprite& icon, const std::string& caption, int value, Color color);
+    // A part on offer is named where an amount would be.
+    void SetSector(int index, const Sprite& icon, const std::string& caption, const std::string& value, Color color,
+                   bool isName = false);
 
     // It goes on from where it was if the wheel is hidden on the way.
     void SpinTo(int index);

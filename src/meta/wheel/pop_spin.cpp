@@ -40,15 +40,24 @@ int ShownValue(const RewardModel& sector) {
     return ShownValue(sector, Wheel());
 }
 
-PartLook OfferedPart(const RewardModel& sector) {
+PartLook PartOf(GachaType kind, int id) {
     const Catalogues& all = TheData();
-    const int index = sector.value - 1;
-    switch (sector.type) {
+    const int index = id - 1;
+    switch (kind) {
         case GachaType::COLOR: return all.colorData.listColor[index];
         case GachaType::RIM: return all.rimData.listRims[index];
         case GachaType::TIRE: return all.tireData.listTires[index];
         default: return all.spoilerData.listSpoilers[index];
     }
+}
+
+PartLook OfferedPart(const RewardModel& sector) {
+    return PartOf(sector.type, sector.value);
+}
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
 void ShowBanner(bool show) {
@@ -106,7 +115,14 @@ void PopSpin::FillUI(GachaType filter) {
     int index = 0;
     for (const RewardModel& sector : Wheel().listGacha) {
         const std::string caption{NameOf(PaidKind(sector))};
-        view.wheel->SetSector(index++, Sprite::Svg(sector.icon), caption, ShownValue(sector), sector.color);
+        if (OffersPart(sector)) {
+            // By its name and its picture: an ID would read as an amount.
+            const PartLook part = OfferedPart(sector);
+            view.wheel->SetSector(index++, part.picture, caption, part.part.Name, sector.color, true);
+        } else {
+            view.wheel->SetSector(index++, Sprite::Svg(sector.icon), caption, std::to_string(ShownValue(sector)),
+                                  sector.color);
+        }
     }
     FillMilestones(BarSeconds);
 }
@@ -181,9 +197,12 @@ Sequence PopSpin::GiveAward() {
 
 // Books the prize. The caller's save holds it with the spin.
 void PopSpin::PayAward(const RewardModel& sector) {
+    replacedPart = 0;
     if (!OffersPart(sector)) return Pay({CurrencyOf(PaidKind(sector)), ShownValue(sector)});
     CarModel& car = TheData().CurrentCar();
+    const int worn = FittedPart(car, sector.type);
     if (!FitWonPart(car, sector.type, sector.value)) return;
+    replacedPart = worn;
     TheData().ApplyPartBonuses(car);
     GarageControler::ReLoadCarDataItem();
 }
@@ -194,11 +213,26 @@ void PopSpin::ShowAward(const RewardModel& sector) {
 
     if (OffersPart(sector)) {
         const PartLook part = OfferedPart(sector);
-        UIManager::ShowRewardSpin(fmt::format("{} {}", part.kind, sector.value), part.picture, sector.type, afterwards);
+        PutBackOffer putBack = replacedPart > 0 ? PutBackOf(sector.type, replacedPart, part.part.Name) : PutBackOffer{};
+        UIManager::ShowRewardSpin(part.part.Name, part.picture, sector.type, afterwards, std::move(putBack));
     } else {
         const std::string amount = std::to_string(ShownValue(sector));
         UIManager::ShowRewardSpin(amount, Sprite::Svg(sector.icon), PaidKind(sector), afterwards);
     }
+}
+
+// The part that the prize took the place of stays owned, and one tap puts it back on.
+PutBackOffer PopSpin::PutBackOf(GachaType kind, int id, const std::string& wonName) {
+    const std::string name = PartOf(kind, id).part.Name;
+    const Action putBack = [kind, id] {
+        CarModel& car = TheData().CurrentCar();
+        if (!RefitOwnedPart(car, kind, id)) return;
+        TheData().ApplyPartBonuses(car);
+        TheData().Save();
+        GarageControler::ReLoadCarDataItem();
+    };
+    return {fmt::format("Fitted in place of {}, which stays yours", name), "PUT BACK " + Upper(name),
+            fmt::format("{} is back on, and {} stays yours", name, wonName), putBack};
 }
 
 void PopSpin::ActionForTutorial() {

@@ -9,6 +9,7 @@ namespace nm {
 
 class ButtonClaimTotalReward;
 class LuckyWheel;
+struct PutBackOffer;
 class TutorialManager;
 
 // The lucky wheel: free while the player holds spins, and for an ad after that. Every spin counts toward milestones.
@@ -56,6 +57,7 @@ private:
     Sequence GiveAward();
     void PayAward(const RewardModel& sector);
     void ShowAward(const RewardModel& sector);
+    static PutBackOffer PutBackOf(GachaType kind, int id, const std::string& wonName);
     void ActionForTutorial();
 
     void ShowInforTotalReward(const TotalRewardModel& milestone);
@@ -64,7 +66,8 @@ private:
 
     TutorialManager& tutorials;  // for the upgrade lesson that may follow a spin
     View view{gameObject()};
-    RewardModel won;  // paid as the wheel starts, shown as it stops
+    RewardModel won;       // paid as the wheel starts, shown as it stops
+    int replacedPart = 0;  // the ID of the part that the won part took the place of
     RunningSequence award;
 };
 

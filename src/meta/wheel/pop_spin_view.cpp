@@ -5,11 +5,11 @@
 
 namespace nm {
 
-// The wheel hangs on the panel's left side, so that the two come and go together.
+// The wheel hangs on the panel's left side, so that the two come and go together. Both leave a toast its place below.
 PopSpin::View::View(GameObject& root) {
     frame = AddPopupFrame(root, "LUCKY WHEEL", {740, 760});
-    Widget{*frame->panel}.At(Anchor::Center, 490, 0);
-    wheel = AddWidget<LuckyWheel>(frame->panel, "wheel").Sized(LuckyWheel::Diameter).At(Anchor::Center, -900, -14);
+    Widget{*frame->panel}.At(Anchor::Center, 490, 20);
+    wheel = AddWidget<LuckyWheel>(frame->panel, "wheel").Sized(LuckyWheel::Diameter).At(Anchor::Center, -870, 0);
 
     const auto column = AddColumn(frame, "column", 20);
     const auto milestones = AddPanel(column, "milestones", Looks::Inset);

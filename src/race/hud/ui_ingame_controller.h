@@ -73,6 +73,7 @@ public:
 
     // Tutorial steps.
     bool isUseTutorial() const;
+    TutorialID stepOnScreen() const;
     // The steps that the race may come to are painted ahead with the rest of its screen.
     void RehearseLessons(const std::vector<TutorialID>& steps) const;
     void ShowTutorialHoldGas() const;
@@ -81,6 +82,9 @@ public:
     void ShowTutorialPlayerDead() const;
     void ShowTutorialSwitchCam() const;
     void TutorialActionDone() const;
+    // The talk that announces the step on screen plays over it.
+    void HoldStepForTalk() const;
+    void StepTalkEnded() const;
 
     // Offers, in ui_ingame_offers.cpp. The grant of an ad arrives through OnReward.
     void WatchAdNitro();

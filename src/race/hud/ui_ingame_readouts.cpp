@@ -131,6 +131,10 @@ bool UIIngameController::isUseTutorial() const {
     return view.tutorialIngameManager->isUseTutorial();
 }
 
+TutorialID UIIngameController::stepOnScreen() const {
+    return view.tutorialIngameManager->step();
+}
+
 void UIIngameController::RehearseLessons(const std::vector<TutorialID>& steps) const {
     view.tutorialIngameManager->Rehearse(steps);
 }
@@ -158,6 +162,14 @@ void UIIngameController::ShowTutorialSwitchCam() const {
 
 void UIIngameController::TutorialActionDone() const {
     view.tutorialIngameManager->Close();
+}
+
+void UIIngameController::HoldStepForTalk() const {
+    view.tutorialIngameManager->HoldForTalk();
+}
+
+void UIIngameController::StepTalkEnded() const {
+    view.tutorialIngameManager->TalkEnded();
 }
 
 }  // namespace nm

@@ -36,6 +36,7 @@ void RaceEnding::Stop() {
 
 void RaceEnding::OnDead(int botIndex) {
     currentBotCrashIndex = botIndex;
+    crashedLearning = race.tutor.isTeaching();
     VehiclePropManager& car = *race.player;
     SoundFX::crashSnd();
     car.vehicleCustomEffect.PlayBrokenParticles(car.transform().TransformPoint(car.visual.bonnet));
@@ -52,7 +53,8 @@ void RaceEnding::OnDead(int botIndex) {
 void RaceEnding::OnCrash() {
     RouteController& route = race.route;
     const CarModel& car = *race.currentCarModel;
-    const bool free = race.hasRival() || reviveFreeCount > 0;
+    // Whoever was listening to a talk or learning a step is not to blame for the crash.
+    const bool free = race.hasRival() || reviveFreeCount > 0 || crashedLearning;
     const auto report = [&](auto onLose) { (route.*onLose)(LoseType::Crash, car, currentBotCrashIndex, free); };
     switch (race.currentMode) {
         case ModeOption::Mission: report(&RouteController::OnLoseMission); break;
@@ -62,7 +64,7 @@ void RaceEnding::OnCrash() {
         case ModeOption::Special: return route.OnCompleteSpecialLevel(Figures(), car);
         default: return route.OnLoseEndless(LoseType::Crash, car, currentBotCrashIndex, false);
     }
-    reviveFreeCount = std::max(reviveFreeCount - 1, 0);
+    if (!crashedLearning) reviveFreeCount = std::max(reviveFreeCount - 1, 0);
     if (free) OnRevive(false, !race.hasRival());
 }
 

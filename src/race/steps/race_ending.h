@@ -57,6 +57,7 @@ private:
 
     GameRaceController& race;
     int currentBotCrashIndex = 0;
+    bool crashedLearning = false;  // in the last crash, a talk or a step was up
     std::optional<float> rivalFinishTime;
     RunningSequence resuming;
 };

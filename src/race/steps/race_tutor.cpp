@@ -13,6 +13,9 @@ namespace {
 
 constexpr float NitroLessonDistance = 500;  // metres
 constexpr float HighRiskTalkDelay = 0.5f;   // seconds
+// A lesson that slows the race begins only this far from the finish, so that the car never crosses it under the
+// lesson. The ramming step stands the race still, and its car is where the traffic put it.
+constexpr float LeastRoadToLearn = 250;  // metres
 
 constexpr Lesson HoldGasLesson{TutorialID::HoldGas, Talks::HoldGas, &UIIngameController::ShowTutorialHoldGas};
 constexpr Lesson UseNitroLesson{TutorialID::UseNitro, Talks::UseNitro, &UIIngameController::ShowTutorialUseNitro};
@@ -28,6 +31,11 @@ bool RaceTutor::IsDone(TutorialID id) const {
 
 bool RaceTutor::isFree() const {
     return race.isRace() && !talking && !race.hud.isUseTutorial();
+}
+
+bool RaceTutor::mayShowStep() const {
+    return race.isRace() && !race.hud.isUseTutorial() && race.clock().leavesTimeToLearn() &&
+           race.roadLeft() >= LeastRoadToLearn;
 }
 
 bool RaceTutor::canTeach() const {
@@ -50,29 +58,47 @@ Sequence RaceTutor::TalkWhenFree(int talk, float delay, Action then) {
 }
 
 Sequence RaceTutor::Say(int talk) {
-    talking = true;
-    // The talk belongs to the base scene, and may outlive the race.
-    UIManager::ShowIntroGame(true, talk, [self = Ref{*this}] {
-        if (self) self->talking = false;
-    });
+    ShowTalk(talk);
     // A pause or a crash closes it too.
     while (!isFree()) co_await NextFrame();
+}
+
+void RaceTutor::ShowTalk(int talk, TutorialID lesson) {
+    talking = true;
+    talkOf = lesson;
+    // The talk belongs to the base scene, and may outlive the race.
+    UIManager::ShowIntroGame(true, talk, [self = Ref{*this}] {
+        if (!self) return;
+        self->talking = false;
+        self->talkOf = TutorialID::None;
+    });
+}
+
+TutorialID RaceTutor::lessonOnScreen() const {
+    return talking && talkOf != TutorialID::None ? talkOf : race.hud.stepOnScreen();
 }
 
 void RaceTutor::Teach(const Lesson& lesson) {
     StartSequence(TeachWhenFree(lesson));
 }
 
-// A crash or the clock may cut a lesson short, and the race that follows brings it again: then the player, who has
-// heard why, is only shown how.
+// The step comes up with its talk, so that the control that the talk names is on screen, and the race slows while
+// the player listens. A crash drops the step: it comes again once the race runs, under the rest of its talk if that
+// is still up, or alone, for a player who has heard why.
 Sequence RaceTutor::TeachWhenFree(Lesson lesson) {
-    if (!race.data.HasHeardTalk(lesson.id)) {
-        while (!canTeach()) co_await NextFrame();
-        race.data.SetTalkHeard(lesson.id);
-        co_await Say(lesson.talk);
+    while (!IsDone(lesson.id)) {
+        while (!mayShowStep() || (talking && talkOf != lesson.id)) co_await NextFrame();
+        (race.hud.*lesson.showStep)();
+        if (!race.data.HasHeardTalk(lesson.id)) {
+            race.data.SetTalkHeard(lesson.id);
+            ShowTalk(lesson.talk, lesson.id);
+        }
+        if (talking) race.hud.HoldStepForTalk();
+        while (race.hud.isUseTutorial()) {
+            if (!talking) race.hud.StepTalkEnded();
+            co_await NextFrame();
+        }
     }
-    while (!canTeach()) co_await NextFrame();
-    (race.hud.*lesson.showStep)();
 }
 
 LessonsAhead RaceTutor::Ahead() const {

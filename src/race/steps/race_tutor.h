@@ -32,8 +32,10 @@ public:
 
     // The driver is ramming a car for the player.
     bool isUseTutorial = false;
-    // A talk or a step is up: the race's clock waits for it.
+    // A talk or a step is up: the race's clock waits for it, and a crash costs nothing.
     bool isTeaching() const;
+    // The lesson whose talk or step is on screen, or None.
+    TutorialID lessonOnScreen() const;
     // From what the player has learnt when the race starts.
     LessonsAhead Ahead() const;
     // The race places the traffic car that the ramming step has the player destroy.
@@ -63,7 +65,11 @@ private:
     Sequence TeachWhenFree(Lesson lesson);
     // Shows the talk, and waits for it to close and the race to run.
     Sequence Say(int talk);
+    // `lesson` is the one whose step the talk announces, if any.
+    void ShowTalk(int talk, TutorialID lesson = TutorialID::None);
     bool isFree() const;
+    // The race runs with no step up, and has time and road enough left to learn.
+    bool mayShowStep() const;
     // Free, with time enough left to learn.
     bool canTeach() const;
     bool IsDone(TutorialID id) const;
@@ -73,6 +79,7 @@ private:
     bool isTutorialTrigger = false;  // one has fired, and holds the next back
     bool showTutNitro = false;
     bool talking = false;
+    TutorialID talkOf = TutorialID::None;
 };
 
 }  // namespace nm

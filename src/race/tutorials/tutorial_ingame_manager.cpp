@@ -23,7 +23,7 @@ constexpr float HoldGasTime = 8;
 constexpr float UseNitroTime = 30;
 constexpr float SwitchCamTime = 5;
 constexpr float PlayerDeadTime = 30;
-constexpr float TiltTime = 6;
+constexpr float DestroyBotTime = 6;  // with either steering: a player who waits is shown it done
 constexpr float TiltGrace = 1;
 constexpr float DestroyTalkDelay = 1.5f;
 
@@ -112,6 +112,7 @@ void TutorialIngameManager::TutorialDestroyBot(bool isLeft, const RectTransform&
         Open(TutorialID::DestroyBot, {isLeft ? Key::Left : Key::Right, isLeft ? Key::A : Key::D});
         SpawnFakeObject(button);
     }
+    timeOut = Tweens::Delay(*this, DestroyBotTime, [this] { OnClick(false); });
     backGround->SetAlpha(Darkness);
     changedTime = true;
     Time::SetScale(0);
@@ -144,19 +145,42 @@ void TutorialIngameManager::SpawnFakeObject(const RectTransform& button) {
 }
 
 void TutorialIngameManager::OnTutorialActive(float timeDelay) {
-    Tweens::Fade(*this, *backGround, Darkness, DarkenTime).OnComplete([this, timeDelay] {
-        changedTime = true;
-        Time::SetFixedDelta(Time::NormalStep * SlowMotion);
-        Time::SetScale(SlowMotion);
-        timeOut = Tweens::Delay(*this, timeDelay, [this] { OnClick(true); });
+    stepTime = timeDelay;
+    Tweens::Fade(*this, *backGround, Darkness, DarkenTime).OnComplete([this] {
+        SlowDown();
+        StartTimeOut();
     });
+}
+
+void TutorialIngameManager::SlowDown() {
+    changedTime = true;
+    Time::SetFixedDelta(Time::NormalStep * SlowMotion);
+    Time::SetScale(SlowMotion);
+}
+
+void TutorialIngameManager::StartTimeOut() {
+    timeOut = Tweens::Delay(*this, stepTime, [this] { OnClick(true); });
+}
+
+void TutorialIngameManager::HoldForTalk() {
+    if (!isUseTutorial()) return;
+    underTalk = true;
+    Tweens::Kill(*backGround);
+    backGround->SetAlpha(Darkness);
+    txtAdvice->SetActive(false);
+    SlowDown();
+}
+
+void TutorialIngameManager::TalkEnded() {
+    if (!std::exchange(underTalk, false) || !isUseTutorial()) return;
+    txtAdvice->SetActive(true);
+    StartTimeOut();
 }
 
 void TutorialIngameManager::WaitForTilt(bool isLeft) {
     wantedTilt = isLeft ? -1 : 1;
     phone->SetActive(true);
     phone->Play(isLeft ? "tiltLeft" : "tiltRight");
-    timeOut = Tweens::Delay(*this, TiltTime, [this] { OnClick(false); });
 }
 
 void TutorialIngameManager::Update() {
@@ -173,6 +197,8 @@ void TutorialIngameManager::OnDisable() {
     fakeTransform->gameObject().DestroyChildren();
     tutorialID = TutorialID::None;
     wantedTilt = 0;
+    underTalk = false;
+    txtAdvice->SetActive(true);
     if (!std::exchange(changedTime, false)) return;
     Time::SetFixedDelta(Time::NormalStep);
     Time::SetScale(1);

@@ -18,6 +18,7 @@ public:
 
     // A step is on screen.
     bool isUseTutorial() const { return tutorialID != TutorialID::None; }
+    TutorialID step() const { return tutorialID; }
     // The advice of the steps that the race may come to, painted ahead with the rest of the race's screen.
     void Rehearse(const std::vector<TutorialID>& steps);
 
@@ -26,6 +27,11 @@ public:
     void TutorialSwitchCam(const RectTransform& button);
     void TutorialPlayerDead(const RectTransform& button);
     void TutorialDestroyBot(bool isLeft, const RectTransform& button);
+
+    // A talk that announces the step plays over it: the step stands slowed at once, its control in view under the hand
+    // and its title out of the talk's way, and its time begins as the talk ends.
+    void HoldForTalk();
+    void TalkEnded();
 
     // Ends the step, and does what it taught. `isAuto` is for one whose time ran out.
     void OnClick(bool isAuto);
@@ -40,6 +46,8 @@ private:
     void PointAt(const RectTransform& button);
     void SpawnFakeObject(const RectTransform& button);
     void OnTutorialActive(float timeDelay);
+    void SlowDown();
+    void StartTimeOut();
     void WaitForTilt(bool isLeft);
 
     Panel* backGround;
@@ -54,6 +62,8 @@ private:
     float wantedTilt = 0;  // -1 for left, 1 for right, 0 for none
     double openedAt = 0;
     bool changedTime = false;
+    bool underTalk = false;
+    float stepTime = 0;  // real seconds that the step waits for an answer
     Tween timeOut;
 };
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/files.h"
+#include "engine/base/file_writer.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 
@@ -20,17 +20,13 @@ std::string LineOf(std::string_view event, const AnalyticsParameters& parameters
 
 }  // namespace
 
-EventFile::EventFile(std::string_view name) : path(Application::DataPath(name)), size(Files::SizeOf(path)) {}
+EventFile::EventFile(std::string_view name) : path(Application::DataPath(name)) {}
 
 void EventFile::Append(std::string_view event, const AnalyticsParameters& parameters) {
-    const std::string line = LineOf(event, parameters);
-    if (size + line.size() > MaxBytes && !Files::Rename(path, path + ".1")) size = 0;
-
-    if (const std::error_code error = Files::Append(path, line)) {
-        if (!std::exchange(warned, true)) Log::Warning("Cannot write {}: {}", path, error.message());
-        return;
-    }
-    size += line.size();
+    const auto onWritten = [this](std::error_code error) {
+        if (error && !std::exchange(warned, true)) Log::Warning("Cannot write {}: {}", path, error.message());
+    };
+    FileWriter::Append(path, LineOf(event, parameters), *this, onWritten, MaxBytes);
 }
 
 }  // namespace nm

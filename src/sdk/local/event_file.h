@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/base/ref.h"
 #include "sdk/analytics_sdk.h"
 
 namespace nm {
 
 // A file in the data folder with one JSON object a line: {"name": ..., "params": {...}}. When it is full it takes
-// the place of "NAME.1", and a new one begins.
-class EventFile {
+// the place of "NAME.1", and a new one begins. Lines go to the file writer, in the order they are made.
+class EventFile : public Referable {
 public:
     static constexpr size_t MaxBytes = 1'000'000;
 
@@ -18,7 +19,6 @@ public:
 
 private:
     std::string path;
-    size_t size;
     bool warned = false;
 };
 

@@ -1,5 +1,7 @@
 #include "sdk/local/local_game_services.h"
 
+#include <memory>
+
 #include "engine/base/file_writer.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
@@ -72,16 +74,20 @@ void LocalGameServices::Commit(GameAccount changed, const Referable& owner, Game
     if (FailsOnline(ServiceFailure::Submit)) return Report(owner, failure, std::move(onDone));
     account = std::move(changed);
     const int copy = ++copiesHandedOver;
+    // Told once more if a copy that failed is written later, when the writer tries it again; the caller hears only
+    // of the first try.
     const auto onWritten = [this, copy, written = account, caller = Ref<const Referable>{owner}, failure,
-                            onDone = std::move(onDone)](std::error_code error) {
+                            onDone = std::move(onDone), reported = std::make_shared<bool>()](std::error_code error) {
         if (!error) {
             stored = written;
+            if (copy == copiesHandedOver) account = written;
         } else {
             Warn(error);
             // A newer copy holds this change too, and will tell whether it was stored.
             if (copy == copiesHandedOver) account = stored;
         }
-        if (caller) Report(*caller, error ? failure : GameServicesError::Success, onDone);
+        if (caller && !std::exchange(*reported, true))
+            Report(*caller, error ? failure : GameServicesError::Success, onDone);
     };
     FileWriter::Write(path, account.ToJson(), *this, onWritten);
 }

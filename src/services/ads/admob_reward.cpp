@@ -55,6 +55,7 @@ void AdmobReward::RegisterHandlers() {
     Listen(rewardedAd->onClosed, [this] {
         Debug("Admob {} close: {}", name, currentPlacement);
         Finish();
+        if (!paid) manager.RewardUnpaid(rewardName);
     });
     Listen(rewardedAd->onFailedToShow, [this](const AdError& error) {
         Debug("Admob reward show fail, message: {}", error.message);
@@ -67,7 +68,7 @@ void AdmobReward::RegisterHandlers() {
 }
 
 void AdmobReward::ShowAdmobReward(Action onSuccess, std::string_view place) {
-    if (!allowed()) return;
+    if (!allowed()) return manager.RewardUnpaid(rewardName);
     currentPlacement = place.empty() ? name : place;
     FirebaseLogger::RewardShow(name, currentPlacement, manager.CurrentLevel(), manager.CurrentMode);
 
@@ -77,7 +78,9 @@ void AdmobReward::ShowAdmobReward(Action onSuccess, std::string_view place) {
         if (preload) LoadAdmobReward(true);
         return;
     }
+    paid = false;
     rewardedAd->onRewardEarned.Connect(*this, [this, onSuccess] {
+        paid = true;
         Call(onSuccess);
         manager.RewardShowSuccess(rewardName);
     });

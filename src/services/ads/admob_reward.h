@@ -26,6 +26,7 @@ private:
 
     std::shared_ptr<FullScreenAd> rewardedAd;
     std::string currentPlacement = "start";
+    bool paid = false;  // the ad on screen has earned its reward
 };
 
 }  // namespace nm

@@ -230,7 +230,13 @@ void AdsController::LoadRewardFail(RewardName name) {
 }
 
 void AdsController::RewardNotReady(RewardName name) {
-    if (name == RewardName::Reward_Default) OnRewardNotReady.Emit();
+    if (name != RewardName::Reward_Default) return;
+    OnRewardNotReady.Emit();
+    OnRewardUnpaid.Emit();
+}
+
+void AdsController::RewardUnpaid(RewardName name) {
+    if (name == RewardName::Reward_Default) OnRewardUnpaid.Emit();
 }
 
 void AdsController::RewardShowSuccess(RewardName name) {

@@ -49,6 +49,8 @@ public:
     Signal<> OnRewardNotReady, OnRewardLoaded, OnRewardLoadFail;
     // A rewarded ad was asked for, and none comes because the player has declined ads.
     Signal<> OnRewardDeclined;
+    // A rewarded ad was asked for and paid nothing: none was ready, it failed, ads are declined or it was left early.
+    Signal<> OnRewardUnpaid;
     Signal<> OnFirstAdsLoaded;  // both start-up loads have ended, well or not
     Signal<> OnInterLoaded, OnInterFailed;
     Signal<MrecName> OnMrecLoaded, OnMrecFail;
@@ -145,6 +147,7 @@ public:
     void LoadRewardSuccess(RewardName name);
     void LoadRewardFail(RewardName name);
     void RewardNotReady(RewardName name);
+    void RewardUnpaid(RewardName name);
     void RewardShowSuccess(RewardName name);
 
 private:

@@ -85,11 +85,15 @@ void AdsController::LoadAdmobInter(InterName name) {
 }
 
 void AdsController::ShowReward(ADTYPE adType, Action onSuccess) {
-    if (adsDeclined) return OnRewardDeclined.Emit();
+    if (adsDeclined) {
+        OnRewardDeclined.Emit();
+        return OnRewardUnpaid.Emit();
+    }
     currentAdType = adType;
     if (settings.Mediation == AD_MEDIATION::MAX) return Call(onSuccess);
     AdmobReward* unit = Find(RewardAds, RewardName::Reward_Default);
-    if (unit && settings.Mediation == AD_MEDIATION::ADMOB) unit->ShowAdmobReward(std::move(onSuccess), NameOf(adType));
+    if (!unit || settings.Mediation != AD_MEDIATION::ADMOB) return OnRewardUnpaid.Emit();
+    unit->ShowAdmobReward(std::move(onSuccess), NameOf(adType));
 }
 
 bool AdsController::IsRewardReady() const {

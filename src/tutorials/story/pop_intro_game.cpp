@@ -17,7 +17,7 @@
 namespace nm {
 namespace {
 
-// Seconds.
+// Real seconds, so that a talk over a race that a lesson slows reads at its own pace.
 constexpr float TypingSpeed = 0.02f;  // a letter
 constexpr float ReadingTime = 2;
 constexpr float FirstClickLock = 2;
@@ -124,7 +124,7 @@ Sequence PopIntroGame::Speak(bool woman) {
     co_await WaitRealSeconds(BubbleFadeTime);
 
     const std::string line = LineOf(idConversation, stepCount);
-    for (float typed = 0; typed < line.size(); typed += Time::delta() / TypingSpeed) {
+    for (float typed = 0; typed < line.size(); typed += Time::unscaledDelta() / TypingSpeed) {
         co_await WhileConsentIsAsked();
         view.txtConversation->SetText(line.substr(0, FloorToInt(typed) + 1));
         co_await NextFrame();
@@ -150,7 +150,7 @@ void PopIntroGame::CompleteLine() {
 }
 
 Sequence PopIntroGame::AdvanceAfterReading() {
-    for (float read = 0; read < ReadingTime; read += Time::delta()) {
+    for (float read = 0; read < ReadingTime; read += Time::unscaledDelta()) {
         co_await WhileConsentIsAsked();
         co_await NextFrame();
     }
@@ -161,7 +161,12 @@ Sequence PopIntroGame::AdvanceAfterReading() {
 void PopIntroGame::UnlockClickAfter(float seconds) {
     canClick = false;
     clickUnlock.Stop();
-    clickUnlock = After(seconds, [this] { canClick = true; });
+    clickUnlock = StartSequence(UnlockAfter(seconds));
+}
+
+Sequence PopIntroGame::UnlockAfter(float seconds) {
+    co_await WaitRealSeconds(seconds);
+    canClick = true;
 }
 
 void PopIntroGame::OnSkip() {

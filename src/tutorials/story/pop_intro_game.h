@@ -49,6 +49,7 @@ private:
     Sequence AdvanceAfterReading();
     Sequence WhileConsentIsAsked();
     void UnlockClickAfter(float seconds);
+    Sequence UnlockAfter(float seconds);
     std::string LineOf(int talk, size_t line) const;
 
     View view{gameObject()};

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/data/rules/experience.h"
 #include "support/data_test.h"
 
 namespace nm {
@@ -85,6 +86,22 @@ TEST_F(Manager, ExperienceIsRoundedAndCanPassSeveralLevels) {
     EXPECT_EQ(player.diamondCollected, 4);
 }
 
+// Beyond it the next load would take the level back, and its reward could be paid again.
+TEST_F(Manager, TheLevelStopsAtItsCapWithNoRewardPastIt) {
+    PlayerModel& player = data().player;
+    data().playerExpData.playerLevelConditions.assign(3, {.condition = 1});
+    player.playerLevel = MaxPlayerLevel - 1;
+    data().ClaimEXP(MaxExperience);
+    EXPECT_EQ(player.playerLevel, MaxPlayerLevel);
+    EXPECT_EQ(player.currentExp, data().targetExp());
+    EXPECT_EQ(data().currentDiamondReward, MaxPlayerLevel);
+    EXPECT_EQ(data().currentGoldReward, LevelUpGold(MaxPlayerLevel));
+    data().ClaimLevelupReward();
+    data().ClaimEXP(1);
+    EXPECT_EQ(std::tuple(player.playerLevel, data().currentGoldReward, data().currentDiamondReward),
+              std::tuple(MaxPlayerLevel, 0, 0));
+}
+
 TEST_F(Manager, OnlyTheNewestMissionAdvancesAndTheLastIsReplayed) {
     struct Case {
         int newest, played, newestAfter, next;
@@ -106,7 +123,7 @@ TEST_F(Manager, OnlyTheNewestMissionAdvancesAndTheLastIsReplayed) {
     EXPECT_EQ(data().currentMissionIndex(), 50);
 }
 
-TEST_F(Manager, AnEventEndsWithItsWindowOrItsLadder) {
+TEST_F(Manager, AnEventEndsWithItsLadderAndStartsAfreshWithEachEdition) {
     EXPECT_EQ(data().currentEventStatus, EventStatus::Coming);
     EXPECT_TRUE(data().canPlayEvent);
     for (int step = 1; step <= 10; ++step) {
@@ -117,17 +134,29 @@ TEST_F(Manager, AnEventEndsWithItsWindowOrItsLadder) {
     EXPECT_TRUE(data().CheckEventPlayEnd());
     EXPECT_EQ(data().currentLevelEventIndex(), 10);
 
+    const int edition = data().currentEventRemote;
+    EXPECT_EQ(data().player.currentEventCount, edition) << "a new player starts in the edition that runs";
     data().eventClaimSaveDatas[0] = true;
+    data().player.currentEventCount = edition - 1;
     data().CheckNewEvent();
     EXPECT_FALSE(data().eventClaimSaveDatas[0]);
     data().NextLevelEvent();
     data().CheckNewEvent();
     EXPECT_EQ(data().player.currentLevelEvent, 2);
 
-    settings.now = DateTime::Parse("2028-01-01T00:00:00Z");
+    // A record from before editions were counted keeps its ladder.
+    data().player.currentEventCount = 0;
+    RestartAndLoad();
+    EXPECT_EQ(data().player.currentLevelEvent, 2);
+    EXPECT_EQ(data().player.currentEventCount, edition);
+
+    // A week later, the next edition is coming.
+    settings.now = Time::utcNow() + TimeSpan::FromDays(7);
     data().player.lastLoseEvent = *settings.now + TimeSpan::FromMinutes(3);
     RestartAndLoad();
-    EXPECT_EQ(data().currentEventStatus, EventStatus::Ended);
+    EXPECT_EQ(data().currentEventRemote, edition + 1);
+    EXPECT_EQ(data().player.currentLevelEvent, 1);
+    EXPECT_EQ(data().currentEventStatus, EventStatus::Coming);
     EXPECT_FALSE(data().canPlayEvent);
 }
 
@@ -145,6 +174,7 @@ TEST_F(Manager, NoRivalSpeedComesTwiceInACycleEvenAcrossRestarts) {
 }
 
 TEST_F(Manager, ADayHasThreeKindsOfQuestAndTheWordHunt) {
+    data().player.playerLevel = 6;
     std::set<int> everSelected;
     for (int day = 0; day < 60; ++day) {
         data().player.currentLetterID = 2;
@@ -164,8 +194,27 @@ TEST_F(Manager, ADayHasThreeKindsOfQuestAndTheWordHunt) {
     EXPECT_EQ(everSelected.size(), data().dailyQuestData.listDailyQuests.size());
 }
 
+TEST_F(Manager, NoQuestIsDrawnForAModeThatIsStillShut) {
+    using enum DAILYQUEST_TYPE;
+    const std::set<DAILYQUEST_TYPE> everyKind{DISTANCE, DISTANCE_ENDLESS, PLAYDUAL, HIGHRISK, NITRO, TEXT};
+    for (const auto& [level, kindsOpen] : {std::pair{1, std::set{DISTANCE, HIGHRISK, NITRO}},
+                                           {5, std::set{DISTANCE, DISTANCE_ENDLESS, HIGHRISK, NITRO, TEXT}},
+                                           {6, everyKind}}) {
+        data().player.playerLevel = level;
+        std::set<DAILYQUEST_TYPE> drawn;
+        for (int day = 0; day < 40; ++day) {
+            data().SelectDailyQuest();
+            for (const ItemDailyQuest& quest : data().dailyQuestData.listDailyQuests) {
+                if (quest.IsSelect) drawn.insert(quest.Type);
+            }
+        }
+        EXPECT_EQ(drawn, kindsOpen) << "level " << level;
+    }
+}
+
 TEST_F(Manager, AFinishedQuestIsAnnouncedOnce) {
     constexpr DAILYQUEST_TYPE WordHunt = DAILYQUEST_TYPE::TEXT;
+    data().player.playerLevel = 2;
     data().SelectDailyQuest();
     EXPECT_FALSE(data().CheckNotificationDailyQuest(WordHunt));
     data().OnChangeDailyQuest(WordHunt, 1);

@@ -4,6 +4,7 @@
 #include "core/data/catalogues/custom_data.h"
 #include "core/data/player_model.h"
 #include "core/data/rules/daily_login.h"
+#include "core/data/rules/event_window.h"
 #include "core/data/rules/experience.h"
 #include "core/data/rules/quest_draw.h"
 #include "core/data/rules/unlocks.h"
@@ -136,6 +137,32 @@ TEST(DailyLogin, ADayTakenWaitsForTheNextUtcDay) {
     TakeLoginDay(player, evening);
     EXPECT_EQ(std::tuple(player.dayLogin, player.canClaimDailyReward), std::tuple(3, false));
     EXPECT_EQ(NextLoginDay(player), DateTime::FromDate(2027, 1, 6));
+}
+
+TEST(EventWindow, EditionsFollowOneAnotherAndAGapWaitsForTheNext) {
+    const DateTime first = DateTime::FromDate(2027, 1, 4);
+    const auto day = [&](double days) { return first + TimeSpan::FromDays(days); };
+    const EventSchedule weekly{.firstEdition = 3, .firstStart = first};
+    const EventSchedule withGap{.firstEdition = 1, .firstStart = first, .length = TimeSpan::FromDays(5)};
+    struct Case {
+        const EventSchedule& schedule;
+        double now;
+        int edition;
+        double start;
+    };
+    for (const auto& [schedule, now, edition, start] : {Case{weekly, -2, 3, 0},
+                                                        {weekly, 0, 3, 0},
+                                                        {weekly, 6.99, 3, 0},
+                                                        {weekly, 7, 4, 7},
+                                                        {weekly, 100, 17, 98},
+                                                        {withGap, 4.99, 1, 0},
+                                                        {withGap, 5, 2, 7},
+                                                        {withGap, 7.5, 2, 7}}) {
+        const EventWindow window = EventWindowAt(schedule, day(now));
+        EXPECT_EQ(window.edition, edition) << now;
+        EXPECT_EQ(window.start, day(start)) << now;
+        EXPECT_EQ(window.end, window.start + schedule.length) << now;
+    }
 }
 
 TEST(Unlocks, TheFirstLockedCarPricedBelowThePlayerLevelIsEarned) {

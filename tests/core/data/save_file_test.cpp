@@ -91,6 +91,7 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
     const float topSpeed = car.maxSpeed().value;
     data().SetTutorialDone(TutorialID::SwitchCam);
     data().UpgradeBoost(UPGRADE_TYPE::MAGNET);
+    data().player.playerLevel = 2;  // the word hunt is an Endless quest
     data().SelectDailyQuest();
     data().OnChangeDailyQuest(DAILYQUEST_TYPE::TEXT, 1);
     data().eventClaimSaveDatas[3] = true;
@@ -147,6 +148,8 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
             told.clear();
             data().OnGoldChange(1);
             data().OnGoldChange(1);
+            // Without waiting for the save's turn to be tried again.
+            FileWriter::RetryNow();
             EXPECT_EQ(OnDisk().goldCollected, 1);
             Step();
             const std::string expected = Files::IsDiskFull({error, std::generic_category()})
@@ -158,7 +161,7 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
     }
     FileWriter::AwaitAll();
     Files::SetFaultInjector(nullptr);
-    data().Save();
+    FileWriter::RetryNow();
     EXPECT_EQ(OnDisk().goldCollected, 51);
 
     // Once a save has gone well, the same cause is news again.
@@ -168,6 +171,24 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
     Step();
     EXPECT_THAT(told, ElementsAre("its data folder is read-only"));
     TakeErrors();
+}
+
+// As a phone does: the disk fills and frees again while the game plays, then the game goes to the background and is
+// ended there without a word. Nothing saves the record again by itself but the writer.
+TEST_F(SaveFile, AFailedSaveIsOnTheDiskOnceTheGameGoesToTheBackground) {
+    Fail(Files::Operation::Rename, ENOSPC);
+    data().UseFreeSpin();
+    data().OnGoldChange(300);
+    Step();
+    EXPECT_THAT(TakeErrors(), Contains(StartsWith("SAVE GAME ERROR: ")));
+    Files::SetFaultInjector(nullptr);
+    Run(2);
+    Application::SetInBackground(true);
+    Step();
+    const PlayerModel saved = OnDisk();
+    EXPECT_EQ(saved.freeSpin, 0);
+    EXPECT_EQ(saved.goldCollected, 300);
+    Application::SetInBackground(false);
 }
 
 TEST_F(SaveFile, AKilledProcessLeavesAWholeRecord) {

@@ -4,6 +4,7 @@
 #include "core/ui/canvas_scale.h"
 #include "core/ui/kit/kit.h"
 #include "engine/platform/screen.h"
+#include "engine/render/builtin_textures.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -272,6 +273,16 @@ TEST_F(Widgets, OnlyAPlainOpaqueSheetOverTheWholeScreenLeavesThe3DViewUndrawn) {
         EXPECT_EQ(seen(), Red) << name;
         EXPECT_TRUE(Renderer::statistics().drewView) << name;
     }
+}
+
+// The 3D view binds its pictures to the first unit, and readying a shader with shadows ahead leaves the shadow map's
+// unit active. A frame that then paints nothing new into the atlas still draws its texts, icons and fills from it.
+TEST_F(Widgets, WhatThe3DViewLeavesBoundDoesNotStandInForTheAtlas) {
+    AddButton(root, "button", ButtonKind::Primary, "BUY", Sprite::Svg("coin"));
+    const Bitmap painted = engine->Screenshot();
+    BuiltinTextures::clouds()->Bind(0);
+    BuiltinTextures::softDot()->Bind(1);
+    EXPECT_TRUE(engine->Screenshot().pixels == painted.pixels);
 }
 
 TEST_F(Widgets, ThePictureSurvivesAFullAtlas) {

@@ -121,6 +121,10 @@ const CarModel* CarData::GetCar(int id) const {
     return FindBy(listCars, &CarModel::ID, id);
 }
 
+int CarData::OwnedCount() const {
+    return static_cast<int>(std::ranges::count_if(listCars, &CarModel::Unlock));
+}
+
 void CarData::UpdateFromSaveData(const std::vector<CarModelSaveData>& saveData) {
     for (const CarModelSaveData& saved : saveData) {
         if (CarModel* car = GetCar(saved.ID)) Restore(*car, saved);

@@ -125,6 +125,8 @@ struct CarData {
     // Null for an ID that no car has.
     CarModel* GetCar(int id);
     const CarModel* GetCar(int id) const;
+    // The cars that the player owns, the one given at the start included.
+    int OwnedCount() const;
 
     // Cars, parts and upgrades are matched by ID; whatever only one side knows is left alone.
     void UpdateFromSaveData(const std::vector<CarModelSaveData>& saveData);

@@ -14,16 +14,20 @@ DateTime ReadDate(const Json& field) {
     return *date;
 }
 
+EventSchedule ReadEventSchedule(const Json& event) {
+    EventSchedule schedule{.firstEdition = event["edition"].As<int>(), .firstStart = ReadDate(event["start"])};
+    schedule.length = TimeSpan::FromDays(Positive(event["days"]));
+    schedule.repeatsEvery = TimeSpan::FromDays(Positive(event["repeatsEveryDays"]));
+    if (schedule.repeatsEvery < schedule.length) event["repeatsEveryDays"].Fail("is shorter than the event");
+    return schedule;
+}
+
 LevelCustomConfig ReadRelief(const Json& entry) {
     return {IntInRange(entry["crashes"], 0), IntInRange(entry["timeOuts"], 0)};
 }
 
 GameConfig ReadGameConfig(const Json& document) {
     GameConfig config;
-    const Json event = document["event"];
-    config.startEventTimer = ReadDate(event["start"]);
-    config.eventEndTimer = ReadDate(event["end"]);
-    if (config.eventEndTimer < config.startEventTimer) event["end"].Fail("lies before the start");
 
     const Json unlock = document["unlockLevels"];
     config.levelUnlockEndless = unlock["endless"].As<int>();
@@ -62,7 +66,7 @@ Tuning LoadTuning(const ContentSource& source) {
     Tuning tuning;
     tuning.gameConfig = ReadGameConfig(document);
     tuning.bundleVersion = document["bundleVersion"].As<int>();
-    tuning.eventEdition = document["event"]["edition"].As<int>();
+    tuning.eventSchedule = ReadEventSchedule(document["event"]);
     tuning.useGasButton = document["race"]["useGasButton"].As<bool>();
     const Json relief = document["missionRelief"];
     tuning.missionReliefDefault = ReadRelief(relief["default"]);

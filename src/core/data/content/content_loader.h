@@ -7,6 +7,7 @@
 #include "core/data/ai_game_level.h"
 #include "core/data/catalogues/catalogues.h"
 #include "core/data/game_config.h"
+#include "core/data/rules/event_window.h"
 #include "engine/base/json.h"
 
 // Reads the JSON files of assets/data/, which docs/content.md describes. Whatever is missing, misnumbered or points at
@@ -20,7 +21,7 @@ using ContentSource = std::function<Json(std::string_view assetName)>;
 struct Tuning {
     GameConfig gameConfig;
     int bundleVersion = 0;
-    int eventEdition = 1;
+    EventSchedule eventSchedule;
     bool useGasButton = true;
     LevelCustomConfig missionReliefDefault;
     std::vector<LevelCustomConfig> missionRelief;

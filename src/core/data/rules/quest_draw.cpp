@@ -6,6 +6,7 @@
 #include "core/data/catalogues/daily_quest_data.h"
 #include "core/data/catalogues/find_by.h"
 #include "core/data/player_model.h"
+#include "core/data/rules/unlocks.h"
 #include "core/data/saturating.h"
 #include "engine/base/random.h"
 
@@ -13,18 +14,29 @@ namespace nm {
 
 using enum DAILYQUESTREWARD_TYPE;
 
-std::vector<ItemDailyQuest*> DrawQuests(DailyQuestData& catalogue, Random& random) {
+ModeOption ModeOfQuest(DAILYQUEST_TYPE kind) {
+    switch (kind) {
+        case DAILYQUEST_TYPE::DISTANCE_ENDLESS:
+        case DAILYQUEST_TYPE::TEXT: return ModeOption::Endless;
+        case DAILYQUEST_TYPE::PLAYDUAL: return ModeOption::Dual;
+        default: return ModeOption::Mission;
+    }
+}
+
+std::vector<ItemDailyQuest*> DrawQuests(DailyQuestData& catalogue, Random& random, const GameConfig& config,
+                                        const PlayerModel& player) {
     constexpr std::size_t KindsPerDay = 3;
+    const auto canDo = [&](DAILYQUEST_TYPE kind) { return IsModeUnlocked(config, player, ModeOfQuest(kind)); };
     std::map<DAILYQUEST_TYPE, std::vector<ItemDailyQuest*>> questsByKind;
     for (ItemDailyQuest& quest : catalogue.listDailyQuests) {
-        if (quest.Type != DAILYQUEST_TYPE::TEXT) questsByKind[quest.Type].push_back(&quest);
+        if (quest.Type != DAILYQUEST_TYPE::TEXT && canDo(quest.Type)) questsByKind[quest.Type].push_back(&quest);
     }
     std::vector<ItemDailyQuest*> drawn;
     for (auto& [kind, quests] : questsByKind) drawn.push_back(random.Pick(quests));
     while (drawn.size() > KindsPerDay) drawn.erase(drawn.begin() + random.Range(0, static_cast<int>(drawn.size())));
 
-    if (ItemDailyQuest* wordHunt = FindBy(catalogue.listDailyQuests, &ItemDailyQuest::Type, DAILYQUEST_TYPE::TEXT))
-        drawn.push_back(wordHunt);
+    ItemDailyQuest* wordHunt = FindBy(catalogue.listDailyQuests, &ItemDailyQuest::Type, DAILYQUEST_TYPE::TEXT);
+    if (wordHunt && canDo(DAILYQUEST_TYPE::TEXT)) drawn.push_back(wordHunt);
     return drawn;
 }
 

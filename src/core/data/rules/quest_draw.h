@@ -9,6 +9,7 @@ namespace nm {
 
 class Random;
 struct DailyQuestData;
+struct GameConfig;
 struct ItemDailyQuest;
 struct PlayerModel;
 
@@ -19,8 +20,13 @@ struct QuestReward {
     bool operator==(const QuestReward&) const = default;
 };
 
-// A day's set: one quest each of up to three kinds, in the order of the kinds, and the word hunt last.
-std::vector<ItemDailyQuest*> DrawQuests(DailyQuestData& catalogue, Random& random);
+// The mode in which a quest of that kind is done.
+ModeOption ModeOfQuest(DAILYQUEST_TYPE kind);
+
+// A day's set: one quest each of up to three kinds, in the order of the kinds, and the word hunt last. Only kinds that
+// the player can do now are drawn: a quest for a mode that is still shut would be a promise that the day cannot keep.
+std::vector<ItemDailyQuest*> DrawQuests(DailyQuestData& catalogue, Random& random, const GameConfig& config,
+                                        const PlayerModel& player);
 
 // The prize for a roll from 0 to 99.
 QuestReward WordHuntReward(int roll);

@@ -2,8 +2,17 @@
 
 namespace nm {
 
+enum class ModeOption;
 struct CarData;
 struct CarModel;
+struct GameConfig;
+struct PlayerModel;
+
+// What a player level opens is open from that level on.
+bool HasReachedLevel(const PlayerModel& player, int level);
+// The player level that opens the mode.
+int LevelOfMode(const GameConfig& config, ModeOption mode);
+bool IsModeUnlocked(const GameConfig& config, const PlayerModel& player, ModeOption mode);
 
 // The first locked car of the catalogue that the player level has earned, or null.
 CarModel* FirstCarEarnedBy(int playerLevel, CarData& cars);

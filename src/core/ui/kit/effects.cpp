@@ -39,6 +39,7 @@ Widget<Image> AddGlow(Parent parent, std::string name, Color color) {
 
 Widget<Image> AddRays(Parent parent, std::string name, Color color) {
     const auto rays = AddImage(parent, std::move(name), Sprite::Svg("rays")).Floating().Tinted(color);
+    rays->decorative = true;
     rays.Add<SlowTurn>();
     return rays;
 }

@@ -59,10 +59,12 @@ NotEnoughPanel::NotEnoughPanel() {
     }
 }
 
-void NotEnoughPanel::Show(std::string_view title, std::string_view message, Sprite currency) {
+void NotEnoughPanel::Show(std::string_view title, std::string_view message, Sprite currency, bool offersShop) {
     frame->title->SetText(title);
     txtBuyFail->SetText(message);
     picture->SetSprite(std::move(currency));
+    btnGotoShop->SetActive(offersShop);
+    btnCancelBuyFail->SetText(offersShop ? "CANCEL" : "OK");
     SetActive(true);
 }
 

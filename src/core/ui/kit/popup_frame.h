@@ -36,7 +36,8 @@ public:
     // After the player has cancelled, and it has closed.
     Signal<> onCancelled;
 
-    void Show(std::string_view title, std::string_view message, Sprite currency);
+    // Without `offersShop`, only the way back is offered: for a player whom the shop has nothing to give.
+    void Show(std::string_view title, std::string_view message, Sprite currency, bool offersShop = true);
     void Close(Action onClosed = nullptr);
 };
 

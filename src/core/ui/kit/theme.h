@@ -26,6 +26,8 @@ constexpr float TopBarHeight = 112;
 // The toast's strip, just under the top bar.
 constexpr float ToastTop = TopBarHeight + 8;
 constexpr float ToastHeight = 84;
+// From the top of a content area: what lies lower leaves the toast its strip.
+constexpr float BelowToasts = ToastTop + ToastHeight + Gap - (TopBarHeight + 2 * Gap);
 // The middle of the bottom edge belongs to the banner.
 constexpr float BannerWidth = 720;
 constexpr float BannerHeight = 96;
