@@ -37,7 +37,8 @@ void DrawnInterfaceFrame(benchmark::State& state) {
     scene.engine.StepAndDraw();
     for (auto _ : state) scene.engine.StepAndDraw();
 }
-BENCHMARK(DrawnInterfaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The CPU time counts every thread's, the graphics driver's rasterisers among them.
+BENCHMARK(DrawnInterfaceFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace nm

@@ -98,6 +98,14 @@ drive
 expect screens == UIComplete
 wait 6
 )"},
+    // Three minutes of Endless in the forest at night, where its hardest road is laid and its figures are at their
+    // longest, driven undrawn; then drawn through the crash that ends it, the fail screen and the result.
+    {"EndlessAtNightForThreeMinutes", ReturningWithGems, R"(race Endless map=Forest theme=Night car=13
+drive 180
+draw on
+#! include menus/crash.inc
+await UIComplete 30
+)"},
     // The atlas grows with the screen, so that what the race paints ahead still fits at 1080 lines.
     {"DualOnALargeScreen", ReturningAtLevel8, DualDrawnAtGoAndOnItsResult, 1, {1920, 1080}},
 };

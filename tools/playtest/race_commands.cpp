@@ -9,6 +9,7 @@
 
 #include "core/data/data_manager.h"
 #include "core/data/enum_names.h"
+#include "core/ui/quality_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/heap.h"
 #include "engine/base/time.h"
@@ -202,6 +203,25 @@ void Measure(Playtest& playtest, float seconds, std::function<void()> frame) {
     playtest.frameOverride = nullptr;
 }
 
+// The CPU time of the whole process so far, every thread's, the graphics driver's rasterisers among them.
+double ProcessCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1000 + time.tv_usec / 1000.; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// What is measured: the race, or else the screens that are up, at the graphics level and screen size in use.
+std::string BenchedScene() {
+    const GameController* game = GameController::Instance();
+    const std::vector<std::string> screens = ShownScreens();
+    const std::string phase = game && game->raceController.player ? "race"
+                              : screens.empty()                   ? "none"
+                                                                  : fmt::format("{}", fmt::join(screens, "+"));
+    return fmt::format("phase={} quality={} size={}x{}", phase, QualityManager::QualityInt(), Screen::size().x,
+                       Screen::size().y);
+}
+
 void Bench(Playtest& playtest, float seconds) {
     Engine& engine = playtest.engine;
     const Atlas::Activity atStart = Atlas::activity();
@@ -211,23 +231,28 @@ void Bench(Playtest& playtest, float seconds) {
 
     std::vector<double> frames, simulations;
     Renderer::Statistics most;
+    const double cpuAtStart = ProcessCpuMilliseconds();
     Measure(playtest, seconds, [&] {
         simulations.push_back(Milliseconds([&] { engine.Step(); }));
         frames.push_back(simulations.back() + Milliseconds([&] { engine.DrawAndWait(); }));
         most.drawCalls = std::max(most.drawCalls, Renderer::statistics().drawCalls);
         most.triangles = std::max(most.triangles, Renderer::statistics().triangles);
     });
+    const double cpu = ProcessCpuMilliseconds() - cpuAtStart;
     if (frames.empty() || undrawn.empty()) throw PlaytestFailure{"there was no frame to measure"};
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::ranges::sort(frames);
+    const Atlas::Activity& now = Atlas::activity();
+    const auto percentile = [&frames](int share) { return frames[(frames.size() - 1) * share / 100]; };
     fmt::print(
-        "fps={:.1f} median_ms={:.2f} p99_ms={:.2f} sim_ms={:.3f} undrawn_ms={:.3f} draws={} triangles={} rss_mb={} "
-        "atlas_writes={} atlas_wipes={}\n",
-        1000 / Mean(frames), frames[frames.size() / 2], frames[frames.size() * 99 / 100], Mean(simulations),
-        Mean(undrawn), most.drawCalls, most.triangles, usage.ru_maxrss / 1024,
-        Atlas::activity().writes - atStart.writes, Atlas::activity().wipes - atStart.wipes);
+        "{} fps={:.1f} cpu_ms={:.2f} p50_ms={:.2f} p95_ms={:.2f} p99_ms={:.2f} max_ms={:.2f} sim_ms={:.3f} "
+        "undrawn_ms={:.3f} draws={} triangles={} rss_mb={} atlas_writes={} atlas_ahead={} atlas_wipes={}\n",
+        BenchedScene(), 1000 / Mean(frames), cpu / static_cast<double>(frames.size()), percentile(50), percentile(95),
+        percentile(99), frames.back(), Mean(simulations), Mean(undrawn), most.drawCalls, most.triangles,
+        usage.ru_maxrss / 1024, (now.writes - now.paintedAhead) - (atStart.writes - atStart.paintedAhead),
+        now.paintedAhead - atStart.paintedAhead, now.wipes - atStart.wipes);
     PrintMemory();
 }
 
