@@ -5,6 +5,9 @@
 set -u
 playtest=$(realpath "$1")
 shim=$(realpath "$2")
+# A sanitized game wants its sanitizer's runtime first of all.
+asan=$(ldd "$playtest" | awk '/libasan/ {print $3}')
+[[ -z $asan ]] || shim="$asan:$shim"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 status=0
