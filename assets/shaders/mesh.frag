@@ -6,7 +6,6 @@
 
 uniform sampler2D image;
 uniform highp sampler2DShadow shadowMap;
-uniform vec4 options;  // w: additive
 
 out vec4 pixel;
 
@@ -19,7 +18,7 @@ void main() {
 #ifdef SHADOWS
     vec2 fromCentre = abs(onShadowMap.xy - 0.5);
     float inside = clamp((0.5 - max(fromCentre.x, fromCentre.y)) * 12.0, 0.0, 1.0);
-    sun -= (1.0 - textureLod(shadowMap, onShadowMap, 0.0)) * inside * sunLight.a;
+    sun -= (1.0 - textureLod(shadowMap, onShadowMap, 0.0)) * inside * shadowStrength;
     color += fromSun * sun;
 #endif
 
@@ -35,10 +34,11 @@ void main() {
     vec3 normal = normalize(faceNormal);
     vec3 view = normalize(toEye);
     vec3 mirrored = reflect(-view, normal);
-    vec3 surroundings = mirroredLight(mirrored);
+    SkyColors sky = SkyColors(skyHorizon, skyMiddle, skyZenith, skyHalo, skyTowardsDisc);
+    vec3 surroundings = mirroredLight(mirrored, mirroredBelow, sky);
     float grazing = 1.0 - min(abs(dot(normal, view)), 1.0);
-    float sheen = polish.x * (0.09 + 0.7 * grazing * grazing * grazing * grazing);
-    vec3 glint = sunGlint(mirrored) * sun * polish.y;
+    float sheen = sheenStrength * (0.09 + 0.7 * grazing * grazing * grazing * grazing);
+    vec3 glint = glintTint * (sunGlint(mirrored) * sun);
     color = mix(color + metalTint * (surroundings * 0.9 + 0.14), surroundings * coverage, sheen) + glint * coverage;
 #ifdef BLENDED
     // Glass hides what is behind it where it mirrors.
@@ -46,5 +46,5 @@ void main() {
 #endif
 #endif
 
-    pixel = vec4(color, coverage * (1.0 - options.w)) * opacity;
+    pixel = vec4(color, coverage * covers) * opacity;
 }

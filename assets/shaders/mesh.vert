@@ -59,8 +59,16 @@ void main() {
     toEye = -place;
     faceNormal = outwards;
     metalTint = own * metal * dull;
-    polish = vec2(finish.r, max(finish.r, metal)) * dull * clear;
+    sheenStrength = finish.r * dull * clear;
+    glintTint = sunLight.rgb * (max(finish.r, metal) * dull * clear);
     dull *= 1.0 - metal;
+    mirroredBelow = mirroredGround;
+    SkyColors sky = viewSky();
+    skyHorizon = sky.horizon;
+    skyMiddle = sky.middle;
+    skyZenith = sky.zenith;
+    skyHalo = sky.halo;
+    skyTowardsDisc = sky.towardsDisc;
 #endif
     sunlit = own * dull * sunLight.rgb * max(dot(outwards, sunDirection.xyz), 0.0);
     own *= mix(groundLight.rgb, skyLight.rgb, outwards.y * 0.5 + 0.5) * dull + glow;
@@ -71,6 +79,7 @@ void main() {
     // Looking a little off the surface keeps it from shading itself.
     onShadowMap = (toShadowMap * vec4(place + outwards * sunDirection.w * 1.5, 1.0)).xyz;
     fromSun = sunlit;
+    shadowStrength = sunLight.a;
 #else
     own += sunlit;
 #endif
@@ -81,4 +90,5 @@ void main() {
     own += air;
 #endif
     shade = vec4(own, opacity);
+    covers = 1.0 - options.w;
 }

@@ -1,8 +1,12 @@
 // What mesh.vert hands to mesh.frag. Each costs at every pixel, so light is only kept apart where it has to be.
 VARYING vec4 shade;  // all the light that is not below; and the opacity
+// A pixel reads what the vertices hand it far faster than a uniform on a software driver: what the vertices know,
+// they hand on.
+flat VARYING float covers;  // 1, or 0 where it only adds light
 #ifdef SHADOWS
 VARYING vec3 fromSun;
 VARYING vec3 onShadowMap;
+flat VARYING float shadowStrength;
 #endif
 #ifdef TEXTURED
 VARYING vec3 fromAir;  // fog and emission, which the texture does not tint
@@ -12,5 +16,13 @@ VARYING vec2 texel;
 VARYING vec3 toEye;
 VARYING vec3 faceNormal;
 VARYING vec3 metalTint;
-VARYING vec2 polish;  // how far it mirrors the sky, and the sun
+VARYING float sheenStrength;  // how far it mirrors the sky
+VARYING vec3 glintTint;       // the sun's light, as far as it mirrors the sun
+// What mirrors show of the view, unchanged: see SkyColors.
+flat VARYING vec4 mirroredBelow;  // mirroredGround
+flat VARYING vec3 skyHorizon;
+flat VARYING vec3 skyMiddle;
+flat VARYING vec3 skyZenith;
+flat VARYING vec3 skyHalo;
+flat VARYING vec3 skyTowardsDisc;
 #endif
