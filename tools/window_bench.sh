@@ -21,6 +21,7 @@ if [[ $scene == returning_player ]]; then
         { tail -n 5 "$work/prepare.log" >&2; exit 1; }
 fi
 
+# shellcheck disable=SC2016 # the inner script is handed its values as arguments
 xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" env MESA_SHADER_CACHE_DIR="$work/cache" \
     NEARMISS_SWAP_LOG="$work/swaps" bash -c '
         "$1" --data-dir "$2" 2>"$3" &
