@@ -28,7 +28,7 @@ OwnContext::OwnContext(Frame frame) {
     MakeSurfaceless();
 }
 
-// On the window's display, with its configuration, so that a surface of one pixel square is of the frame's kind.
+// On the window's display, with its configuration, so that a small surface is of the frame's kind.
 bool OwnContext::MakeLikeTheWindow() {
     constexpr EGLint Side = 16;
     const Window::FrameKind frame = Window::frameKind();
