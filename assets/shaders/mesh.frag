@@ -6,6 +6,7 @@
 
 uniform sampler2D image;
 uniform highp sampler2DShadow shadowMap;
+uniform vec4 options;  // w: additive
 
 out vec4 pixel;
 
@@ -18,7 +19,7 @@ void main() {
 #ifdef SHADOWS
     vec2 fromCentre = abs(onShadowMap.xy - 0.5);
     float inside = clamp((0.5 - max(fromCentre.x, fromCentre.y)) * 12.0, 0.0, 1.0);
-    sun -= (1.0 - textureLod(shadowMap, onShadowMap, 0.0)) * inside * shadowStrength;
+    sun -= (1.0 - textureLod(shadowMap, onShadowMap, 0.0)) * inside * sunLight.a;
     color += fromSun * sun;
 #endif
 
@@ -46,5 +47,5 @@ void main() {
 #endif
 #endif
 
-    pixel = vec4(color, coverage * covers) * opacity;
+    pixel = vec4(color, coverage * (1.0 - options.w)) * opacity;
 }

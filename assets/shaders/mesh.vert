@@ -79,7 +79,6 @@ void main() {
     // Looking a little off the surface keeps it from shading itself.
     onShadowMap = (toShadowMap * vec4(place + outwards * sunDirection.w * 1.5, 1.0)).xyz;
     fromSun = sunlit;
-    shadowStrength = sunLight.a;
 #else
     own += sunlit;
 #endif
@@ -90,5 +89,4 @@ void main() {
     own += air;
 #endif
     shade = vec4(own, opacity);
-    covers = 1.0 - options.w;
 }

@@ -1,12 +1,8 @@
 // What mesh.vert hands to mesh.frag. Each costs at every pixel, so light is only kept apart where it has to be.
 VARYING vec4 shade;  // all the light that is not below; and the opacity
-// A pixel reads what the vertices hand it far faster than a uniform on a software driver: what the vertices know,
-// they hand on.
-flat VARYING float covers;  // 1, or 0 where it only adds light
 #ifdef SHADOWS
 VARYING vec3 fromSun;
 VARYING vec3 onShadowMap;
-flat VARYING float shadowStrength;
 #endif
 #ifdef TEXTURED
 VARYING vec3 fromAir;  // fog and emission, which the texture does not tint

@@ -2,16 +2,11 @@
 // `ground` is mirroredGround, whose alpha is the ceiling lights'.
 vec3 mirroredLight(vec3 direction, vec4 ground, SkyColors sky) {
     vec3 color = mix(ground.rgb, skyColor(direction, sky), smoothstep(-0.04, 0.06, direction.y));
-#ifndef CEILING_LIGHTS
-    // Elsewhere they would add nothing, at a cost at every pixel.
-    return color;
-#else
     vec2 onCeiling = direction.xz / max(direction.y, 0.05);
     float fromStrip = abs(abs(abs(onCeiling.x) - 1.1) - 0.65);
     float strips = (1.0 - smoothstep(0.12, 0.24, fromStrip)) * (1.0 - smoothstep(2.5, 5.0, abs(onCeiling.y)));
     float band = 1.0 - smoothstep(0.03, 0.09, abs(direction.y - 0.17));
     return color + (strips * 2.6 * step(0.05, direction.y) + band * 0.7) * ground.a;
-#endif
 }
 
 // How much of the sun's light a mirror shows in a direction.

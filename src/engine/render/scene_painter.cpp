@@ -91,12 +91,11 @@ void PrepareTextures(const std::vector<DrawItem>& items) {
 
 ScenePainter::Variant ScenePainter::Variant::At(int index) {
     const auto bit = [index](int place) { return (index >> place & 1) != 0; };
-    return {static_cast<Shading>(index >> 5), bit(0), bit(1), bit(2), bit(3), bit(4)};
+    return {static_cast<Shading>(index >> 4), bit(0), bit(1), bit(2), bit(3)};
 }
 
 int ScenePainter::Variant::index() const {
-    return static_cast<int>(shading) << 5 | textured | blended << 1 | shadows << 2 | instanced << 3 |
-           ceilingLights << 4;
+    return static_cast<int>(shading) << 4 | textured | blended << 1 | shadows << 2 | instanced << 3;
 }
 
 DrawKind ScenePainter::Variant::Kind(DrawKind::Pass pass) const {
@@ -114,8 +113,7 @@ std::string ScenePainter::Variant::defines() const {
                                                      {textured, "TEXTURED "},
                                                      {blended, "BLENDED "},
                                                      {shadows, "SHADOWS "},
-                                                     {instanced, "INSTANCED "},
-                                                     {ceilingLights, "CEILING_LIGHTS "}};
+                                                     {instanced, "INSTANCED "}};
     std::string names;
     for (const auto& [on, name] : switches) names += on ? name : "";
     return names;
@@ -141,9 +139,7 @@ void ScenePainter::StopPreparing(Deadline deadline) {
 std::vector<ScenePainter::Variant> ScenePainter::CommonVariants() {
     const auto isCommon = [](const Variant& v) {
         const bool lightsFit = v.shading != Shading::Unlit || !v.shadows;
-        // A showroom casts no shadows.
-        const bool ceilingFits = !v.ceilingLights || (v.shading == Shading::Glossy && !v.shadows);
-        return lightsFit && ceilingFits && !v.instanced && (!v.shadows || Renderer::quality().shadowMapSize > 0);
+        return lightsFit && !v.instanced && (!v.shadows || Renderer::quality().shadowMapSize > 0);
     };
     std::vector<Variant> common;
     for (int index = 0; index < Variant::Count; ++index) {
@@ -234,7 +230,6 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
         clouds->Prepare();
     }
 
-    const bool outerCeiling = std::exchange(underCeiling, view.atmosphere.ceilingLights > 0);
     ResetState();
     glEnable(GL_DEPTH_TEST);
     if (shadows) {
@@ -262,7 +257,6 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
     ResetState();
     if (purpose == Purpose::Frame) pictureBlank = Renderer::statistics().drawCalls == drawnBefore;
     this->purpose = outer;
-    underCeiling = outerCeiling;
 }
 
 void ScenePainter::Upload(const ViewBlock& block) const {
@@ -327,9 +321,8 @@ void ScenePainter::PaintItem(const DrawItem& item) {
     const Material& material = *item.material;
     if (material.texture && !material.texture->ready()) return;
     const bool lit = material.shading != Shading::Unlit;
-    const Variant variant{material.shading,          material.texture != nullptr,
-                          IsSeeThrough(material),    lit && item.receivesShadows,
-                          item.instances != nullptr, underCeiling && material.shading == Shading::Glossy};
+    const Variant variant{material.shading, material.texture != nullptr, IsSeeThrough(material),
+                          lit && item.receivesShadows, item.instances != nullptr};
     const DrawKind kind = KindOf(item, variant);
     if (rehearsing) {
         if (rehearsedOne || drawnKinds.contains(kind)) return;
@@ -463,7 +456,6 @@ void ScenePainter::WarmUpNext(const Action& bindTarget) {
         bindTarget();
     }
     glEnable(GL_DEPTH_TEST);
-    underCeiling = variant.ceilingLights;
     PaintItem({.mesh = &speck, .material = &material, .receivesShadows = variant.shadows});
     ResetState();
 }

@@ -50,9 +50,8 @@ private:
         bool blended = false;
         bool shadows = false;
         bool instanced = false;
-        bool ceilingLights = false;  // glossy, in a view whose mirrors show lights overhead, as a showroom's
 
-        static constexpr int Count = 3 << 5;
+        static constexpr int Count = 3 << 4;
         static Variant At(int index);
         int index() const;
         std::string defines() const;
@@ -83,10 +82,9 @@ private:
     std::set<DrawKind> drawnKinds;  // that the driver has compiled code for
     std::set<DrawKind> rehearsed;   // that the threads that compile ahead were given
     int unrehearsed = 0;
-    bool blendsUnder = false;   // in the pass of the backdrop
-    bool underCeiling = false;  // the view's mirrors show ceiling lights
-    bool pictureBlank = true;   // the frame's last picture has nothing drawn on it
-    bool rehearsing = false;    // RehearseNext draws one thing, which it notes
+    bool blendsUnder = false;  // in the pass of the backdrop
+    bool pictureBlank = true;  // the frame's last picture has nothing drawn on it
+    bool rehearsing = false;   // RehearseNext draws one thing, which it notes
     bool rehearsedOne = false;
     std::bitset<Variant::Count> drawnInFrames;
     std::bitset<Variant::Count> drawnInPhotographs;
