@@ -180,50 +180,6 @@ int RouteController::stake() const {
     return purse.stake();
 }
 
-void RouteController::RefundStake() {
-    purse.RefundStake();
-}
-
-RaceRewards RouteController::SettleMission(const RaceFigures& race, int level, bool forLose) {
-    return purse.SettleMission(race, level, forLose);
-}
-
-RaceRewards RouteController::SettleChallenge(const RaceFigures& race, int level) {
-    return purse.SettleChallenge(race, level);
-}
-
-RaceRewards RouteController::SettleSpecial(const RaceFigures& race) {
-    return purse.SettleSpecial(race);
-}
-
-RaceRewards RouteController::SettleEndless(const RaceFigures& race) {
-    return purse.SettleEndless(race);
-}
-
-RaceRewards RouteController::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
-    return purse.SettleDual(race, canWin, level, isCrash);
-}
-
-void RouteController::SettleEvent() {
-    purse.SettleEvent();
-}
-
-void RouteController::SaveDataComplete(int goldCollected, int diamondCollected, bool nextLevel) {
-    purse.SaveDataComplete(goldCollected, diamondCollected, nextLevel);
-}
-
-void RouteController::SaveDataCompleteDual(int goldCollected, int diamondCollected, bool nextLevel, bool isCrash) {
-    purse.SaveDataCompleteDual(goldCollected, diamondCollected, nextLevel, isCrash);
-}
-
-void RouteController::OnNextLevel() {
-    purse.OnNextLevel();
-}
-
-void RouteController::OnX3Gold(int gold) {
-    purse.OnX3Gold(gold);
-}
-
 int RouteController::PayTripledGold(int booked) {
     return purse.PayTripledGold(booked);
 }

@@ -91,23 +91,9 @@ public:
     // A Mission given up on the fail screen: booked as failed, and its result shown at once.
     void OnGiveUpMission(const RaceFigures& race);
 
-    // A race's money and progress. Outside core/, gold and gems change for a race only here.
+    // A race's money, as the set-up, result and fail screens need it.
     // What the race set up costs to start: a Dual's bet.
     int stake() const;
-    // A race whose scene could not be loaded gives its stake back.
-    void RefundStake();
-    // Each books the result line by line, with its experience and next level, and answers the lines.
-    RaceRewards SettleMission(const RaceFigures& race, int level, bool forLose);
-    RaceRewards SettleChallenge(const RaceFigures& race, int level);
-    RaceRewards SettleSpecial(const RaceFigures& race);
-    RaceRewards SettleEndless(const RaceFigures& race);
-    RaceRewards SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
-    // An Event's outcome, or giving it up, which pay nothing: saves its ladder, streak and lock.
-    void SettleEvent();
-    void SaveDataComplete(int goldCollected, int diamondCollected = 0, bool nextLevel = true);
-    void SaveDataCompleteDual(int goldCollected, int diamondCollected = 0, bool nextLevel = true, bool isCrash = false);
-    void OnNextLevel();
-    void OnX3Gold(int gold);
     // The rewarded ad on the result: pays the gold added to what was booked, and answers the whole.
     int PayTripledGold(int booked);
     // The fail screen's gem button: a free revive, one paid in gems, or none for want of gems.

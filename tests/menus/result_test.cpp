@@ -5,6 +5,7 @@
 #include "playtest/way_home.h"
 #include "services/ads/ads_controller.h"
 #include "support/game_test.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(Result, ReplayingADualCostsTheBetOnlyIfItStarts) {
     };
     for (const auto [gold, online, goldAfter, starts] :
          {Case{bet - 1, true, bet - 1, false}, {bet, false, bet, false}, {bet, true, 0, true}}) {
-        player().goldCollected = gold;
+        player().goldCollected.Set(gold, SetUpRight());
         LoseDual();
         Play(online ? "tap-text REPLAY" : "offline\ntap-text REPLAY");
         PressOnUntil("UILoading");
@@ -155,8 +156,8 @@ TEST_F(Result, ReplayingADualCostsTheBetOnlyIfItStarts) {
 
 TEST_F(Result, NextShowsTheLevelUpBeforeTheCarThatItEarns) {
     CarModel& car = *std::ranges::find(data().carData.listCars, PRICE_TYPE::LEVEL, &CarModel::UnlockType);
-    route().currentPlayerLevel = player().playerLevel = car.Price;
-    player().currentExp = data().targetExp() - 0.1f;
+    player().playerLevel.Set(route().currentPlayerLevel = car.Price, SetUpRight());
+    player().currentExp.Set(data().targetExp() - 0.1f, SetUpRight());
     WinMission();
     Play("tap UIComplete.BtnNext");
     PressOnUntil("PopLevelUp");

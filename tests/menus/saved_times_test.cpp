@@ -5,6 +5,7 @@
 #include "core/data/rules/quest_draw.h"
 #include "core/data/rules/saved_times.h"
 #include "menus/rules/timed_rewards.h"
+#include "support/set_up.h"
 
 namespace nm {
 
@@ -47,7 +48,7 @@ const Timer Timers[] = {
     {"idle income",
      [](PlayerModel& player, DateTime now) {
          player.totalCarCollected = 2;
-         player.currentLevel = 2;
+         player.currentLevel.Set(2, SetUpRight());
          player.lastClaimIdleIncome = now - TimeSpan::FromHours(1);
          IdleIncome::Claim(player, now);
      },

@@ -10,6 +10,7 @@
 #include "meta/rewards/pop_reward.h"
 #include "meta/rewards/pop_unlock.h"
 #include "meta/wheel/pop_reward_spin.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(MetaLayout, HoldsOnThreeShapesOfScreen) {
     Check<PopReward>(1.5f);
     UIManager::GetUI<PopRewardSpin>()->PrepareShow("Spoiler 10", {}, GachaType::SPOILER);
     Check<PopRewardSpin>(1.5f);
-    data().ClaimEXP(900);
+    data().ClaimEXP(900, SetUpRight());
     Check<PopLevelUp>(4);
     for (const bool isCar : {true, false}) {
         UIManager::GetUI<PopUnlock>()->PrepareShow(isCar, CarPicture(Car(6)), 3, "POLICE CHASE");
@@ -46,7 +47,7 @@ TEST_F(MetaLayout, HoldsOnThreeShapesOfScreen) {
     UIManager::GetUI<PopRentCar>()->GetCarInfor(&Car(23), ADTYPE::RentCarSuggestion);
     Check<PopRentCar>(1.7f);
 
-    player().playerLevel = 6;  // every kind of quest is open
+    player().playerLevel.Set(6, SetUpRight());  // every kind of quest is open
     data().SelectDailyQuest();
     for (ItemDailyQuest& quest : data().dailyQuestData.listDailyQuests) quest.CanClaim = true;
     Check<PopDailyQuest>(1);

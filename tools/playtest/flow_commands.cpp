@@ -26,9 +26,11 @@ int Positive(const std::string& text) {
 
 void SetLevel(DataManager& data, ModeOption mode, int level) {
     switch (mode) {
-        case ModeOption::Challenge: data.player.currentLevelChallenge = level; return;
-        case ModeOption::Dual: data.player.currentLevelDual = level; return;
-        case ModeOption::Event: data.player.currentLevelEvent = level; return data.FollowEventLadder();
+        case ModeOption::Challenge: return data.player.currentLevelChallenge.Set(level, Playtest::SetUpRight());
+        case ModeOption::Dual: return data.player.currentLevelDual.Set(level, Playtest::SetUpRight());
+        case ModeOption::Event:
+            data.player.currentLevelEvent.Set(level, Playtest::SetUpRight());
+            return data.FollowEventLadder();
         case ModeOption::Endless: throw PlaytestFailure{"Endless has no levels"};
         default: return data.SetCurrentMissionIndex(level);
     }

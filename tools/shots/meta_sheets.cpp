@@ -24,7 +24,7 @@ CarModel& Car(int id) {
 }
 
 void ShowLevelUp() {
-    TheData().ClaimEXP(9);
+    TheData().ClaimEXP(9, Playtest::SetUpRight());
     UIManager::ShowLevelUp(nullptr);
 }
 

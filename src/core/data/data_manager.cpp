@@ -178,11 +178,11 @@ const SpecialLevelData& DataManager::currentLevelSpec() const {
 }
 
 const DualLevelData& DataManager::currentLevelDual() {
-    return RowOfLevel(dualLevelDatas, player.currentLevelDual);
+    return RowOfLevel(dualLevelDatas, player.currentLevelDual.Edit(Booking{}));
 }
 
 const ChallengeLevelData& DataManager::currentChallengeLevel() {
-    return RowOfLevel(challengeLevelDatas, player.currentLevelChallenge);
+    return RowOfLevel(challengeLevelDatas, player.currentLevelChallenge.Edit(Booking{}));
 }
 
 const EventLevelData& DataManager::currentLevelEvent() const {

@@ -17,6 +17,8 @@ protected:
     const RaceSetup& setup() const { return route.setup; }
     // The showroom, the menu tutorials and the debug panel, which stand above the flow.
     MenuLink& menus() { return route.menus; }
+    // Books a race's money and progress.
+    RacePurse& purse() { return route.purse; }
 
     RouteController& route;
 };

@@ -8,6 +8,7 @@
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
+#include "flow/steps/race_purse.h"
 #include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
@@ -73,7 +74,7 @@ void RaceLaunch::PrepareRival() {
 }
 
 void RaceLaunch::AdoptMission() {
-    AddSaturating(TheData().levelResultDatas.totalMissionPlay, 1);
+    purse().CountMissionStart();
     const LevelMissionData& mission = TheData().currentMission();
     setup().UseMissionRoad(mission);
 }
@@ -97,7 +98,7 @@ Sequence RaceLaunch::StartLevelCoroutine() {
 
 void RaceLaunch::OnRaceSceneFailed() {
     Log::Error("The race scene {} did not load", setup().raceScene());
-    route.RefundStake();
+    purse().RefundStake();
     route.PrepareGarage();
     UIToast::Toast("The race could not be loaded", false, ToastType::Error);
 }

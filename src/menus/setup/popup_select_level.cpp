@@ -52,7 +52,7 @@ void PopupSelectLevel::PrepareData() {
 
 void PopupSelectLevel::FillSelectLevel() {
     for (ButtonSelectLevel* cell : listItemSelectLevel) cell->UpdateStatus();
-    const int newest = std::min(ThePlayer().currentLevel, TheData().missionCount());
+    const int newest = std::min(ThePlayer().currentLevel.value(), TheData().missionCount());
     Select(*listItemSelectLevel.at(newest - 1));
 }
 
