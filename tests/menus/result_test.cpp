@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "flow/steps/race_outcomes.h"
 #include "flow/ui_manager.h"
 #include "menus/top_bar/ui_top_bar.h"
 #include "playtest/screen_driver.h"
@@ -33,13 +34,13 @@ protected:
 
     void WinMission() {
         BeginRace(ModeOption::Mission);
-        route().OnCompleteMission(Figures, data().CurrentCar());
+        route().outcomes().OnCompleteMission(Figures, data().CurrentCar());
         Play("await UIComplete");
     }
 
     void LoseDual() {
         BeginRace(ModeOption::Dual);
-        route().OnCompleteDual({}, data().CurrentCar(), false, true);
+        route().outcomes().OnCompleteDual({}, data().CurrentCar(), false, true);
         Play("await UIComplete");
     }
 

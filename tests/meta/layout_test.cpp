@@ -1,3 +1,4 @@
+#include "core/data/race_figures.h"
 #include "core/ui/car_looks.h"
 #include "engine/platform/screen.h"
 #include "meta/daily/pop_daily_quest.h"

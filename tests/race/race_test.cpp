@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/scene/roster.h"
 #include "engine/ui/inspection.h"
+#include "flow/steps/garage_entry.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/screen_driver.h"
 #include "race/camera/camera_controller.h"
@@ -287,7 +288,7 @@ TEST_F(RaceTest, LeavingInSlowMotionRestoresTime) {
         Play("race Mission level=2");
         slowDown();
         ASSERT_TRUE(playtest->WaitUntil([] { return Time::scale() < 0.2f; }, 2));
-        route().PrepareGarage();
+        route().garage().PrepareGarage();
         Play("await UIHome\nexpect time.scale == 1\nexpect time.step == 0.02\nsettle");
     }
 }
@@ -323,7 +324,7 @@ TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnc
     EXPECT_THAT(ShownScreens(), testing::Not(testing::Contains("UILose")));
     ASSERT_TRUE(playtest->WaitUntil([] { return race().isRace() && race().hud.isUseTutorial(); }, 5));
     Play("expect-text SHIFT");
-    route().PrepareGarage();
+    route().garage().PrepareGarage();
     Play("await UIHome\nsettle");
 
     Play("race Mission level=4");

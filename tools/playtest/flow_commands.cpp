@@ -2,6 +2,7 @@
 #include "core/data/enum_names.h"
 #include "engine/base/format.h"
 #include "flow/route_controller.h"
+#include "flow/steps/race_launch.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/career/career.h"
 #include "playtest/commands.h"
@@ -69,7 +70,7 @@ void Race(Playtest& playtest, const Arguments& args) {
     for (size_t i = 1; i < args.count(); ++i) ApplyRaceOption(args.Word(i), data, route);
 
     const bool isEvent = route.raceSetup().currentMode == ModeOption::Event;
-    if (!(isEvent ? route.StartLevelEvent(data.CurrentCar()) : route.StartLevel()))
+    if (!(isEvent ? route.launch().StartLevelEvent(data.CurrentCar()) : route.launch().StartLevel()))
         throw PlaytestFailure{"the race was refused"};
     AwaitGo(playtest);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/data/data_manager.h"
-#include "flow/menu_link.h"
 #include "flow/route_controller.h"
 
 namespace nm {
 
-// The base of the parts of RouteController, which share its object.
+class MenuLink;
+
+// The base of the steps of RouteController, which share its object.
 class FlowStep : public Component {
 public:
     explicit FlowStep(RouteController& route) : route(route) {}
@@ -17,8 +18,6 @@ protected:
     const RaceSetup& setup() const { return route.setup; }
     // The showroom, the menu tutorials and the debug panel, which stand above the flow.
     MenuLink& menus() { return route.menus; }
-    // Books a race's money and progress.
-    RacePurse& purse() { return route.purse; }
 
     RouteController& route;
 };

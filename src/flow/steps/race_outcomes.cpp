@@ -2,6 +2,7 @@
 
 #include "core/data/enum_names.h"
 #include "engine/base/log.h"
+#include "flow/steps/garage_entry.h"
 #include "flow/steps/race_purse.h"
 #include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
@@ -47,13 +48,14 @@ void RaceOutcomes::ReportLossToRival(const CarModel& car, ModeOption mode) {
 
 void RaceOutcomes::OnCompleteMission(const RaceFigures& race, const CarModel& car) {
     ReportWin(car, ModeOption::Mission, race.timePlay);
-    UIManager::OnPrepareCompleteMission(race, purse().SettleMission(race, LevelOf(ModeOption::Mission), false), false);
+    UIManager::OnPrepareCompleteMission(race, route.purse().SettleMission(race, LevelOf(ModeOption::Mission), false),
+                                        false);
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteSpecialLevel(const RaceFigures& race, const CarModel& car) {
     ReportWin(car, ModeOption::Special, SpecialLevelReportedTime);
-    UIManager::OnPrepareCompleteSpecialLevel(race, purse().SettleSpecial(race));
+    UIManager::OnPrepareCompleteSpecialLevel(race, route.purse().SettleSpecial(race));
     DelayShowMissionComplete();
 }
 
@@ -63,8 +65,8 @@ void RaceOutcomes::OnCompleteDual(const RaceFigures& race, const CarModel& car, 
     } else {
         ReportLossToRival(car, ModeOption::Dual);
     }
-    UIManager::OnPrepareCompleteDual(race, purse().SettleDual(race, canWin, LevelOf(ModeOption::Dual), isCrash), canWin,
-                                     isCrash);
+    UIManager::OnPrepareCompleteDual(race, route.purse().SettleDual(race, canWin, LevelOf(ModeOption::Dual), isCrash),
+                                     canWin, isCrash);
     if (isCrash) {
         ShowResult();
     } else {
@@ -75,13 +77,13 @@ void RaceOutcomes::OnCompleteDual(const RaceFigures& race, const CarModel& car, 
 void RaceOutcomes::OnCompleteChallenge(const RaceFigures& race, const CarModel& car, ChallengeType challengeType,
                                        int target) {
     ReportWin(car, ModeOption::Challenge, race.timePlay);
-    UIManager::OnPrepareCompleteChallenge(race, purse().SettleChallenge(race, LevelOf(ModeOption::Challenge)),
+    UIManager::OnPrepareCompleteChallenge(race, route.purse().SettleChallenge(race, LevelOf(ModeOption::Challenge)),
                                           challengeType, target);
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteEndless(const RaceFigures& race, const CarModel& car) {
-    const RaceRewards rewards = purse().SettleEndless(race);
+    const RaceRewards rewards = route.purse().SettleEndless(race);
     ReportWin(car, ModeOption::Endless, race.timePlay);
     UIManager::OnPrepareCompleteEndless(race, rewards);
     ShowResult();
@@ -95,7 +97,7 @@ void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, 
     } else {
         ReportLossToRival(car, ModeOption::Event);
     }
-    purse().SettleEvent(canWin, delayShow);
+    route.purse().SettleEvent(canWin, delayShow);
     if (delayShow) {
         StartSequence(ShowLater(EventResultDelay, "complete_Event", ShowEventResult));
     } else {
@@ -104,14 +106,15 @@ void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, 
 }
 
 void RaceOutcomes::OnGiveUpMission(const RaceFigures& race) {
-    UIManager::OnPrepareCompleteMission(race, purse().SettleMission(race, LevelOf(ModeOption::Mission), true), true);
+    UIManager::OnPrepareCompleteMission(race, route.purse().SettleMission(race, LevelOf(ModeOption::Mission), true),
+                                        true);
     ShowResult();
 }
 
 void RaceOutcomes::OnLose(ModeOption mode, LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
     setup().playingCar = &car;
     const bool crashed = loseType == LoseType::Crash;
-    if (mode == ModeOption::Mission) purse().CountMissionLoss(crashed);
+    if (mode == ModeOption::Mission) route.purse().CountMissionLoss(crashed);
 
     const bool againstTheClock = mode == ModeOption::Mission || mode == ModeOption::Challenge;
     if (crashed) {
@@ -138,13 +141,13 @@ Sequence RaceOutcomes::ShowLater(float seconds, std::string placement, Action sh
 
 void RaceOutcomes::LogRevive(LoseType loseType) {
     if (!IsRaceMode(setup().currentMode)) return;
-    FirebaseLogger::LevelRevive(setup().currentMode, route.levelNumber(), setup().playingCarID(),
+    FirebaseLogger::LevelRevive(setup().currentMode, levelNumber(), setup().playingCarID(),
                                 std::string{NameOf(loseType)});
 }
 
 void RaceOutcomes::OnLoseEventAction() {
-    purse().SettleEvent(false, true);
-    route.PrepareGarage();
+    route.purse().SettleEvent(false, true);
+    route.garage().PrepareGarage();
 }
 
 }  // namespace nm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/race_figures.h"
 #include "core/data/rules/race_rewards.h"
 #include "core/data/rules/revives.h"
 #include "flow/steps/flow_step.h"

@@ -4,6 +4,7 @@
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
 #include "flow/route_controller.h"
+#include "flow/steps/race_purse.h"
 
 namespace nm {
 
@@ -36,7 +37,7 @@ void UILoseEventListener::_OnDisable() {
 }
 
 void UILoseEventListener::LiftLock() {
-    TheRoute().LiftEventLock();
+    TheRoute().purse().LiftEventLock();
 }
 
 void UILoseEventListener::OnUpdateEventTimer(bool canPlay, TimeSpan timer) {
