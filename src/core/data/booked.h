@@ -41,14 +41,15 @@ template <class Type>
 class Booked {
 public:
     Booked() = default;
-    Booked(Type value) : value_(value) {}  // NOLINT(google-explicit-constructor): a record's default is written plainly
+    Booked(Type value) : value_(value) {}  // so that a record's default reads as a plain one
     Booked(const Booked&) = default;
     Booked(Booked&&) noexcept = default;
     ~Booked() = default;
 
-    operator Type() const { return value_; }  // NOLINT(google-explicit-constructor): read as the value it holds
+    operator Type() const { return value_; }  // read as the value it holds
     const Type& value() const { return value_; }
 
+    // For the holder of the right, to change as a plain value.
     Type& Edit(Booking /*right*/) { return value_; }
     void Set(Type value, Booking /*right*/) { value_ = value; }
 
