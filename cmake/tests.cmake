@@ -117,4 +117,5 @@ add_compile_fail_table(booking_ways booking_ways.cpp
     "17|no matching function for call to .+nm::DataManager::NextLevelEvent\\(\\)"
     "18|no matching function for call to .+nm::UserPlayResult::SetWinStreak\\(int\\)"
     "19|UserPlayResult::operator=.* is private"
-    "20|assignment of read-only reference")
+    "20|assignment of read-only reference"
+    "21|Booked<Type>::operator=.* is private")

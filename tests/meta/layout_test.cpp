@@ -54,7 +54,7 @@ TEST_F(MetaLayout, HoldsOnThreeShapesOfScreen) {
     Check<PopDailyQuest>(1);
 
     data().canPlayEvent = false;
-    player().lastLoseEvent = Time::localNow() + TimeSpan::FromMinutes(3);
+    player().lastLoseEvent.Set(Time::localNow() + TimeSpan::FromMinutes(3), SetUpRight());
     UIManager::OnPrepareCompleteEvent(true, {1, "WWWWWWWWWWWWWWWW", 75.456f, {}}, {2, "Rival", 80, {}}, 10);
     Check<UIEventResult>(2);
     Play("expect-text 01:15.45");

@@ -47,7 +47,7 @@ void DataManager::Update() {
 }
 
 void DataManager::KeepSavedTimesToClock() {
-    if (SettleSavedTimes(player, Time::utcNow(), Time::localNow())) Save();
+    if (SettleSavedTimes(player, Time::utcNow(), Time::localNow(), Booking{})) Save();
 }
 
 // Level-up rewards are not part of the file, so they are paid now or never. Paying saves.

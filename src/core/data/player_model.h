@@ -50,7 +50,8 @@ struct PlayerModel {
     int currentEventCount = 0;      // the edition that the event ladder belongs to
     Booked<int> completeCount = 0;  // Mission and Special wins
     Booked<int> missionPointCollected = 0;
-    DateTime lastLoseEvent;  // local time at which Event races open again; the earliest date when they are not locked
+    Booked<DateTime>
+        lastLoseEvent;  // local time at which Event races open again; the earliest date when they are not locked
     LevelResultDatas levelResultDatas;
     AchievementSaveData achievementSaveData;
 

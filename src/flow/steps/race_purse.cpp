@@ -87,14 +87,15 @@ RaceRewards RacePurse::SettleEndless(const RaceFigures& race) {
 }
 
 RaceRewards RacePurse::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
-    BookDualRecord(canWin, isCrash);
+    BookDualRecord(race, canWin, isCrash);
     const RaceRewards rewards = DualRewards(race, CurrentRates(), canWin, level, setup().currentValueBetDual);
     SaveDataCompleteDual(rewards.totalGold(), 0, canWin, isCrash);
     return rewards;
 }
 
-void RacePurse::BookDualRecord(bool canWin, bool isCrash) {
+void RacePurse::BookDualRecord(const RaceFigures& race, bool canWin, bool isCrash) {
     UserPlayResult& form = TheData().levelResultDatas.dualResult;
+    form.totalDistance.Edit(right) += race.distance;
     if (canWin) {
         AddSaturating(form.totalWin.Edit(right), 1);
         ChangeStreak(form, 1);
@@ -178,12 +179,12 @@ GemRevive RacePurse::PayGemRevive(bool isCrash) {
 
 void RacePurse::LockEvent() {
     TheData().canPlayEvent = false;
-    ThePlayer().lastLoseEvent = Time::localNow() + EventLock;
+    ThePlayer().lastLoseEvent.Set(Time::localNow() + EventLock, right);
 }
 
 // The event clock sees the lock over on its next frame.
 void RacePurse::LiftEventLock() {
-    ThePlayer().lastLoseEvent = {};
+    ThePlayer().lastLoseEvent.Set({}, right);
 }
 
 }  // namespace nm

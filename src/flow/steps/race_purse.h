@@ -42,13 +42,13 @@ public:
     GemRevive PayGemRevive(bool isCrash);
 
     // Event races are refused for the next three minutes, or again allowed.
-    static void LockEvent();
-    static void LiftEventLock();
+    void LockEvent();
+    void LiftEventLock();
 
 private:
     // The count by which every fifth mission becomes a Special level.
     void CountCompletion(ModeOption mode);
-    void BookDualRecord(bool canWin, bool isCrash);
+    void BookDualRecord(const RaceFigures& race, bool canWin, bool isCrash);
     void SaveDataComplete(int gold, int diamonds, bool nextLevel);
     void SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, bool isCrash);
     void OnNextLevel();

@@ -26,7 +26,7 @@ void UILoseEventListener::_OnEnable() {
     const DataManager& data = TheData();
     ShowLocked(!data.canPlayEvent);
     if (data.currentEventStatus == EventStatus::Happening) {
-        OnUpdateEventTimer(data.canPlayEvent, data.player.lastLoseEvent - Time::localNow());
+        OnUpdateEventTimer(data.canPlayEvent, data.player.lastLoseEvent.value() - Time::localNow());
     }
     _OnDisable();
     TheRoute().onUpdateEventLoseTimer.Connect(*this, &UILoseEventListener::OnUpdateEventTimer);

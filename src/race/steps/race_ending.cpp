@@ -157,7 +157,6 @@ void RaceEnding::OnComplete_Dual(bool isCrash) {
     const bool canWin = Rank(isCrash).canWin;
     if (!isCrash) race.hud.ShowCompleteInfor(canWin);
     const RaceFigures figures = Figures();
-    race.data.levelResultDatas.dualResult.totalDistance += figures.distance;
     race.route.outcomes().OnCompleteDual(figures, *race.currentCarModel, canWin, isCrash);
     if (canWin) race.scoring.ReportQuest(DAILYQUEST_TYPE::PLAYDUAL, 1);
 }

@@ -153,7 +153,7 @@ TEST_F(Manager, AnEventEndsWithItsLadderAndStartsAfreshWithEachEdition) {
 
     // A week later, the next edition is coming.
     settings.now = Time::utcNow() + TimeSpan::FromDays(7);
-    data().player.lastLoseEvent = *settings.now + TimeSpan::FromMinutes(3);
+    data().player.lastLoseEvent.Set(*settings.now + TimeSpan::FromMinutes(3), SetUpRight());
     RestartAndLoad();
     EXPECT_EQ(data().currentEventRemote, edition + 1);
     EXPECT_EQ(data().player.currentLevelEvent, 1);

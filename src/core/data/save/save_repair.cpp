@@ -91,7 +91,7 @@ void RepairBalances(PlayerModel& player, Booking right) {
           &results.dualResult.totalLose})
         count->Set(std::max(count->value(), 0), right);
     for (UserPlayResult* result : {&results.eventResult, &results.dualResult}) {
-        result->totalDistance = std::max(result->totalDistance, 0.f);
+        result->totalDistance.Set(std::max(result->totalDistance.value(), 0.f), right);
     }
 }
 

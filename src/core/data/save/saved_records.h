@@ -78,7 +78,7 @@ public:
 
     Booked<int> totalWin = 0;
     Booked<int> totalLose = 0;
-    float totalDistance = 0;
+    Booked<float> totalDistance = 0.f;
 
     // Reading mends a stored value of the wrong sign.
     float winPoint();
