@@ -64,11 +64,11 @@ bool RaceLaunch::OnReset(bool playMission) {
 }
 
 bool RaceLaunch::RestartLevel(bool playMission) {
-    ClaimCarEarned(ThePlayer().playerLevel);
+    CheckClaimCar(ThePlayer().playerLevel);
     return OnReset(playMission);
 }
 
-void RaceLaunch::ClaimCarEarned(int level) {
+void RaceLaunch::CheckClaimCar(int level) {
     if (CarModel* car = FirstCarEarnedBy(level, TheData().carData)) car->Unlock = true;
     TheData().Save();
 }

@@ -23,7 +23,7 @@ private:
     // Tells the player if it is the network that is missing.
     bool MayLeave() const;
     // Hands over a car earned by level without a word, for a player who races on.
-    static void ClaimCarEarned(int level);
+    static void CheckClaimCar(int level);
     void PrepareRevives();
     void PrepareRival();
     void AdoptMission();
