@@ -117,5 +117,6 @@ add_compile_fail_table(booking_ways booking_ways.cpp
     "17|no matching function for call to .+nm::DataManager::NextLevelEvent\\(\\)"
     "18|no matching function for call to .+nm::UserPlayResult::SetWinStreak\\(int\\)"
     "19|UserPlayResult::operator=.* is private"
-    "20|assignment of read-only reference"
-    "21|Booked<Type>::operator=.* is private")
+    "20|no match for call to .+ThroughTheSavesWalk"
+    "21|Booked<Type>::operator=.* is private"
+    "22|invalid .+const_cast.+ of an rvalue")

@@ -52,8 +52,8 @@ std::optional<Type> ValueOf(const std::string& text) {
 template <class Record, class Use>
 bool WithField(Record& player, std::string_view name, Use use) {
     bool found = false;
-    const auto visit = [&]<class Type>(std::string_view fieldName, Type& field) {
-        if constexpr (PlainField<std::remove_const_t<Type>>) {
+    const auto visit = [&]<class Field>(std::string_view fieldName, Field&& field) {
+        if constexpr (PlainField<std::remove_cvref_t<Field>>) {
             if (fieldName != name) return;
             found = true;
             use(field);

@@ -19,7 +19,7 @@ struct SavedField {
 
 // A booked field is seen as the value it holds.
 template <class Type>
-const Type& SavedValue(const Booked<Type>& field) {
+Type SavedValue(const Booked<Type>& field) {
     return field.value();
 }
 
