@@ -47,7 +47,7 @@ public:
     ~Booked() = default;
 
     operator Type() const { return value_; }  // read as the value it holds
-    Type value() const { return value_; }  // a copy, so that no cast writes through it
+    Type value() const { return value_; }     // a copy, so that no cast writes through it
 
     // For the holder of the right, to change as a plain value.
     Type& Edit(Booking /*right*/) { return value_; }
