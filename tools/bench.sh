@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # usage: tools/bench.sh [--against REF]
-# Plays the starts and the frame benchmarks, then runs the benchmarks of the code, from a build of the checkout. Each
+# Plays the starts, in the playtest and in a real window, and the frame benchmarks, then runs the benchmarks of the
+# code, from a build of the checkout. Each
 # figure is printed with its scene: the script's name, and the phase, graphics level and screen size that the
 # playtest names. It prints the machine's load at the start and at the end, and a summary table last.
 # With --against, it builds the commit REF in a checkout of its own under build/against/ and plays each script with
@@ -28,13 +29,14 @@ build_ref() {
         git -C "$root" worktree add --quiet --detach "$tree" "$commit"
     fi
     [[ -f $tree/build/release/build.ninja ]] || (cd "$tree" && cmake --preset release >/dev/null)
-    ninja -C "$tree/build/release" playtest benchmarks >&2
+    ninja -C "$tree/build/release" nearmiss playtest benchmarks >&2
     echo "$tree"
 }
 
-# Turns the playtest's lines into figures, one a line: `SCENE MEASURE LABEL NAME VALUE`, where MEASURE counts the
-# script's measures, so that the two builds' match even where one labels them otherwise or not at all. A bench line gives its phase as
-# `phase=`, and `frames NAME` as `NAME:`, as the whole script's time does as `script:`.
+# Turns the playtest's lines into figures, one a line: `SCENE MEASURE LABEL NAME VALUE`. A bench line gives its phase
+# as `phase=`, and its MEASURE counts the script's bench lines, so that the two builds' match even where one labels
+# them otherwise or not at all. `frames NAME` gives `NAME:`, as the whole script's time does `script:` and the real
+# window's swaps `window:`; their MEASURE is that name.
 figures() {
     awk -v scene="$1" '
         /(^| )fps=/ || /^[a-z_]+: [a-z_0-9]+=/ {
@@ -43,7 +45,7 @@ figures() {
                 if ($i ~ /:$/) label = substr($i, 1, length($i) - 1)
                 else if ($i ~ /^(phase|quality|size)=/) label = label (label == "" ? "" : "/") substr($i, index($i, "=") + 1)
             }
-            key = label == "script" ? label : sprintf("%02d", ++measure)
+            key = $1 ~ /:$/ ? label : sprintf("%02d", ++measure)
             for (i = 1; i <= NF; ++i) {
                 if ($i !~ /^[a-z0-9_]+=[-0-9.]+$/) continue
                 split($i, pair, "=")
@@ -69,6 +71,10 @@ play() {
     ((status == 0)) || { tail -n 5 "$results/playtest.log" >&2; return 1; }
     awk '{ split($2, cpu, /[=+]/); printf "script: cpu_s=%.2f %s\n", cpu[2] + cpu[3], $3 }' \
         "$results/$side.$scene.time" >>"$results/$side.$scene.out"
+    # A start is also played in a real window, whose buffer swaps say where the picture stood still.
+    if [[ $script == */startup/* ]]; then
+        "$root/tools/window_bench.sh" "$build" "$scene" >>"$results/$side.$scene.out" || return 1
+    fi
     sed "s/^/$side $scene /" "$results/$side.$scene.out"
     figures "$scene" <"$results/$side.$scene.out" >>"$results/$side.figures"
 }
@@ -104,7 +110,8 @@ code_figures "$root" ours
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The summary: a row a measure, a column a figure; with REF, each cell is `ours/ref=ratio`.
-summary_columns="cpu_s wall_s fps cpu_ms p50_ms p95_ms p99_ms max_ms rss_mb atlas_writes frames over_100ms longest_ms"
+summary_columns="cpu_s wall_s fps cpu_ms p50_ms p95_ms p99_ms max_ms rss_mb atlas_writes frames over_100ms longest_ms at_s
+    first_frame_ms longest_gap_ms gaps_over_100"
 echo
 echo "summary${ref:+ (this checkout / $ref = ratio)}"
 awk -v columns="$summary_columns" -v against="$ref_tree" '

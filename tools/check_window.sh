@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Starts the real game on the 1280x720 Xvfb display that `./run window` provides, waits for a drawn frame, makes the
-# window larger and waits for the picture to fill it, sees a second copy on the same data, and a save that cannot be
+# Starts the real game on the 1280x720 Xvfb display that `./run window` provides, waits for a drawn frame, sees the
+# times of its buffer swaps written where it was asked to, makes the window larger and waits for the picture to fill
+# it, sees a second copy on the same data, and a save that cannot be
 # read, refused in a message box, and no graphics driver refused in the game's own words, and quits the game.
 set -euo pipefail
 cd "$(dirname "$0")/../build"
 data=$(mktemp -d)
-trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
+swaps=$(mktemp)
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$data" "$swaps"' EXIT
 
 # Xvfb keeps its screen in this file, 1280 x 4 bytes a row, the bottom row last. A blank part has a single colour; a
 # drawn one, hundreds.
@@ -28,12 +30,16 @@ fail() {
 
 # The window starts in the upper left, and then fills the screen. A picture that kept to the old size would stay
 # 960 wide, wherever it stands.
-release/nearmiss --data-dir "$data" --size 960x540 2>window.log &
+NEARMISS_SWAP_LOG=$swaps release/nearmiss --data-dir "$data" --size 960x540 2>window.log &
 game=$!
 window=$(timeout 60 xdotool search --sync --name '^Near Miss$' | head -n 1)
 xdotool windowmove "$window" 0 0
 await 0 540 || fail "The window stayed blank"
 (($(count_colours 0 720 960) < 10)) || fail "The window is not where it was put"
+# A swap a line, in milliseconds from the start, each later than the one before.
+sleep 0.5
+awk 'NR > 1 && $1 <= last { exit 1 } { last = $1 } END { exit NR < 10 }' "$swaps" ||
+    fail "The times of the window's swaps were not written in order: $(head -c 200 "$swaps")"
 xdotool windowsize "$window" 1280 720
 await 0 720 960 || fail "The picture did not follow the window when it grew"
 
@@ -81,5 +87,5 @@ rm -rf "$nodriver"
 kill -TERM "$game"
 wait "$game" || fail "The game did not quit cleanly"
 if grep '^error:' window.log >&2; then exit 1; fi
-echo "The game drew a frame in a window, followed it when it grew, refused a second copy, an unreadable save and no" \
+echo "The game drew a frame in a window, wrote the times of its swaps, followed it when it grew, refused a second copy, an unreadable save and no" \
     "graphics driver, and quit cleanly."

@@ -17,6 +17,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/swap_log.h"
 #include "engine/platform/web_request.h"
 #include "engine/platform/window.h"
 #include "engine/render/gpu.h"
@@ -100,12 +101,15 @@ Engine::~Engine() {
 
 int Engine::Run() {
     FramePacer pacer;
+    SwapLog swaps;
     try {
         while (!Application::exitCode()) {
             Window::PollEvents();
             const bool visible = !Application::inBackground();
             Frame(pacer.AwaitNextFrame(Application::targetFrameRate()), visible);
-            if (visible) Window::Present();
+            if (!visible) continue;
+            Window::Present();
+            swaps.Swapped();
         }
     } catch (const CannotGoOn& reason) {
         Tell(title, Application::headless(), reason);

@@ -104,6 +104,13 @@ TEST_F(StartUpTest, AReturningPlayerIsPastTheLoadingScreenWithinFiveSeconds) {
     }
 }
 
+// The first scene gives the overlay its fade, and then goes on in the frame after each step of the base scene's load.
+TEST_F(StartUpTest, TheBaseSceneIsUpAsSoonAsItHasLoaded) {
+    Launch();
+    Play("await UILoading 2");
+    EXPECT_LT(Time::unscaledNow(), 0.65);
+}
+
 TEST_F(StartUpTest, ASceneThatCannotLoadEndsTheGameWithAReason) {
     for (const char* scene : {BaseSceneName, RouteController::garageScene}) {
         Launch();

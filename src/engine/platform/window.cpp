@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -16,6 +17,7 @@ constexpr Size SmallestWindow{640, 360};
 
 SDL_Window* window = nullptr;
 bool offscreen = false;
+FrameKind frame;
 SystemEvents events;
 
 [[noreturn]] void Fail(std::string_view problem) {
@@ -32,6 +34,20 @@ void Create(const std::string& title, Size size, Uint32 flags) {
     SDL_Window* created = SDL_CreateWindow(title.c_str(), Centred, Centred, size.x, size.y, SDL_WINDOW_OPENGL | flags);
     if (!created || !SDL_GL_CreateContext(created)) Fail("The game needs OpenGL ES 3, which this machine lacks");
     window = created;
+}
+
+// The window's frame is drawn through EGL, and its surface's configuration says its colour and depth.
+void NoteFrameKind() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint id = 0, found = 0;
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        !eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) {
+        return;
+    }
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config = nullptr;
+    if (eglChooseConfig(display, wanted, &config, 1, &found) && found == 1) frame = {display, config};
 }
 
 void ReadSize() {
@@ -59,6 +75,7 @@ void Open(const std::string& title, Size size, bool fullscreen) {
 
     Create(title, size,
            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    NoteFrameKind();
     SDL_SetWindowMinimumSize(window, SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
@@ -101,6 +118,10 @@ void Rumble(float seconds, float strength) {
 
 void Alert(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+FrameKind frameKind() {
+    return frame;
 }
 
 std::string UserDataFolder(const std::string& name) {

@@ -20,6 +20,14 @@ void Present();
 void SetTitle(const std::string& title);
 void Rumble(float seconds, float strength);
 
+// The EGL display and configuration of the window's frame, for a context of another thread that is to draw into a
+// surface of the same kind; both null with no window, or offscreen.
+struct FrameKind {
+    void* display = nullptr;
+    void* config = nullptr;
+};
+FrameKind frameKind();
+
 std::string UserDataFolder(const std::string& name);
 // Shows the player a message, for a failure that a game started from a desktop would otherwise meet in silence, and
 // waits until it is closed. Where there is no display it does nothing.

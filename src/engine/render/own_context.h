@@ -6,16 +6,29 @@ namespace nm {
 // engine's threads that draw unseen.
 class OwnContext {
 public:
-    OwnContext();
+    enum class Frame {
+        None,
+        // A small surface of the same kind as the window's frame, as its own frame, where there is a window: the
+        // driver compiles a program for the colour and depth of what it draws into, and the window's are its own.
+        LikeTheWindow,
+    };
+
+    explicit OwnContext(Frame frame = Frame::None);
     ~OwnContext();
     OwnContext(const OwnContext&) = delete;
     OwnContext& operator=(const OwnContext&) = delete;
 
     bool ready() const { return context != nullptr; }
+    // Whether framebuffer 0 is a surface like the window's frame.
+    bool hasFrameLikeTheWindow() const { return surface != nullptr; }
 
 private:
+    bool MakeLikeTheWindow();
+    void MakeSurfaceless();
+
     void* display = nullptr;
     void* context = nullptr;
+    void* surface = nullptr;
 };
 
 }  // namespace nm

@@ -183,10 +183,12 @@ unsigned MakeShadowTarget(int side) {
     return framebuffer;
 }
 
-Specks PrepareState(int shadowMapSize, bool frameHasDepth) {
+// The frame is the context's own surface where that is like the window's; else a picture made as the stand-in for the
+// frame is.
+Specks PrepareState(int shadowMapSize, bool frameHasDepth, bool hasFrameLikeTheWindow) {
     const unsigned shadowMap = shadowMapSize > 0 ? MakeShadowTarget(shadowMapSize) : 0;
     const Specks specks{.picture = MakePicture(true),
-                        .frame = MakePicture(frameHasDepth),
+                        .frame = hasFrameLikeTheWindow ? 0 : MakePicture(frameHasDepth),
                         .mesh = MakeSpeck<Vertex>(Mesh::DescribeLayout),
                         .copies = MakeCopies(),
                         .interface = MakeSpeck<UiDrawList::Vertex>(UiDrawList::DescribeLayout),
@@ -230,8 +232,9 @@ struct ShaderRehearsal::Shared {
     // Draws each kind that no other thread, nor a frame, has taken, those that a frame waits for first, until there
     // are none or it is stopped.
     void Rehearse(int shadowMapSize, bool frameHasDepth) {
-        const OwnContext context;
-        const Specks specks = context.ready() ? PrepareState(shadowMapSize, frameHasDepth) : Specks{};
+        const OwnContext context{OwnContext::Frame::LikeTheWindow};
+        const Specks specks =
+            context.ready() ? PrepareState(shadowMapSize, frameHasDepth, context.hasFrameLikeTheWindow()) : Specks{};
         for (size_t index = Next(); index < kinds.size(); index = Next()) {
             int waiting = Waiting;
             if (!states[index].compare_exchange_strong(waiting, Drawing)) continue;
