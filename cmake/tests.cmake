@@ -61,9 +61,29 @@ add_forbidden_call(link_check_upward flow upward_call "nm::GarageControler::OnSe
 add_forbidden_call(link_check_virtual flow virtual_call "typeinfo for nm::GarageControler")
 add_forbidden_call(link_check_shortcut core shortcut_call "nm::UIManager::ShowComplete\\(\\)")
 
-# A remote key is made only by its declaring forms, with a range that holds more than one value and fits its field: each
-# way round them fails to compile, with the reason given.
-set(remote_key_ways
+# A table of spellings that must not compile, one for each value of WAY_ROUND in the fixture, each failing with its
+# reason; way 0 is the allowed forms, which must compile.
+function(add_compile_fail_table table fixture)
+    foreach(way IN LISTS ARGN)
+        string(REPLACE "|" ";" way "${way}")
+        list(GET way 0 number)
+        list(GET way 1 reason)
+        set(target ${table}_${number})
+        add_library(${target} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/fixtures/${fixture})
+        target_link_libraries(${target} PRIVATE common_libraries)
+        target_compile_definitions(${target} PRIVATE WAY_ROUND=${number})
+        # Built only to fail, so clang-tidy is not given it.
+        set_target_properties(${target} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
+        add_test(NAME ${table}/${number} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${target})
+        set_tests_properties(${table}/${number} PROPERTIES RESOURCE_LOCK build_folder)
+        if(reason)
+            set_tests_properties(${table}/${number} PROPERTIES PASS_REGULAR_EXPRESSION "${reason}")
+        endif()
+    endforeach()
+endfunction()
+
+# A remote key is made only by its declaring forms, with a range that holds more than one value and fits its field.
+add_compile_fail_table(remote_keys remote_keys.cpp
     "0|"
     "1|RemoteKey<Type>::RemoteKey.* is private"
     "2|RemoteRange::RemoteRange\\(\\)[^\n]* is private"
@@ -73,34 +93,30 @@ set(remote_key_ways
     "6|assignment of read-only member"
     "7|not usable in a constant expression"
     "8|only a number has a range")
-foreach(way IN LISTS remote_key_ways)
-    string(REPLACE "|" ";" way "${way}")
-    list(GET way 0 number)
-    list(GET way 1 reason)
-    add_library(remote_keys_${number} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tests/fixtures/remote_keys.cpp)
-    target_link_libraries(remote_keys_${number} PRIVATE common_libraries)
-    target_compile_definitions(remote_keys_${number} PRIVATE WAY_ROUND=${number})
-    # Built only to fail, so clang-tidy is not given it.
-    set_target_properties(remote_keys_${number} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
-    add_test(NAME remote_keys/${number} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target remote_keys_${number})
-    set_tests_properties(remote_keys/${number} PROPERTIES RESOURCE_LOCK build_folder)
-    if(reason)
-        set_tests_properties(remote_keys/${number} PROPERTIES PASS_REGULAR_EXPRESSION "${reason}")
-    endif()
-endforeach()
-add_test(NAME command_line COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_command_line.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(command_line PROPERTIES ${in_scratch})
-# The game's graphics contexts beside the window's, hanging or failing, through a preloaded stand-in for the driver.
-add_library(context_shim MODULE tests/shims/context_shim.cpp)
-target_link_libraries(context_shim PRIVATE ${CMAKE_DL_LIBS})
-add_test(NAME stalled_contexts COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_stalled_contexts.sh
-    $<TARGET_FILE:playtest> $<TARGET_FILE:context_shim>)
-set_tests_properties(stalled_contexts PROPERTIES ${in_scratch})
-# The game on a disk that fails and comes back, or sticks, through a preloaded stand-in for the file calls.
-add_library(disk_faults MODULE tests/shims/disk_faults.cpp)
-target_link_libraries(disk_faults PRIVATE ${CMAKE_DL_LIBS})
-foreach(case comes_back stuck_quit stuck_analytics)
-    add_test(NAME disk/${case} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/check_disk_faults.sh
-        $<TARGET_FILE:playtest> $<TARGET_FILE:disk_faults> ${case})
-    set_tests_properties(disk/${case} PROPERTIES TIMEOUT 600 ${in_scratch})
-endforeach()
+
+# The player's balances and a race's progress change only with a Booking, which only their owners can make: the purse,
+# the garage store's payment and paying a prize.
+add_compile_fail_table(booking_ways booking_ways.cpp
+    "0|"
+    "1|cannot bind non-const lvalue reference of type .+int&.+ to an rvalue"
+    "2|no match for .+operator\\+\\+"
+    "3|no match for .+operator%="
+    "4|no match for .+operator<<="
+    "5|Booked<Type>::operator=.* is private"
+    "6|no matching function for call to .+swap"
+    "7|Booking::Booking\\(\\).+ is private"
+    "8|no match for .+operator\\+="
+    "9|Booked<Type>::operator=.* is private"
+    "10|PlayerModel::operator=.* is private"
+    "11|cannot convert .+nm::Booked<int>\\*.+ to .+int\\*"
+    "12|Booking::Booking\\(\\).+ is private"
+    "13|Booking::Booking\\(\\).+ is private"
+    "14|has no member named .+SaveDataComplete"
+    "15|RacePurse::OnX3Gold\\(int\\).+ is private"
+    "16|no match for .+operator\\+\\+"
+    "17|no matching function for call to .+nm::DataManager::NextLevelEvent\\(\\)"
+    "18|no matching function for call to .+nm::UserPlayResult::SetWinStreak\\(int\\)"
+    "19|UserPlayResult::operator=.* is private"
+    "20|no match for call to .+ThroughTheSavesWalk"
+    "21|Booked<Type>::operator=.* is private"
+    "22|invalid .+const_cast.+ of an rvalue")

@@ -41,6 +41,14 @@ everything="$harness|${may_include[app]}"
 hubs=(
     flow/route_controller.h             # RouteController: the player's way through the game
     flow/ui_manager.h                   # UIManager: opens, prepares and hides every screen
+    flow/steps/flow_step.h              # the base of the steps that RouteController hands out
+    flow/steps/start_up.h               # StartUp: from the base scene to the garage
+    flow/steps/garage_entry.h           # GarageEntry: the way into the garage, and the greeting of the day
+    flow/steps/after_race_checks.h      # AfterRaceChecks: what the garage has to say after a race
+    flow/steps/race_launch.h            # RaceLaunch: into the race that has been set up
+    flow/steps/race_outcomes.h          # RaceOutcomes: how a race ended, and the screen that shows it
+    flow/steps/race_purse.h             # RacePurse: a race's money and progress
+    flow/steps/banners.h                # Banners: the banner of the garage and of a race
     race/game_controller.h              # GameController: the race that is running
     garage/showroom/garage_controler.h  # GarageControler: the garage, its cars and its camera
     garage/customize/upgrade_lesson_screen.h  # what the customize screen lends the upgrade lesson

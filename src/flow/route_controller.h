@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/data/race_figures.h"
+#include <utility>
+
 #include "core/data/race_setup.h"
-#include "core/data/rules/race_rewards.h"
-#include "core/data/rules/revives.h"
 #include "engine/base/date_time.h"
 #include "engine/base/signal.h"
 #include "engine/scene/singleton.h"
@@ -20,8 +19,8 @@ class RaceOutcomes;
 class RacePurse;
 class StartUp;
 
-// Leads the player from the start to the garage, into a race and back. It is the one door to the classes of
-// flow/steps/, which do the work, and it holds what they share.
+// Leads the player from the start to the garage, into a race and back. It holds what the steps of flow/steps/ share,
+// and hands out the steps, which do the work; a screen calls a step as a step calls those below it.
 class RouteController : public PersistentSingleton<RouteController> {
 public:
     static constexpr const char* garageScene = "gara_F";
@@ -45,120 +44,51 @@ public:
 
     // The race being set up or played. The set-up screens choose it through the setters.
     const RaceSetup& raceSetup() const { return setup; }
-    void SetMode(ModeOption mode);
-    void SetMap(MapOption map);
-    void SetTheme(ThemeOption theme);
-    void SetOneWay(bool oneWay);
-    void SetValueBetDual(int bet);
-    void SetNumberOpponentsDual(int count);
-    void SetValueBonusIncomeEndless(float percent);
-    void SetNextLevel(bool nextLevel);
-    void RandomLevel();
-    void UseMissionRoad(const LevelMissionData& mission);
+    void SetMode(ModeOption mode) { setup.currentMode = mode; }
+    void SetMap(MapOption map) { setup.currentMap = map; }
+    void SetTheme(ThemeOption theme) { setup.currentTheme = theme; }
+    void SetOneWay(bool oneWay) { setup.isOneWay = oneWay; }
+    void SetValueBetDual(int bet) { setup.currentValueBetDual = bet; }
+    void SetNumberOpponentsDual(int count) { setup.currentNumberOpponentsDual = count; }
+    void SetValueBonusIncomeEndless(float percent) { setup.valueBonusIncomeEndless = percent; }
+    void SetNextLevel(bool nextLevel) { setup.isNextLevel = nextLevel; }
+    void RandomLevel() { setup.RandomLevel(); }
+    void UseMissionRoad(const LevelMissionData& mission) { setup.UseMissionRoad(mission); }
     // The race asks once whether it lends the super car.
-    bool TakeTrySuperCar();
+    bool TakeTrySuperCar() { return std::exchange(setup.isTrySuperCar, false); }
 
-    // Start-up.
-    bool InitDone() const;
-    void GetUserInfo();
-    void InitGame();
-    bool ForceUpdate() const;
-
-    // Launching. These answer false if no race starts: offline, or while another is starting or running.
-    bool StartLevel();
-    bool StartLevelEvent(CarModel& car);
-    bool OnReset(bool playMission = true);
-    bool RestartLevel(bool playMission = true);
-    bool TrySuperCar();
-    // These also take the stake, and only if the race starts; neither starts on a stake above the balance.
-    bool StartDual();
-    bool RestartStakedLevel();
-
-    // Outcomes. A race ends by calling exactly one of these.
-    void OnCompleteMission(const RaceFigures& race, const CarModel& car);
-    void OnCompleteSpecialLevel(const RaceFigures& race, const CarModel& car);
-    void OnCompleteDual(const RaceFigures& race, const CarModel& car, bool canWin, bool isCrash);
-    void OnCompleteChallenge(const RaceFigures& race, const CarModel& car, ChallengeType challengeType, int target);
-    void OnCompleteEndless(const RaceFigures& race, const CarModel& car);
-    void OnCompleteEvent(bool canWin, const PlayerResultStats& player, const PlayerResultStats& aiPlayer,
-                         const CarModel& car, bool delayShow);
-    // With `reviveFree`, the race puts a crashed car back by itself and no screen is shown.
-    void OnLoseMission(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
-    void OnLoseDual(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
-    void OnLoseChallenge(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
-    void OnLoseEndless(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
-    void OnLoseEvent(LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
-    // A Mission given up on the fail screen: booked as failed, and its result shown at once.
-    void OnGiveUpMission(const RaceFigures& race);
-
-    // A race's money and progress. Outside core/, gold and gems change for a race only here.
-    // What the race set up costs to start: a Dual's bet.
-    int stake() const;
-    // A race whose scene could not be loaded gives its stake back.
-    void RefundStake();
-    // Each books the result line by line, with its experience and next level, and answers the lines.
-    RaceRewards SettleMission(const RaceFigures& race, int level, bool forLose);
-    RaceRewards SettleChallenge(const RaceFigures& race, int level);
-    RaceRewards SettleSpecial(const RaceFigures& race);
-    RaceRewards SettleEndless(const RaceFigures& race);
-    RaceRewards SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash);
-    // An Event's outcome, or giving it up, which pay nothing: saves its ladder, streak and lock.
-    void SettleEvent();
-    void SaveDataComplete(int goldCollected, int diamondCollected = 0, bool nextLevel = true);
-    void SaveDataCompleteDual(int goldCollected, int diamondCollected = 0, bool nextLevel = true, bool isCrash = false);
-    void OnNextLevel();
-    void OnX3Gold(int gold);
-    // The rewarded ad on the result: pays the gold added to what was booked, and answers the whole.
-    int PayTripledGold(int booked);
-    // The fail screen's gem button: a free revive, one paid in gems, or none for want of gems.
-    GemRevive PayGemRevive(bool isCrash);
-
-    // For the fail screen.
-    void LogRevive(LoseType loseType);
+    // The player level has risen since `currentPlayerLevel` was last announced.
+    bool HasLevelUpToAnnounce() const;
+    void OnPlayerLevelAnnounced();
     // A race given up on the fail screen. `totalLose` starts again once the interstitial has been due.
     void CountGivenUpRace();
     bool IsInterLose() const;
     void ClearLossesIfInterDue();
-    void OnLoseEventAction();
-    // Event races are refused for the next three minutes, or again allowed.
-    void LockEvent();
-    void LiftEventLock();
-    // The number of the level being raced in the current mode; -1 in Endless.
-    int levelNumber() const;
 
-    // The garage. `onDonePrepare` runs there instead of the home screen being opened.
-    void PrepareGarage(Action onDonePrepare = nullptr);
-    void StartGarage(Action checkDailyLogin = nullptr);
-    void CheckDailyLogin();
-    void RehearseDailyLogin() const;
-    void CheckAfterRace();
-    // The player level has risen since `currentPlayerLevel` was last announced.
-    bool HasLevelUpToAnnounce() const;
-    void OnPlayerLevelAnnounced();
-    void TutorialFunc();
-    void StopCoroutineTutorial();
-    // Books a car that the player has just got, and selects it. The caller unlocks it and saves.
-    void OnBuyCar(CarModel& car);
-
-    // Banners. A screen with an ad of its own switches them off while it is up.
-    bool ShowNativeBanner() const;
-    void SetShowNativeBanner(bool show);
-    void RequestNativeBanner();
-    void ShowSmallBanner();
-    void HideAllBanner();
+    // The steps, in their order: each calls only those after it, but for the way back to the garage, which a race
+    // that cannot load or an Event given up takes.
+    StartUp& startUp() { return startUp_; }
+    const StartUp& startUp() const { return startUp_; }
+    GarageEntry& garage() { return garage_; }
+    AfterRaceChecks& checks() { return checks_; }
+    RaceLaunch& launch() { return launch_; }
+    RaceOutcomes& outcomes() { return outcomes_; }
+    RacePurse& purse() { return purse_; }
+    Banners& banners() { return banners_; }
 
 private:
     friend class FlowStep;
 
     MenuLink& menus;
     RaceSetup setup;
-    StartUp& startUp;
-    RaceLaunch& launch;
-    RaceOutcomes& outcomes;
-    RacePurse& purse;
-    GarageEntry& garage;
-    AfterRaceChecks& checks;
-    Banners& banners;
+    // Made in this order, which is also the order of their frames.
+    StartUp& startUp_;
+    RaceLaunch& launch_;
+    RaceOutcomes& outcomes_;
+    RacePurse& purse_;
+    GarageEntry& garage_;
+    AfterRaceChecks& checks_;
+    Banners& banners_;
 };
 
 // The flow between garage and race, there from the first scene until the game quits.

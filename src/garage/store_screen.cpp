@@ -33,9 +33,9 @@ StoreScreen::StoreScreen()
 void StoreScreen::Pay(Price price) {
     DataManager& data = TheData();
     if (price.currency == UnlockItemType::Gold) {
-        data.OnGoldChange(-price.amount);
+        data.OnGoldChange(-price.amount, Booking{});
     } else {
-        data.OnDiamondChange(-price.amount);
+        data.OnDiamondChange(-price.amount, true, Booking{});
     }
     UIManager::UpdateMoney();
 }

@@ -3,6 +3,7 @@
 #include "core/audio/sound_fx.h"
 #include "engine/ui/button.h"
 #include "flow/route_controller.h"
+#include "flow/steps/race_launch.h"
 #include "flow/ui_manager.h"
 #include "garage/customize/upgrade_lesson_screen.h"
 #include "garage/showroom/garage_controler.h"
@@ -37,7 +38,7 @@ UpgradeLessonScreen& customize() {
 }  // namespace
 
 void TutorialManager::TutorialRaceFirstOpen() {
-    const auto race = [] { TheRoute().OnReset(true); };
+    const auto race = [] { TheRoute().launch().OnReset(true); };
     Begin(TutorialID::RaceFirstOpen, {{ButtonOf("UIHome", "btnRace"), "Let's hit the road!", race}});
 }
 

@@ -4,6 +4,9 @@
 #include "engine/base/format.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/inspection.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_launch.h"
+#include "flow/steps/race_outcomes.h"
 #include "playtest/screen_driver.h"
 #include "services/ads/ads_controller.h"
 #include "support/game_test.h"
@@ -33,21 +36,23 @@ TEST_F(RaceFlowTest, EachOutcomeIsReportedAndLeadsToItsScreenInItsTime) {
         std::string screen;
         float after = 0;
     } cases[] = {
-        {Mission, [&] { route().OnCompleteMission(race, car()); }, "win", "UIComplete", 4},
-        {Special, [&] { route().OnCompleteSpecialLevel(race, car()); }, "win", "UIComplete", 4},
-        {Challenge, [&] { route().OnCompleteChallenge(race, car(), ChallengeType::Points, 5); }, "win", "UIComplete",
-         4},
-        {Endless, [&] { route().OnCompleteEndless(race, car()); }, "win", "UIComplete"},
-        {Dual, [&] { route().OnCompleteDual(race, car(), true, false); }, "win", "UIComplete", 4},
-        {Dual, [&] { route().OnCompleteDual(race, car(), false, true); }, "failed_timeup", "UIComplete"},
-        {Event, [&] { route().OnCompleteEvent(true, {}, {}, car(), true); }, "win", "UIEventResult", 3},
-        {Event, [&] { route().OnCompleteEvent(false, {}, {}, car(), false); }, "failed_timeup", "UIEventResult"},
-        {Mission, [&] { route().OnLoseMission(Crash, car()); }, "failed_crashed", "UILose"},
-        {Mission, [&] { route().OnLoseMission(Crash, car(), 0, true); }, "failed_crashed", ""},
-        {Challenge, [&] { route().OnLoseChallenge(Timeup, car()); }, "failed_timeup", "UILose"},
-        {Dual, [&] { route().OnLoseDual(Timeup, car()); }, "failed_timeup", "UILose"},
-        {Event, [&] { route().OnLoseEvent(Crash, car(), 0, true); }, "failed_crashed", ""},
-        {Endless, [&] { route().OnLoseEndless(Timeup, car()); }, "", "UILose"},
+        {Mission, [&] { route().outcomes().OnCompleteMission(race, car()); }, "win", "UIComplete", 4},
+        {Special, [&] { route().outcomes().OnCompleteSpecialLevel(race, car()); }, "win", "UIComplete", 4},
+        {Challenge, [&] { route().outcomes().OnCompleteChallenge(race, car(), ChallengeType::Points, 5); }, "win",
+         "UIComplete", 4},
+        {Endless, [&] { route().outcomes().OnCompleteEndless(race, car()); }, "win", "UIComplete"},
+        {Dual, [&] { route().outcomes().OnCompleteDual(race, car(), true, false); }, "win", "UIComplete", 4},
+        {Dual, [&] { route().outcomes().OnCompleteDual(race, car(), false, true); }, "failed_timeup", "UIComplete"},
+        {Event, [&] { route().outcomes().OnCompleteEvent(true, {}, {}, car(), true); }, "win", "UIEventResult", 3},
+        {Event, [&] { route().outcomes().OnCompleteEvent(false, {}, {}, car(), false); }, "failed_timeup",
+         "UIEventResult"},
+        {Mission, [&] { route().outcomes().OnLose(ModeOption::Mission, Crash, car()); }, "failed_crashed", "UILose"},
+        {Mission, [&] { route().outcomes().OnLose(ModeOption::Mission, Crash, car(), 0, true); }, "failed_crashed", ""},
+        {Challenge, [&] { route().outcomes().OnLose(ModeOption::Challenge, Timeup, car()); }, "failed_timeup",
+         "UILose"},
+        {Dual, [&] { route().outcomes().OnLose(ModeOption::Dual, Timeup, car()); }, "failed_timeup", "UILose"},
+        {Event, [&] { route().outcomes().OnLose(ModeOption::Event, Crash, car(), 0, true); }, "failed_crashed", ""},
+        {Endless, [&] { route().outcomes().OnLose(ModeOption::Endless, Timeup, car()); }, "", "UILose"},
     };
     for (const auto& [mode, outcome, event, screen, after] : cases) {
         SCOPED_TRACE(fmt::format("mode {}: {} to {}", static_cast<int>(mode), event, screen));
@@ -72,7 +77,7 @@ TEST_F(RaceFlowTest, TheVersusScreenMeasuresTheCarChosenForTheEvent) {
     LaunchToHome();
     CarModel& chosen = data().carData.listCars.back();
     ASSERT_NE(chosen.power(), car().power());
-    route().StartLevelEvent(chosen);
+    route().launch().StartLevelEvent(chosen);
     Play("await UILoading\nexpect-text Power: " + ToText(chosen.power()));
     EXPECT_EQ(route().raceSetup().aiFakeInfor.aiPlayerPower, chosen.power());
 }
@@ -81,10 +86,10 @@ TEST_F(RaceFlowTest, ADualLostAtTheLineEndsTheStreakAndOneGivenUpDoesNot) {
     LaunchToHome();
     route().SetMode(ModeOption::Dual);
     const UserPlayResult& form = data().levelResultDatas.dualResult;
-    route().OnCompleteDual({}, car(), true, false);
-    route().OnCompleteDual({}, car(), false, true);
+    route().outcomes().OnCompleteDual({}, car(), true, false);
+    route().outcomes().OnCompleteDual({}, car(), false, true);
     EXPECT_EQ(std::tuple(form.totalWin, form.totalLose, form.winStreak()), std::tuple(1, 0, 1));
-    route().OnCompleteDual({}, car(), false, false);
+    route().outcomes().OnCompleteDual({}, car(), false, false);
     EXPECT_EQ(std::tuple(form.totalWin, form.totalLose, form.winStreak()), std::tuple(1, 1, 0));
 }
 
@@ -97,14 +102,14 @@ TEST_F(RaceFlowTest, EverySettleSavesItsProgressWhateverItPaid) {
         return FileDataHelper::Load(DataManager::SAVEFILE).value();
     };
     route().SetMode(ModeOption::Dual);
-    route().OnCompleteDual({}, car(), false, false);
+    route().outcomes().OnCompleteDual({}, car(), false, false);
     EXPECT_EQ(onDisk().levelResultDatas.dualResult.totalLose, 1);
 
     route().SetMode(ModeOption::Event);
     const int step = data().player.currentLevelEvent;
-    route().OnCompleteEvent(true, {}, {}, car(), false);
+    route().outcomes().OnCompleteEvent(true, {}, {}, car(), false);
     EXPECT_EQ(onDisk().currentLevelEvent, step + 1);
-    route().OnCompleteEvent(false, {}, {}, car(), false);
+    route().outcomes().OnCompleteEvent(false, {}, {}, car(), false);
     EXPECT_GT(onDisk().lastLoseEvent, Time::localNow());
 }
 
@@ -113,8 +118,8 @@ TEST_F(RaceFlowTest, AStakeAboveTheBalanceStartsNoRace) {
     Play("set playerLevel 6\nset goldCollected 4999");
     route().SetMode(ModeOption::Dual);
     route().SetValueBetDual(5000);
-    EXPECT_FALSE(route().StartDual());
-    EXPECT_FALSE(route().RestartStakedLevel());
+    EXPECT_FALSE(route().launch().StartDual());
+    EXPECT_FALSE(route().launch().RestartStakedLevel());
     EXPECT_EQ(data().player.goldCollected, 4999);
     Play("wait 1\nexpect screens == UITopBar,UIHome");
 }
@@ -125,7 +130,7 @@ TEST_F(RaceFlowTest, ADoubleTapOnRaceStartsOneRaceAndTheFifthWinEarnsASpecial) {
     const Vec2 button = UiInspection::ScreenPointOf(*FindElement("UISelectLevel.btnRace"));
     TapAt(*playtest, button);
     TapAt(*playtest, button);
-    EXPECT_FALSE(route().StartLevel());
+    EXPECT_FALSE(route().launch().StartLevel());
     Play("await UIIngame\nexpect race.mode == Special");
     EXPECT_THAT(TakeEvents("Level_all_start"), ElementsAre(HasSubstr("Mission")));
 }
@@ -133,9 +138,9 @@ TEST_F(RaceFlowTest, ADoubleTapOnRaceStartsOneRaceAndTheFifthWinEarnsASpecial) {
 TEST_F(RaceFlowTest, AReplayRefusedOfflineLeavesTheWayHomeOpen) {
     LaunchToHome();
     Play("race Mission\noffline");
-    EXPECT_FALSE(route().OnReset());
+    EXPECT_FALSE(route().launch().OnReset());
     Play("await PopNoInternet\nonline");
-    route().PrepareGarage();
+    route().garage().PrepareGarage();
     Play("await UIHome");
 }
 
@@ -166,7 +171,7 @@ TEST_F(RaceFlowTest, TheAfterRaceChecksComeInOrderWithOneSuggestionAVisit) {
     data().UpdateBoolSaveListFromSaveData();
     const auto comeBack = [this] {
         Play("race Mission");
-        route().PrepareGarage();
+        route().garage().PrepareGarage();
         Play("await UIHome");
     };
 
@@ -181,7 +186,7 @@ TEST_F(RaceFlowTest, TheAfterRaceChecksComeInOrderWithOneSuggestionAVisit) {
     Play("await PopIntroGame 2\nawait PopGift\ntap PopGift.BtnClaim\nawait UIIngame");
     EXPECT_EQ(data().nitroCollection(), nitro + 3);
 
-    route().PrepareGarage();
+    route().garage().PrepareGarage();
     Play("await UIHome\ntap TutorialManager.btnPress\nawait PopSpin 2");
 }
 

@@ -12,6 +12,8 @@
 #include "engine/base/json.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
+#include "flow/steps/race_outcomes.h"
+#include "flow/steps/start_up.h"
 #include "playtest/screen_driver.h"
 #include "sdk/local/screens/provider_screen.h"
 #include "sdk/local/screens/review_dialog.h"
@@ -203,7 +205,7 @@ TEST_F(StartUpTest, OnlyANewerRemoteVersionForcesAnUpdate) {
     for (const auto& [remote, forces] :
          {std::pair{"1.0", false}, {"1.0.1", true}, {"1.10", true}, {"soon", false}, {"2", false}}) {
         data().remoteConfig.Version = remote;
-        EXPECT_EQ(route().ForceUpdate(), forces) << remote;
+        EXPECT_EQ(route().startUp().ForceUpdate(), forces) << remote;
     }
 }
 
@@ -225,7 +227,7 @@ TEST_F(StartUpTest, TheEventClockRunsThroughItsWindowAndEndsTheLock) {
     EXPECT_EQ(data().currentEventStatus, EventStatus::Happening);
 
     changes.clear();
-    route().OnLoseEventAction();
+    route().outcomes().OnLoseEventAction();
     Play("wait 179");
     EXPECT_FALSE(data().canPlayEvent);
     Play("wait 2\nclock +20000");

@@ -6,6 +6,7 @@
 #include "core/data/catalogues/item_upgrade_data.h"
 #include "core/data/player_model.h"
 #include "garage/boosters/booster_figures.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -20,9 +21,9 @@ TEST(GaragePrices, EachPriceTypeHasItsOwnConditionAndWords) {
     };
     const char* tooLow = "Your level is not enough for Unlock this car!";
     PlayerModel player;
-    player.playerLevel = 5;
-    player.goldCollected = 1000;
-    player.diamondCollected = 10;
+    player.playerLevel.Set(5, SetUpRight());
+    player.goldCollected.Set(1000, SetUpRight());
+    player.diamondCollected.Set(10, SetUpRight());
 
     for (const Case& c : std::initializer_list<Case>{
              {PRICE_TYPE::GOLD, 1000, 5, Buy, "", ""},
@@ -53,7 +54,7 @@ TEST(GaragePrices, EachPriceTypeHasItsOwnConditionAndWords) {
 
 TEST(GaragePrices, ABoosterLevelCostsItsWholePriceInGold) {
     PlayerModel player;
-    player.goldCollected = 1000;
+    player.goldCollected.Set(1000, SetUpRight());
     for (auto [price, affordable] : {std::pair{999.5f, true}, {1000.f, true}, {1000.5f, false}}) {
         EXPECT_EQ(CanAffordBoosterLevel(player, price), affordable) << price;
     }

@@ -1,10 +1,12 @@
 #include "engine/platform/preferences.h"
+#include "flow/steps/race_outcomes.h"
 #include "flow/ui_manager.h"
 #include "menus/top_bar/ui_top_bar.h"
 #include "playtest/screen_driver.h"
 #include "playtest/way_home.h"
 #include "services/ads/ads_controller.h"
 #include "support/game_test.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -32,13 +34,13 @@ protected:
 
     void WinMission() {
         BeginRace(ModeOption::Mission);
-        route().OnCompleteMission(Figures, data().CurrentCar());
+        route().outcomes().OnCompleteMission(Figures, data().CurrentCar());
         Play("await UIComplete");
     }
 
     void LoseDual() {
         BeginRace(ModeOption::Dual);
-        route().OnCompleteDual({}, data().CurrentCar(), false, true);
+        route().outcomes().OnCompleteDual({}, data().CurrentCar(), false, true);
         Play("await UIComplete");
     }
 
@@ -143,7 +145,7 @@ TEST_F(Result, ReplayingADualCostsTheBetOnlyIfItStarts) {
     };
     for (const auto [gold, online, goldAfter, starts] :
          {Case{bet - 1, true, bet - 1, false}, {bet, false, bet, false}, {bet, true, 0, true}}) {
-        player().goldCollected = gold;
+        player().goldCollected.Set(gold, SetUpRight());
         LoseDual();
         Play(online ? "tap-text REPLAY" : "offline\ntap-text REPLAY");
         PressOnUntil("UILoading");
@@ -155,8 +157,8 @@ TEST_F(Result, ReplayingADualCostsTheBetOnlyIfItStarts) {
 
 TEST_F(Result, NextShowsTheLevelUpBeforeTheCarThatItEarns) {
     CarModel& car = *std::ranges::find(data().carData.listCars, PRICE_TYPE::LEVEL, &CarModel::UnlockType);
-    route().currentPlayerLevel = player().playerLevel = car.Price;
-    player().currentExp = data().targetExp() - 0.1f;
+    player().playerLevel.Set(route().currentPlayerLevel = car.Price, SetUpRight());
+    player().currentExp.Set(data().targetExp() - 0.1f, SetUpRight());
     WinMission();
     Play("tap UIComplete.BtnNext");
     PressOnUntil("PopLevelUp");

@@ -13,6 +13,7 @@
 #include "menus/rules/mode_unlocks.h"
 #include "menus/rules/timed_rewards.h"
 #include "support/data_test.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -47,7 +48,7 @@ TEST(TimedRewards, FollowTheClockBothWays) {
     PlayerModel player;
     const DateTime claimed = player.lastClaimNitroFree = player.lastClaimIdleIncome = DateTime::FromDate(2027, 1, 5);
     player.totalCarCollected = 3;
-    player.currentLevel = 8;
+    player.currentLevel.Set(8, SetUpRight());
 
     struct Case {
         double minutes;
@@ -65,7 +66,7 @@ TEST(TimedRewards, FollowTheClockBothWays) {
 TEST(TimedRewards, AClaimStartsTheNextWaitAndTheSecondFillsTheNitroStock) {
     PlayerModel player;
     player.totalCarCollected = 3;
-    player.currentLevel = 8;
+    player.currentLevel.Set(8, SetUpRight());
     const DateTime start = player.lastClaimNitroFree = player.lastClaimIdleIncome = DateTime::FromDate(2027, 1, 5);
     const DateTime later = start + FreeNitro::Interval;
 
@@ -118,7 +119,7 @@ class ModeUnlocks : public DataTest {};
 TEST_F(ModeUnlocks, ModesAndTwoWayTrafficOpenAtTheirLevelsAndAreAnnouncedInOrder) {
     GameConfig& config = data().gameConfig;
     PlayerModel& player = data().player;
-    player.playerLevel = config.levelUnlockDual;
+    player.playerLevel.Set(config.levelUnlockDual, SetUpRight());
     EXPECT_TRUE(IsModeUnlocked(config, player, ModeOption::Endless) &&
                 IsModeUnlocked(config, player, ModeOption::Dual));
     EXPECT_FALSE(IsModeUnlocked(config, player, ModeOption::Challenge));
@@ -128,7 +129,7 @@ TEST_F(ModeUnlocks, ModesAndTwoWayTrafficOpenAtTheirLevelsAndAreAnnouncedInOrder
     data().SetTutorialDone(TutorialID::UnlockDual);
     EXPECT_EQ(FirstUnannouncedMode(data()), nullptr);
 
-    player.playerLevel = config.levelUnlockTwoWayPoliceChase;
+    player.playerLevel.Set(config.levelUnlockTwoWayPoliceChase, SetUpRight());
     EXPECT_TRUE(IsTwoWayUnlocked(config, player, ModeOption::Endless));
     EXPECT_TRUE(IsTwoWayUnlocked(config, player, ModeOption::PoliceChase));
     EXPECT_FALSE(IsTwoWayUnlocked(config, player, ModeOption::Challenge));

@@ -5,6 +5,7 @@
 #include "core/data/rules/quest_draw.h"
 #include "core/data/rules/saved_times.h"
 #include "menus/rules/timed_rewards.h"
+#include "support/set_up.h"
 
 namespace nm {
 
@@ -47,7 +48,7 @@ const Timer Timers[] = {
     {"idle income",
      [](PlayerModel& player, DateTime now) {
          player.totalCarCollected = 2;
-         player.currentLevel = 2;
+         player.currentLevel.Set(2, SetUpRight());
          player.lastClaimIdleIncome = now - TimeSpan::FromHours(1);
          IdleIncome::Claim(player, now);
      },
@@ -61,8 +62,8 @@ const Timer Timers[] = {
          CatchUpQuestReset(player, now);
      },
      TimeToNewQuests, Day},
-    {"Event lock", [](PlayerModel& player, DateTime now) { player.lastLoseEvent = now + EventLock; },
-     [](const PlayerModel& player, DateTime now) { return Until(player.lastLoseEvent, now); }, EventLock},
+    {"Event lock", [](PlayerModel& player, DateTime now) { player.lastLoseEvent.Set(now + EventLock, SetUpRight()); },
+     [](const PlayerModel& player, DateTime now) { return Until(player.lastLoseEvent.value(), now); }, EventLock},
 };
 
 // Each wait starts at one clock reading and is looked at from another, after the saved times were kept to it. Then
@@ -80,7 +81,7 @@ TEST(SavedTimes, NoClockMakesAWaitLongerThanItsOwnLength) {
         for (const Timer& timer : Timers) {
             PlayerModel player = LongStandingPlayer();
             timer.start(player, started);
-            EXPECT_EQ(SettleSavedTimes(player, now, now), moves) << timer.name << ", " << clock;
+            EXPECT_EQ(SettleSavedTimes(player, now, now, SetUpRight()), moves) << timer.name << ", " << clock;
             EXPECT_GT(timer.left(player, now), TimeSpan{}) << timer.name << ", " << clock;
             EXPECT_EQ(timer.left(player, now + timer.length), TimeSpan{}) << timer.name << ", " << clock;
         }
@@ -96,7 +97,7 @@ TEST(SavedTimes, FreeGiftsBroughtBackAMonthAheadComeBackOnTheNextRightDay) {
         RenewFreeGifts(player);
     };
     visitOnANewDay(Today + TimeSpan::FromDays(30));
-    SettleSavedTimes(player, Today, Today);
+    SettleSavedTimes(player, Today, Today, SetUpRight());
     visitOnANewDay(Today + Day);
     EXPECT_EQ(player.freeSpin, 1);
 }

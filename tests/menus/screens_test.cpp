@@ -12,6 +12,7 @@
 #include "playtest/screen_driver.h"
 #include "race/game_controller.h"
 #include "support/game_test.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(RaceSetUp, TheModeCardsStandInTheMiddleOfTheirRoom) {
 }
 
 TEST_F(RaceSetUp, WithEveryMissionWonTheLastIsOffered) {
-    data().player.currentLevel = data().missionCount() + 1;
+    data().player.currentLevel.Set(data().missionCount() + 1, SetUpRight());
     Play("tap UIHome.btnRace\ntap UISelectLevel.BtnMission\nexpect-text MISSION 50");
     EXPECT_TRUE(IsTextVisible(std::to_string(data().currentMission().valueRewardGoldReplay)));
 }

@@ -1,4 +1,5 @@
 #include "meta/meta_test.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(Quests, TheWordIsRefusedUntilItIsFound) {
 }
 
 TEST_F(Quests, MidnightDrawsANewSetOnlyWhileTheScreenIsOpen) {
-    player().playerLevel = 2;  // the word hunt is an Endless quest
+    player().playerLevel.Set(2, SetUpRight());  // the word hunt is an Endless quest
     data().SelectDailyQuest();
     ItemDailyQuest& hunt = *data().GetDailyQuest(DAILYQUEST_TYPE::TEXT);
     hunt.CanClaim = hunt.IsClaimed = true;
@@ -76,7 +77,7 @@ TEST_F(StrayRewards, PayNothingThatWasNotAskedForAndNothingTwice) {
     Play("settle\nexpect dayLogin == 3\nexpect goldCollected == 16000");
 
     Play("set goldCollected 0");
-    data().ClaimEXP(1);
+    data().ClaimEXP(1, SetUpRight());
     UIManager::ShowLevelUp(nullptr);
     Play("await PopLevelUp");
     StrayReward(ADTYPE::X2RewardLevelUp);

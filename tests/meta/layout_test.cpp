@@ -1,3 +1,4 @@
+#include "core/data/race_figures.h"
 #include "core/ui/car_looks.h"
 #include "engine/platform/screen.h"
 #include "meta/daily/pop_daily_quest.h"
@@ -10,6 +11,7 @@
 #include "meta/rewards/pop_reward.h"
 #include "meta/rewards/pop_unlock.h"
 #include "meta/wheel/pop_reward_spin.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -34,7 +36,7 @@ TEST_F(MetaLayout, HoldsOnThreeShapesOfScreen) {
     Check<PopReward>(1.5f);
     UIManager::GetUI<PopRewardSpin>()->PrepareShow("Spoiler 10", {}, GachaType::SPOILER);
     Check<PopRewardSpin>(1.5f);
-    data().ClaimEXP(900);
+    data().ClaimEXP(900, SetUpRight());
     Check<PopLevelUp>(4);
     for (const bool isCar : {true, false}) {
         UIManager::GetUI<PopUnlock>()->PrepareShow(isCar, CarPicture(Car(6)), 3, "POLICE CHASE");
@@ -46,13 +48,13 @@ TEST_F(MetaLayout, HoldsOnThreeShapesOfScreen) {
     UIManager::GetUI<PopRentCar>()->GetCarInfor(&Car(23), ADTYPE::RentCarSuggestion);
     Check<PopRentCar>(1.7f);
 
-    player().playerLevel = 6;  // every kind of quest is open
+    player().playerLevel.Set(6, SetUpRight());  // every kind of quest is open
     data().SelectDailyQuest();
     for (ItemDailyQuest& quest : data().dailyQuestData.listDailyQuests) quest.CanClaim = true;
     Check<PopDailyQuest>(1);
 
     data().canPlayEvent = false;
-    player().lastLoseEvent = Time::localNow() + TimeSpan::FromMinutes(3);
+    player().lastLoseEvent.Set(Time::localNow() + TimeSpan::FromMinutes(3), SetUpRight());
     UIManager::OnPrepareCompleteEvent(true, {1, "WWWWWWWWWWWWWWWW", 75.456f, {}}, {2, "Rival", 80, {}}, 10);
     Check<UIEventResult>(2);
     Play("expect-text 01:15.45");

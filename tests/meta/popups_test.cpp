@@ -3,6 +3,7 @@
 #include "meta/rewards/pop_gift.h"
 #include "meta/rewards/pop_rent_car.h"
 #include "sdk/sdk.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Gift, AnOfferNeedsItsOwnAdToTheEnd) {
 class Rate : public MetaTest {
 protected:
     void ComeBackFromARace() {
-        player().playerLevel = route().currentPlayerLevel = 6;
+        player().playerLevel.Set(route().currentPlayerLevel = 6, SetUpRight());
         Application::onPageOpened().Connect(route(), [this](const std::string& page) { pages.push_back(page); });
         Play("race Mission\ntap UIIngame.pauseBtn\ntap UISetting.btnHome");
         Play("await PopRateApp\nset goldCollected 0\nset diamondCollected 0\nexpect canShowRate == false");
@@ -128,7 +129,7 @@ TEST_F(LevelUp, TheNativeBannerLeavesTheCelebrationsAndThenComesBack) {
     Play("wait 1");
     ASSERT_TRUE(banner.activeInHierarchy());
 
-    data().ClaimEXP(1);
+    data().ClaimEXP(1, SetUpRight());
     UIManager::ShowLevelUp(nullptr);
     Play("await PopLevelUp");
     EXPECT_FALSE(banner.activeInHierarchy());

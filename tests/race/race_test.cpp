@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/scene/roster.h"
 #include "engine/ui/inspection.h"
+#include "flow/steps/garage_entry.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/screen_driver.h"
 #include "race/camera/camera_controller.h"
@@ -16,6 +17,7 @@
 #include "race/placement/ai_spawn.h"
 #include "race/placement/item_manager.h"
 #include "support/game_test.h"
+#include "support/set_up.h"
 #include "world/vehicles/traffic/ai_controller.h"
 #include "world/vehicles/traffic/ai_manager.h"
 #include "world/vehicles/vehicle_nitro.h"
@@ -46,7 +48,7 @@ protected:
     // Plays Mission 3 until the game stops to teach the side swipe.
     void ReachTheDestroyStep(ControlVihecle control) {
         data().player.controlVihecle = control;
-        data().player.currentLevel = 3;
+        data().player.currentLevel.Set(3, SetUpRight());
         data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::DestroyBot));
         data().UpdateBoolSaveListFromSaveData();
         Play("race Mission level=3");
@@ -118,8 +120,8 @@ TEST_F(RaceTest, EveryPickupDoesItsJobAndRunsOut) {
 
 // A gift box's prize that is drawn after a crash is for the car that drives on: no nitro burns on the wreck.
 TEST_F(RaceTest, AGiftBoxPrizeDrawnAfterACrashWaitsForTheRaceToRunAgain) {
-    data().player.currentLevel = 4;
-    data().player.diamondCollected = 10;
+    data().player.currentLevel.Set(4, SetUpRight());
+    data().player.diamondCollected.Set(10, SetUpRight());
     data().levelDatas[3].trapDetail.clear();
     data().levelDatas[3].maxTime = 200;
     Play("race Mission level=4");
@@ -239,7 +241,7 @@ TEST_F(RaceTest, NoLetterIsPlacedWhileNoPlaceIsQueued) {
 TEST_F(RaceTest, TrafficStandsWhereItWillBeMetAtItsTrap) {
     // Pattern 7 has cars in the two outer lanes.
     data().levelDatas[7].trapDetail = {{.trapIndex = 7, .trapPosition = 20, .trapSpec = "91004"}};
-    data().levelResultDatas.missionResult.loseCrash = data().currentLevelCustomConfig().crashCount + 3;
+    data().levelResultDatas.missionResult.loseCrash.Set(data().currentLevelCustomConfig().crashCount + 3, SetUpRight());
     Play("race Mission level=8");
     const auto& lanes = race().aISpawn.aiManager.listAI();
     const float startLine = race().tuning.distanceFromStartPoint;
@@ -286,7 +288,7 @@ TEST_F(RaceTest, LeavingInSlowMotionRestoresTime) {
         Play("race Mission level=2");
         slowDown();
         ASSERT_TRUE(playtest->WaitUntil([] { return Time::scale() < 0.2f; }, 2));
-        route().PrepareGarage();
+        route().garage().PrepareGarage();
         Play("await UIHome\nexpect time.scale == 1\nexpect time.step == 0.02\nsettle");
     }
 }
@@ -295,7 +297,7 @@ TEST_F(RaceTest, LeavingInSlowMotionRestoresTime) {
 // its step, with the button in view and the race slowed. A crash during it costs nothing, and the step comes again
 // as the race goes on; a race that is left first brings it again in the next, with its step alone.
 TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnce) {
-    data().player.currentLevel = 4;
+    data().player.currentLevel.Set(4, SetUpRight());
     data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::UseNitro));
     data().UpdateBoolSaveListFromSaveData();
     data().levelDatas[3].trapDetail.clear();
@@ -322,7 +324,7 @@ TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnc
     EXPECT_THAT(ShownScreens(), testing::Not(testing::Contains("UILose")));
     ASSERT_TRUE(playtest->WaitUntil([] { return race().isRace() && race().hud.isUseTutorial(); }, 5));
     Play("expect-text SHIFT");
-    route().PrepareGarage();
+    route().garage().PrepareGarage();
     Play("await UIHome\nsettle");
 
     Play("race Mission level=4");
@@ -339,7 +341,7 @@ TEST_F(RaceTest, ALessonCostsNoTimeComesOnlyWithTimeToSpareAndIsTalkedThroughOnc
 // At 500 m of a 700 m mission the nitro lesson, slowed as it is, would still end at the finish: it waits for a race
 // with road enough.
 TEST_F(RaceTest, ALessonThatWouldMeetTheFinishWaitsForARaceWithRoadEnough) {
-    data().player.currentLevel = 4;
+    data().player.currentLevel.Set(4, SetUpRight());
     data().player.tutorialSaveData &= ~(1 << static_cast<int>(TutorialID::UseNitro));
     data().UpdateBoolSaveListFromSaveData();
     data().levelDatas[3].trapDetail.clear();

@@ -6,6 +6,7 @@
 #include "race/rules/race_rules.h"
 #include "race/rules/race_scorer.h"
 #include "support/data_test.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -127,14 +128,15 @@ TEST_F(ShippedContent, EveryTimeLimitFitsACarThatThePlayerCanAffordByThen) {
         }
         EXPECT_LT(metres / speed, limit) << mission.nameMission;
 
-        data().ClaimEXP(metres / 10'000);
-        data().NextLevelMission();
+        data().ClaimEXP(metres / 10'000, SetUpRight());
+        data().NextLevelMission(SetUpRight());
         PlayerModel& player = data().player;
-        player.goldCollected += mission.valueRewardGold + static_cast<int>(metres * 0.4f) + TypicalRaceBonus;
+        player.goldCollected.Edit(SetUpRight()) +=
+            mission.valueRewardGold + static_cast<int>(metres * 0.4f) + TypicalRaceBonus;
         if (++races % RacesPerSpecial == 0) {
             ++races;
-            data().NextLevelSpecial();
-            player.goldCollected += TypicalSpecialGold;
+            data().NextLevelSpecial(SetUpRight());
+            player.goldCollected.Edit(SetUpRight()) += TypicalSpecialGold;
         }
         data().ClaimLevelupReward();
         for (const CarModel& car : data().carData.listCars) {
@@ -142,7 +144,7 @@ TEST_F(ShippedContent, EveryTimeLimitFitsACarThatThePlayerCanAffordByThen) {
             const bool byGold = price > 0 && price <= player.goldCollected && car.levelRequire <= player.playerLevel;
             const bool byLevel = car.UnlockType == PRICE_TYPE::LEVEL && car.Price < player.playerLevel;
             if (car.maxSpeed() <= topSpeed || !(byGold || byLevel)) continue;
-            player.goldCollected -= price;
+            player.goldCollected.Edit(SetUpRight()) -= price;
             topSpeed = car.maxSpeed();
         }
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -32,12 +33,13 @@ inline const Catalogues& ShippedCatalogues() {
 }
 
 inline void ExerciseSaveReader(std::string_view bytes) {
-    PlayerModel player;
+    std::optional<PlayerModel> read;
     try {
-        player = DecodeSave(bytes);
+        read.emplace(DecodeSave(bytes));
     } catch (const nrbf::FormatError&) {
         return;
     }
+    PlayerModel& player = *read;
     const std::string written = EncodeSave(player);
     Require(EncodeSave(DecodeSave(written)) == written, "what was read can be written and read again");
 

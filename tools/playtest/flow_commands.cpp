@@ -2,6 +2,7 @@
 #include "core/data/enum_names.h"
 #include "engine/base/format.h"
 #include "flow/route_controller.h"
+#include "flow/steps/race_launch.h"
 #include "playtest/bot/race_bot.h"
 #include "playtest/career/career.h"
 #include "playtest/commands.h"
@@ -26,9 +27,11 @@ int Positive(const std::string& text) {
 
 void SetLevel(DataManager& data, ModeOption mode, int level) {
     switch (mode) {
-        case ModeOption::Challenge: data.player.currentLevelChallenge = level; return;
-        case ModeOption::Dual: data.player.currentLevelDual = level; return;
-        case ModeOption::Event: data.player.currentLevelEvent = level; return data.FollowEventLadder();
+        case ModeOption::Challenge: return data.player.currentLevelChallenge.Set(level, Playtest::SetUpRight());
+        case ModeOption::Dual: return data.player.currentLevelDual.Set(level, Playtest::SetUpRight());
+        case ModeOption::Event:
+            data.player.currentLevelEvent.Set(level, Playtest::SetUpRight());
+            return data.FollowEventLadder();
         case ModeOption::Endless: throw PlaytestFailure{"Endless has no levels"};
         default: return data.SetCurrentMissionIndex(level);
     }
@@ -67,7 +70,7 @@ void Race(Playtest& playtest, const Arguments& args) {
     for (size_t i = 1; i < args.count(); ++i) ApplyRaceOption(args.Word(i), data, route);
 
     const bool isEvent = route.raceSetup().currentMode == ModeOption::Event;
-    if (!(isEvent ? route.StartLevelEvent(data.CurrentCar()) : route.StartLevel()))
+    if (!(isEvent ? route.launch().StartLevelEvent(data.CurrentCar()) : route.launch().StartLevel()))
         throw PlaytestFailure{"the race was refused"};
     AwaitGo(playtest);
 }

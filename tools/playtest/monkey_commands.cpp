@@ -76,7 +76,8 @@ private:
         const DataManager* data = DataManager::Instance();
         if (!data) return;
         const PlayerModel& player = data->player;
-        if (std::min({player.goldCollected, player.diamondCollected, player.nitroCollected, player.freeSpin}) < 0) {
+        if (std::min({player.goldCollected.value(), player.diamondCollected.value(), player.nitroCollected,
+                      player.freeSpin}) < 0) {
             throw PlaytestFailure{"a balance went below zero"};
         }
     }

@@ -48,22 +48,27 @@ std::optional<Type> ValueOf(const std::string& text) {
     }
 }
 
-// Calls `use` with the plain field of that name; false if there is none.
-template <class Use>
-bool WithField(PlayerModel& player, std::string_view name, Use use) {
+// Calls `use` with the plain field of that name, to read or to change; false if there is none.
+template <class Record, class Use>
+bool WithField(Record& player, std::string_view name, Use use) {
     bool found = false;
-    ForEachSavedField(player, [&]<class Type>(std::string_view fieldName, Type& field) {
-        if constexpr (PlainField<Type>) {
+    const auto visit = [&]<class Field>(std::string_view fieldName, Field&& field) {
+        if constexpr (PlainField<std::remove_cvref_t<Field>>) {
             if (fieldName != name) return;
             found = true;
             use(field);
         }
-    });
+    };
+    if constexpr (std::is_const_v<Record>) {
+        ForEachSavedField(player, visit);
+    } else {
+        ForEachSavedField(player, visit, Playtest::SetUpRight());
+    }
     return found;
 }
 
 bool IsPlainField(std::string_view name) {
-    PlayerModel any;
+    const PlayerModel any;
     return WithField(any, name, [](const auto&) {});
 }
 
@@ -98,7 +103,7 @@ std::optional<std::string> Get(Playtest& playtest, const std::string& name) {
     DataManager& data = LoadedData(playtest);
     data.SaveTutorialStatus();
     std::string text;
-    WithField(data.player, name, [&](const auto& field) { text = TextOf(field); });
+    WithField(std::as_const(data.player), name, [&](const auto& field) { text = TextOf(field); });
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/booked.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
@@ -47,6 +48,10 @@ public:
     using ValueSource = std::function<std::optional<std::string>(const std::string& name)>;
 
     explicit Playtest(Engine& engine) : engine(engine) {}
+
+    // The right to change the balances and a race's progress, to set a record up as `set` does: for the commands and
+    // the tests, never for the game.
+    static Booking SetUpRight() { return {}; }
 
     // `usage` is the name and its arguments, optional ones in brackets; a last one that ends in "..." takes the rest
     // of the line: "await SCREEN [S]", "type TEXT...".

@@ -24,7 +24,7 @@ CarModel& Car(int id) {
 }
 
 void ShowLevelUp() {
-    TheData().ClaimEXP(9);
+    TheData().ClaimEXP(9, Playtest::SetUpRight());
     UIManager::ShowLevelUp(nullptr);
 }
 
@@ -58,7 +58,7 @@ void ShowRental() {
 void ShowEventResult(bool won) {
     DataManager& data = TheData();
     data.canPlayEvent = won;
-    if (!won) data.player.lastLoseEvent = Time::localNow() + TimeSpan::FromMinutes(3);
+    if (!won) data.player.lastLoseEvent.Set(Time::localNow() + TimeSpan::FromMinutes(3), Playtest::SetUpRight());
     UIManager::OnPrepareCompleteEvent(won, {won ? 1 : 2, PlayerModel::DefaultName, won ? 75.45f : 79.8f, {}},
                                       {won ? 2 : 1, "NightOwl", 77.12f, {}}, 4);
     UIManager::HidePopup<UITopBar>();

@@ -1,5 +1,7 @@
 #include "art/roads/sign_atlas.h"
 
+#include <algorithm>
+
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/ui/text_bitmap.h"
@@ -8,8 +10,7 @@ namespace nm {
 namespace {
 
 constexpr Size Cell{384, 192};
-constexpr Size Cells{4, 6};
-constexpr Size AtlasSize{Cell.x * Cells.x, Cell.y* Cells.y};
+constexpr Size Cells{4, 6};    // at most
 constexpr int IconSide = 124;  // texels
 constexpr int Margin = 20;     // texels
 
@@ -34,8 +35,11 @@ SignAtlas::SignAtlas() {
                              !face.Has("bottom")});
         }
     }
+    // As many rows as the faces fill: an empty one would cost as much memory on the card as a full one.
+    const int rows = (static_cast<int>(faces.size()) + Cells.x - 1) / Cells.x;
+    size = Size{Cell.x * Cells.x, Cell.y * std::max(rows, 1)};
     // A face is a piece: the whole would stall the frame that first draws a sign.
-    texture_ = Texture::InPieces(AtlasSize, Colors::Black, static_cast<int>(faces.size()),
+    texture_ = Texture::InPieces(size, Colors::Black, static_cast<int>(faces.size()),
                                  [this](Bitmap& atlas, int face) { atlas.Paste(Paint(faces[face]), CornerOf(face)); });
 }
 
@@ -45,8 +49,7 @@ std::vector<Rect> SignAtlas::FacesOf(const Json& group) const {
     std::vector<Rect> places;
     for (int i = 0; i < static_cast<int>(faces.size()); ++i) {
         if (faces[i].group != group.As<std::string>()) continue;
-        places.push_back(
-            {Vec2{CornerOf(i) + Inset} / Vec2{AtlasSize}, Vec2{CornerOf(i) + Cell - Inset} / Vec2{AtlasSize}});
+        places.push_back({Vec2{CornerOf(i) + Inset} / Vec2{size}, Vec2{CornerOf(i) + Cell - Inset} / Vec2{size}});
     }
     if (places.empty()) group.Fail("expected a group of roads/signs.json");
     return places;

@@ -32,6 +32,7 @@ private:
     static Bitmap Paint(const Face& face);
 
     std::vector<Face> faces;
+    Size size{0};  // of the texture
     TexturePtr texture_;
 };
 

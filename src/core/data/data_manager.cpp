@@ -47,7 +47,7 @@ void DataManager::Update() {
 }
 
 void DataManager::KeepSavedTimesToClock() {
-    if (SettleSavedTimes(player, Time::utcNow(), Time::localNow())) Save();
+    if (SettleSavedTimes(player, Time::utcNow(), Time::localNow(), Booking{})) Save();
 }
 
 // Level-up rewards are not part of the file, so they are paid now or never. Paying saves.
@@ -178,11 +178,11 @@ const SpecialLevelData& DataManager::currentLevelSpec() const {
 }
 
 const DualLevelData& DataManager::currentLevelDual() {
-    return RowOfLevel(dualLevelDatas, player.currentLevelDual);
+    return RowOfLevel(dualLevelDatas, player.currentLevelDual.Edit(Booking{}));
 }
 
 const ChallengeLevelData& DataManager::currentChallengeLevel() {
-    return RowOfLevel(challengeLevelDatas, player.currentLevelChallenge);
+    return RowOfLevel(challengeLevelDatas, player.currentLevelChallenge.Edit(Booking{}));
 }
 
 const EventLevelData& DataManager::currentLevelEvent() const {

@@ -58,16 +58,16 @@ public:
 
     // Experience.
     float targetExp() const;
-    void ClaimEXP(float value);
+    void ClaimEXP(float value, Booking right);
     void CalculateRewardLevelUp();
     void ClaimLevelupReward();  // saves
 
     // After a win.
-    void NextLevelMission();
-    void NextLevelSpecial();
-    void NextLevelChallenge();
-    void NextLevelDual(float exp = 0);
-    void NextLevelEvent();
+    void NextLevelMission(Booking right);
+    void NextLevelSpecial(Booking right);
+    void NextLevelChallenge(Booking right);
+    void NextLevelDual(float exp, Booking right);
+    void NextLevelEvent(Booking right);
 
     // Events. One is over when its time is, or when the player has won the whole ladder.
     bool CheckEventPlayEnd();

@@ -64,7 +64,7 @@ void DataManagerBase::SetDefaultData() {
     // These outlast the defaults.
     fresh.levelResultDatas = player.levelResultDatas;
     fresh.achievementSaveData = player.achievementSaveData;
-    fresh.missionPointCollected = player.missionPointCollected;
+    fresh.missionPointCollected.Set(player.missionPointCollected, Booking{});
     fresh.currentWordID = player.currentWordID;
     fresh.currentLetterID = player.currentLetterID;
     player = std::move(fresh);
@@ -73,7 +73,7 @@ void DataManagerBase::SetDefaultData() {
         car.CurrentAds = 0;
         FitStockParts(car);
     }
-    levelResultDatas.missionResult.ResetLoseStatus();
+    levelResultDatas.missionResult.ResetLoseStatus(Booking{});
     GetBoolSaveList();
 }
 
@@ -113,7 +113,7 @@ void DataManagerBase::ResetData() {
 void DataManagerBase::UnlockAll() {
     constexpr int MissionsOpened = 40;
     carData.UnlockAll();
-    player.currentLevel = MissionsOpened;
+    player.currentLevel.Set(MissionsOpened, Booking{});
     gameConfig.levelUnlockEndless = gameConfig.levelUnlockDual = 0;
     gameConfig.levelUnlockPoliceChase = gameConfig.levelUnlockChallenge = 0;
     Save();
@@ -156,22 +156,22 @@ void DataManagerBase::SetTalkHeard(TutorialID tutorialID) {
     heardTalks.at(static_cast<std::size_t>(tutorialID)) = true;
 }
 
-void DataManagerBase::OnGoldChange(int value) {
+void DataManagerBase::OnGoldChange(int value, Booking right) {
     if (value == 0) return;
-    AddSaturating(player.goldCollected, value);
+    AddSaturating(player.goldCollected.Edit(right), value);
     if (value > 0) AddSaturating(player.totalGoldCollect, value);
     Save();
 }
 
-void DataManagerBase::OnDiamondChange(int value, bool needSave) {
+void DataManagerBase::OnDiamondChange(int value, bool needSave, Booking right) {
     if (value == 0) return;
-    AddSaturating(player.diamondCollected, value);
+    AddSaturating(player.diamondCollected.Edit(right), value);
     if (needSave) Save();
 }
 
 void DataManagerBase::OnRateApp() {
-    OnGoldChange(SaturatedInt(gameConfig.BonusGoldRate));
-    OnDiamondChange(SaturatedInt(gameConfig.BonusDiamondRate));
+    OnGoldChange(SaturatedInt(gameConfig.BonusGoldRate), Booking{});
+    OnDiamondChange(SaturatedInt(gameConfig.BonusDiamondRate), true, Booking{});
 }
 
 void DataManagerBase::AddNitro(int amount) {

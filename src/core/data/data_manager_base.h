@@ -62,8 +62,8 @@ public:
     void UnlockAll();
 
     // A negative amount spends; the caller checks the balance first. Nothing is told of the change.
-    void OnGoldChange(int value);  // saves
-    void OnDiamondChange(int value, bool needSave = true);
+    void OnGoldChange(int value, Booking right);  // saves
+    void OnDiamondChange(int value, bool needSave, Booking right);
     void OnRateApp();
     // The nitro stock. Changing it does not save.
     int nitroCollection() const { return player.nitroCollected; }

@@ -24,16 +24,17 @@ float DataManager::targetExp() const {
     return TargetExperience(playerExpData, player.playerLevel);
 }
 
-void DataManager::ClaimEXP(float value) {
+void DataManager::ClaimEXP(float value, Booking right) {
     if (!std::isfinite(value)) return;
-    player.currentExp = RoundTo(std::min(player.currentExp + value, MaxExperience), 2);
-    while (player.playerLevel < MaxPlayerLevel && targetExp() <= player.currentExp) {
-        player.currentExp -= targetExp();
-        ++player.playerLevel;
+    float& exp = player.currentExp.Edit(right);
+    exp = RoundTo(std::min(exp + value, MaxExperience), 2);
+    while (player.playerLevel < MaxPlayerLevel && targetExp() <= exp) {
+        exp -= targetExp();
+        ++player.playerLevel.Edit(right);
         CalculateRewardLevelUp();
     }
     // At the last level the bar stays full, and pays nothing more.
-    if (player.playerLevel >= MaxPlayerLevel) player.currentExp = std::min(player.currentExp, targetExp());
+    if (player.playerLevel >= MaxPlayerLevel) exp = std::min(exp, targetExp());
 }
 
 // Over several levels the gold adds up, but only the last level's diamonds are paid.
@@ -45,43 +46,43 @@ void DataManager::CalculateRewardLevelUp() {
 void DataManager::ClaimLevelupReward() {
     const int gold = std::exchange(currentGoldReward, 0);
     const int diamonds = std::exchange(currentDiamondReward, 0);
-    if (diamonds > 0) OnDiamondChange(diamonds, false);
+    if (diamonds > 0) OnDiamondChange(diamonds, false, Booking{});
     if (gold > 0) {
-        OnGoldChange(gold);
+        OnGoldChange(gold, Booking{});
     } else {
         Save();
     }
 }
 
 // Winning the last mission takes currentLevel past it, so that it counts as a replay from then on.
-void DataManager::NextLevelMission() {
+void DataManager::NextLevelMission(Booking right) {
     const bool isFirstWin = currentMissionIndex_ >= player.currentLevel;
-    if (isFirstWin) ++player.currentLevel;
-    ClaimEXP(isFirstWin ? NewMissionExp : ReplayedMissionExp);
+    if (isFirstWin) ++player.currentLevel.Edit(right);
+    ClaimEXP(isFirstWin ? NewMissionExp : ReplayedMissionExp, right);
     SetCurrentMissionIndex(currentMissionIndex_ + 1);
 }
 
-void DataManager::NextLevelSpecial() {
-    ClaimEXP(SpecialExp);
+void DataManager::NextLevelSpecial(Booking right) {
+    ClaimEXP(SpecialExp, right);
 }
 
-void DataManager::NextLevelChallenge() {
-    AddSaturating(player.currentLevelChallenge, 1);
-    ClaimEXP(ChallengeExp);
+void DataManager::NextLevelChallenge(Booking right) {
+    AddSaturating(player.currentLevelChallenge.Edit(right), 1);
+    ClaimEXP(ChallengeExp, right);
 }
 
-void DataManager::NextLevelDual(float exp) {
-    AddSaturating(player.currentLevelDual, 1);
-    ClaimEXP(exp);
+void DataManager::NextLevelDual(float exp, Booking right) {
+    AddSaturating(player.currentLevelDual.Edit(right), 1);
+    ClaimEXP(exp, right);
 }
 
-void DataManager::NextLevelEvent() {
-    AddSaturating(player.currentLevelEvent, 1);
+void DataManager::NextLevelEvent(Booking right) {
+    AddSaturating(player.currentLevelEvent.Edit(right), 1);
     FollowEventLadder();
 }
 
 void DataManager::FollowEventLadder() {
-    currentLevelEventIndex_ = std::max(1, std::min(player.currentLevelEvent, totalLevelEvent()));
+    currentLevelEventIndex_ = std::max(1, std::min(player.currentLevelEvent.value(), totalLevelEvent()));
 }
 
 bool DataManager::CheckEventPlayEnd() {
@@ -97,7 +98,7 @@ void DataManager::CheckNewEvent() {
 }
 
 void DataManager::ResetNewEvent() {
-    player.currentLevelEvent = 1;
+    player.currentLevelEvent.Set(1, Booking{});
     FollowEventLadder();
     ClearFlags(eventClaimSaveDatas);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/booked.h"
 #include "core/data/remote_config.h"
 #include "core/data/save/saved_records.h"
 #include "engine/base/date_time.h"
@@ -10,12 +11,17 @@
 namespace nm {
 
 // Everything that the game remembers of a player; the save file is this one record. A field that is added here must
-// also be added to save/save_schema.h. Raise the counters with AddSaturating.
+// also be added to save/save_schema.h. Raise the counters with AddSaturating. The balances and a race's progress are
+// Booked: read by all, changed only by those who hold a Booking, so the record is assigned whole only by the data
+// manager.
 struct PlayerModel {
     static constexpr const char* DefaultName = "Zazoder";
     static constexpr int FreeGiftsPerDay = 5;
 
     PlayerModel();  // every date but lastLoseEvent is now
+    PlayerModel(const PlayerModel&) = default;
+    PlayerModel(PlayerModel&&) = default;
+    ~PlayerModel() = default;
 
     // Profile and settings.
     std::string namePlayer;
@@ -29,22 +35,23 @@ struct PlayerModel {
     bool canShowRate = true;
 
     // Balances. Change them through the data manager.
-    int goldCollected = 0;
-    int diamondCollected = 0;
+    Booked<int> goldCollected = 0;
+    Booked<int> diamondCollected = 0;
     int nitroCollected = 1;
 
     // Progress. Levels and the car count from 1.
     int CurrentCarIndex = 1;
-    int playerLevel = 1;
-    float currentExp = 0;  // within the current player level
-    int currentLevel = 1;  // the newest mission open; one past the last when all are won
-    int currentLevelChallenge = 1;
-    int currentLevelDual = 1;
-    int currentLevelEvent = 1;
-    int currentEventCount = 0;  // the edition that the event ladder belongs to
-    int completeCount = 0;      // Mission and Special wins
-    int missionPointCollected = 0;
-    DateTime lastLoseEvent;  // local time at which Event races open again; the earliest date when they are not locked
+    Booked<int> playerLevel = 1;
+    Booked<float> currentExp = 0.f;  // within the current player level
+    Booked<int> currentLevel = 1;    // the newest mission open; one past the last when all are won
+    Booked<int> currentLevelChallenge = 1;
+    Booked<int> currentLevelDual = 1;
+    Booked<int> currentLevelEvent = 1;
+    int currentEventCount = 0;      // the edition that the event ladder belongs to
+    Booked<int> completeCount = 0;  // Mission and Special wins
+    Booked<int> missionPointCollected = 0;
+    Booked<DateTime>
+        lastLoseEvent;  // local time at which Event races open again; the earliest date when they are not locked
     LevelResultDatas levelResultDatas;
     AchievementSaveData achievementSaveData;
 
@@ -91,6 +98,12 @@ struct PlayerModel {
     int aiRandomSpeedSaveDataEvent = 0;
 
     RemoteConfig remoteConfig;  // a copy for the file; the game reads the data manager's
+
+private:
+    friend DataManagerBase;
+
+    PlayerModel& operator=(const PlayerModel&) = default;
+    PlayerModel& operator=(PlayerModel&&) = default;
 };
 
 }  // namespace nm

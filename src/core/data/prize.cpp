@@ -42,8 +42,8 @@ Currency CurrencyOf(EventRewardType type) {
 void Pay(const Prize& prize) {
     DataManager& data = TheData();
     switch (prize.currency) {
-        case Currency::Gold: return data.OnGoldChange(prize.amount);
-        case Currency::Diamond: return data.OnDiamondChange(prize.amount);
+        case Currency::Gold: return data.OnGoldChange(prize.amount, Booking{});
+        case Currency::Diamond: return data.OnDiamondChange(prize.amount, true, Booking{});
         case Currency::Nitro: data.AddNitro(prize.amount); break;
         case Currency::Spin: AddSaturating(data.player.freeSpin, prize.amount); break;
     }

@@ -23,17 +23,20 @@ Bitmap ReadLevel(unsigned framebuffer, unsigned texture, int level, Size size) {
     return picture;
 }
 
-// Rows stay in the order in which they were handed over, and a level is half the last one, rounded down.
-std::vector<Bitmap> MakeLevels(const Bitmap& picture) {
+// Rows stay in the order in which they were handed over, and a level is half the last one, rounded down. The picture
+// is let go once the driver has its copy, so that a large one is not held twice while its levels are made.
+std::vector<Bitmap> MakeLevels(Bitmap picture) {
     unsigned texture = 0, framebuffer = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
+    const Size whole = picture.size;
+    picture = {};
     glGenerateMipmap(GL_TEXTURE_2D);
     glGenFramebuffers(1, &framebuffer);
     std::vector<Bitmap> levels;
-    for (Size size = picture.size; size != Size{1};) {
+    for (Size size = whole; size != Size{1};) {
         size = glm::max(size / 2, Size{1});
         levels.push_back(ReadLevel(framebuffer, texture, static_cast<int>(levels.size()) + 1, size));
     }
@@ -119,12 +122,12 @@ void MipmapThread::Run(Queue& queue) {
         queue.jobs.pop_front();
         lock.unlock();
 
-        // One that a frame has taken over is skipped.
+        // One that a frame has taken over is skipped. The picture is the thread's alone: no frame reads it.
+        Bitmap picture = std::exchange(job->picture, {});
         if (std::unique_lock given{job->mutex}; job->given) continue;
-        std::vector<Bitmap> levels = context.ready() ? MakeLevels(job->picture) : std::vector<Bitmap>{};
+        std::vector<Bitmap> levels = context.ready() ? MakeLevels(std::move(picture)) : std::vector<Bitmap>{};
         const std::lock_guard done{job->mutex};
         if (!job->given) job->made = std::move(levels);
-        job->picture = {};
         job->done = true;
         job->finished.notify_all();
     }

@@ -11,6 +11,8 @@
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
 #include "flow/screens/item_infor_ai_player.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/start_up.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
 #include "services/consent/ump.h"
@@ -71,7 +73,7 @@ void UILoading::ShowCompleted() {
 
 void UILoading::Update() {
     AdsController& ads = TheAds();
-    if (timerLoad && view.imgFill->fill() == 1 && TheRoute().InitDone()) {
+    if (timerLoad && view.imgFill->fill() == 1 && TheRoute().startUp().InitDone()) {
         FinishStartUp();
     } else if (!timerLoad && ads.loadOpenAd && ads.OpenAdsReady() && !animating()) {
         ShowOpenAd();
@@ -86,8 +88,8 @@ void UILoading::FinishStartUp() {
     timerLoad = false;
     currentTimeLoad = SceneChangeUnits;  // the bar stays full until the next screen covers it
     FirebaseLogger::RegularEvent("Finish_loading");
-    TheRoute().RehearseDailyLogin();
-    TheAds().ShowInterSplash([] { TheRoute().GetUserInfo(); });
+    TheRoute().garage().RehearseDailyLogin();
+    TheAds().ShowInterSplash([] { TheRoute().startUp().GetUserInfo(); });
 }
 
 void UILoading::ShowOpenAd() {

@@ -6,6 +6,7 @@
 #include "core/ui/kit/kit.h"
 #include "core/ui/screen_stack.h"
 #include "flow/route_controller.h"
+#include "flow/steps/start_up.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
 
@@ -64,7 +65,7 @@ Sequence UISplash::DelayDone() {
 }
 
 void UISplash::LoadGame() {
-    if (std::exchange(waitClose, false)) TheRoute().InitGame();
+    if (std::exchange(waitClose, false)) TheRoute().startUp().InitGame();
 }
 
 }  // namespace nm

@@ -4,6 +4,8 @@
 #include "core/data/rules/unlocks.h"
 #include "core/data/saturating.h"
 #include "core/data/talks.h"
+#include "flow/menu_link.h"
+#include "flow/steps/race_launch.h"
 #include "flow/ui_manager.h"
 #include "services/analytics/firebase_logger.h"
 
@@ -50,7 +52,7 @@ void AfterRaceChecks::GiveFreeNitro() {
 void AfterRaceChecks::OfferRaceWithNitro() {
     const Action pointAtRace = [this] { menus().TutorialRaceFirstOpen(); };
     const Action persuade = [pointAtRace] { UIManager::ShowIntroGame(true, Talks::NitroDeclined, pointAtRace); };
-    UIManager::ShowNitroGift([this] { route.OnReset(true); }, persuade);
+    UIManager::ShowNitroGift([this] { route.launch().OnReset(true); }, persuade);
 }
 
 void AfterRaceChecks::CheckCarReward(int level) {
@@ -62,12 +64,7 @@ void AfterRaceChecks::CheckCarReward(int level) {
     TheData().Save();
     const Action showInGarage = [this] { menus().ShowCar(TheData().CurrentCar()); };
     UIManager::ShowCarGift(
-        *car, [this] { route.OnReset(false); }, showInGarage);
-}
-
-void AfterRaceChecks::CheckClaimCar(int level) {
-    if (CarModel* car = FirstCarEarnedBy(level, TheData().carData)) car->Unlock = true;
-    TheData().Save();
+        *car, [this] { route.launch().OnReset(false); }, showInGarage);
 }
 
 void AfterRaceChecks::OnBuyCar(CarModel& car) {

@@ -12,8 +12,7 @@ public:
     void CheckAfterRace();
     void TutorialFunc();
     void StopCoroutineTutorial() { coroutineTutorial.Stop(); }
-    // Hands over a car earned by level without a word, for a player who races on.
-    void CheckClaimCar(int level);
+    // Books a car that the player has just got, and selects it. The caller unlocks it and saves.
     void OnBuyCar(CarModel& car);
 
 private:

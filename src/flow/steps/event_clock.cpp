@@ -31,7 +31,7 @@ void EventClock::CountToEnd() {
 }
 
 void EventClock::CountLock() {
-    const TimeSpan left = std::max(ThePlayer().lastLoseEvent - Time::localNow(), TimeSpan{});
+    const TimeSpan left = std::max(ThePlayer().lastLoseEvent.value() - Time::localNow(), TimeSpan{});
     TheData().canPlayEvent = left == TimeSpan{};
     route.onUpdateEventLoseTimer.Emit(TheData().canPlayEvent, left);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/data/data_manager.h"
-#include "flow/menu_link.h"
 #include "flow/route_controller.h"
 
 namespace nm {
 
-// The base of the parts of RouteController, which share its object.
+class MenuLink;
+
+// The base of the steps of RouteController, which share its object.
 class FlowStep : public Component {
 public:
     explicit FlowStep(RouteController& route) : route(route) {}

@@ -6,8 +6,11 @@
 #include "core/data/rules/unlocks.h"
 #include "core/data/talks.h"
 #include "engine/platform/application.h"
+#include "flow/menu_link.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
+#include "flow/steps/after_race_checks.h"
+#include "flow/steps/banners.h"
 #include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 
@@ -40,9 +43,9 @@ Sequence GarageEntry::GarageCoroutine() {
     co_await WaitSeconds(PauseBeforeChecks);
 
     if (route.HasLevelUpToAnnounce()) {
-        UIManager::ShowLevelUp([this] { route.CheckAfterRace(); });
+        UIManager::ShowLevelUp([this] { route.checks().CheckAfterRace(); });
     } else {
-        route.CheckAfterRace();
+        route.checks().CheckAfterRace();
     }
 }
 
@@ -55,7 +58,7 @@ void GarageEntry::CheckRentCar() {
 
 void GarageEntry::StartGarage(Action checkDailyLogin) {
     TheAds().inGarage = true;
-    route.RequestNativeBanner();
+    route.banners().RequestNativeBanner();
     menus().ShowCar(TheData().CurrentCar());
     menus().ShowHomeView();
     if (!Application::reachable()) {
@@ -82,7 +85,7 @@ void GarageEntry::OpenFirstScreen(Action checkDailyLogin) {
 void GarageEntry::CheckDailyLogin() {
     switch (const Greeting greeting = TodaysGreeting()) {
         case Greeting::Welcome: WelcomeNewPlayer(); break;
-        case Greeting::SameDayWheel: return UIManager::ShowSpin([this] { route.TutorialFunc(); });
+        case Greeting::SameDayWheel: return UIManager::ShowSpin([this] { route.checks().TutorialFunc(); });
         case Greeting::NewDayWheel:
         case Greeting::DailyReward: BeginNewDay(greeting); break;
     }
@@ -114,7 +117,7 @@ void GarageEntry::WelcomeNewPlayer() {
 }
 
 void GarageEntry::BeginNewDay(Greeting greeting) {
-    const Action suggest = [this] { route.TutorialFunc(); };
+    const Action suggest = [this] { route.checks().TutorialFunc(); };
     if (greeting == Greeting::NewDayWheel) {
         ThePlayer().lastLogin = Time::utcNow();
         UIManager::ShowSpin(suggest);

@@ -9,8 +9,9 @@ class GarageEntry : public FlowStep {
 public:
     using FlowStep::FlowStep;
 
-    void PrepareGarage(Action onDone);
-    void StartGarage(Action checkDailyLogin);
+    // `onDone` runs there instead of the home screen being opened.
+    void PrepareGarage(Action onDone = nullptr);
+    void StartGarage(Action checkDailyLogin = nullptr);
     void CheckDailyLogin();
     // Paints ahead what the daily check is about to open, while the screens before it are up.
     void RehearseDailyLogin() const;

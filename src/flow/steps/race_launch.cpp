@@ -2,12 +2,18 @@
 
 #include "core/audio/audio_listener_target.h"
 #include "core/audio/music_manager.h"
+#include "core/data/rules/race_rewards.h"
+#include "core/data/rules/unlocks.h"
 #include "core/data/saturating.h"
 #include "core/ui/ui_toast.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_loading.h"
+#include "flow/steps/banners.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_outcomes.h"
+#include "flow/steps/race_purse.h"
 #include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/firebase_logger.h"
@@ -28,7 +34,7 @@ bool RaceLaunch::StartLevel() {
     if (!MayLeave() || route.isOnRace) return false;
     route.coroutineRunning = route.isOnRace = true;
     AdsController& ads = TheAds();
-    if (std::exchange(ads.inGarage, false)) route.RequestNativeBanner();
+    if (std::exchange(ads.inGarage, false)) route.banners().RequestNativeBanner();
 
     PrepareRevives();
     PrepareRival();
@@ -57,6 +63,41 @@ bool RaceLaunch::OnReset(bool playMission) {
     return StartLevel();
 }
 
+bool RaceLaunch::RestartLevel(bool playMission) {
+    CheckClaimCar(ThePlayer().playerLevel);
+    return OnReset(playMission);
+}
+
+void RaceLaunch::CheckClaimCar(int level) {
+    if (CarModel* car = FirstCarEarnedBy(level, TheData().carData)) car->Unlock = true;
+    TheData().Save();
+}
+
+bool RaceLaunch::TrySuperCar() {
+    setup().isTrySuperCar = true;
+    return OnReset(false);
+}
+
+bool RaceLaunch::StartDual() {
+    // A second tap must not redraw the road of the race that is loading.
+    RacePurse& purse = route.purse();
+    const int bet = purse.stake();
+    if (route.isOnRace || !CanStake(ThePlayer(), bet)) return false;
+    setup().RandomLevel();
+    setup().DrawDualWay();
+    if (!StartLevel()) return false;
+    purse.TakeStake(bet);
+    return true;
+}
+
+bool RaceLaunch::RestartStakedLevel() {
+    RacePurse& purse = route.purse();
+    const int bet = purse.stake();
+    if (!CanStake(ThePlayer(), bet) || !RestartLevel(false)) return false;
+    purse.TakeStake(bet);
+    return true;
+}
+
 void RaceLaunch::PrepareRevives() {
     const CarModel& car = TheData().CurrentCar();
     const float unlimited = car.FeatureValue(SpecialFeaturesType::UnlimitRevive, 0);
@@ -73,7 +114,7 @@ void RaceLaunch::PrepareRival() {
 }
 
 void RaceLaunch::AdoptMission() {
-    AddSaturating(TheData().levelResultDatas.totalMissionPlay, 1);
+    route.purse().CountMissionStart();
     const LevelMissionData& mission = TheData().currentMission();
     setup().UseMissionRoad(mission);
 }
@@ -82,7 +123,7 @@ Sequence RaceLaunch::StartLevelCoroutine() {
     MusicManager::ScaleVolume(0);
     ModeOption& mode = setup().currentMode;
     if (mode == ModeOption::Mission || mode == ModeOption::Special) AdoptMission();
-    if (IsRaceMode(mode)) FirebaseLogger::LevelStart(mode, route.levelNumber(), TheData().CurrentCar().ID);
+    if (IsRaceMode(mode)) FirebaseLogger::LevelStart(mode, route.outcomes().levelNumber(), TheData().CurrentCar().ID);
 
     const int wins = ThePlayer().completeCount;
     if (mode == ModeOption::Mission && wins > 0 && wins % MissionsPerSpecialLevel == 0) mode = ModeOption::Special;
@@ -97,8 +138,8 @@ Sequence RaceLaunch::StartLevelCoroutine() {
 
 void RaceLaunch::OnRaceSceneFailed() {
     Log::Error("The race scene {} did not load", setup().raceScene());
-    route.RefundStake();
-    route.PrepareGarage();
+    route.purse().RefundStake();
+    route.garage().PrepareGarage();
     UIToast::Toast("The race could not be loaded", false, ToastType::Error);
 }
 

@@ -1,8 +1,9 @@
 #include "flow/steps/race_outcomes.h"
 
 #include "core/data/enum_names.h"
-#include "core/data/saturating.h"
 #include "engine/base/log.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_purse.h"
 #include "flow/ui_manager.h"
 #include "services/ads/ads_controller.h"
 #include "services/ads/loading_inter.h"
@@ -21,10 +22,6 @@ void ShowResult() {
 
 void ShowEventResult() {
     UIManager::ShowEventResult();
-}
-
-void ChangeStreak(UserPlayResult& result, int change) {
-    result.SetWinStreak(SaturatedInt(double{1} * result.winStreak() + change));
 }
 
 }  // namespace
@@ -50,34 +47,26 @@ void RaceOutcomes::ReportLossToRival(const CarModel& car, ModeOption mode) {
 }
 
 void RaceOutcomes::OnCompleteMission(const RaceFigures& race, const CarModel& car) {
-    TheData().levelResultDatas.missionResult.ResetLoseStatus();
     ReportWin(car, ModeOption::Mission, race.timePlay);
-    UIManager::OnPrepareCompleteMission(race, route.SettleMission(race, LevelOf(ModeOption::Mission), false), false);
+    UIManager::OnPrepareCompleteMission(race, route.purse().SettleMission(race, LevelOf(ModeOption::Mission), false),
+                                        false);
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteSpecialLevel(const RaceFigures& race, const CarModel& car) {
-    TheData().levelResultDatas.missionResult.ResetLoseStatus();
     ReportWin(car, ModeOption::Special, SpecialLevelReportedTime);
-    UIManager::OnPrepareCompleteSpecialLevel(race, route.SettleSpecial(race));
+    UIManager::OnPrepareCompleteSpecialLevel(race, route.purse().SettleSpecial(race));
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteDual(const RaceFigures& race, const CarModel& car, bool canWin, bool isCrash) {
-    UserPlayResult& form = TheData().levelResultDatas.dualResult;
     if (canWin) {
-        AddSaturating(form.totalWin, 1);
-        ChangeStreak(form, 1);
         ReportWin(car, ModeOption::Dual, race.timePlay);
     } else {
-        if (!isCrash) {
-            form.SetWinStreak(0);
-            AddSaturating(form.totalLose, 1);
-        }
         ReportLossToRival(car, ModeOption::Dual);
     }
-    UIManager::OnPrepareCompleteDual(race, route.SettleDual(race, canWin, LevelOf(ModeOption::Dual), isCrash), canWin,
-                                     isCrash);
+    UIManager::OnPrepareCompleteDual(race, route.purse().SettleDual(race, canWin, LevelOf(ModeOption::Dual), isCrash),
+                                     canWin, isCrash);
     if (isCrash) {
         ShowResult();
     } else {
@@ -88,13 +77,13 @@ void RaceOutcomes::OnCompleteDual(const RaceFigures& race, const CarModel& car, 
 void RaceOutcomes::OnCompleteChallenge(const RaceFigures& race, const CarModel& car, ChallengeType challengeType,
                                        int target) {
     ReportWin(car, ModeOption::Challenge, race.timePlay);
-    UIManager::OnPrepareCompleteChallenge(race, route.SettleChallenge(race, LevelOf(ModeOption::Challenge)),
+    UIManager::OnPrepareCompleteChallenge(race, route.purse().SettleChallenge(race, LevelOf(ModeOption::Challenge)),
                                           challengeType, target);
     DelayShowMissionComplete();
 }
 
 void RaceOutcomes::OnCompleteEndless(const RaceFigures& race, const CarModel& car) {
-    const RaceRewards rewards = route.SettleEndless(race);
+    const RaceRewards rewards = route.purse().SettleEndless(race);
     ReportWin(car, ModeOption::Endless, race.timePlay);
     UIManager::OnPrepareCompleteEndless(race, rewards);
     ShowResult();
@@ -102,18 +91,13 @@ void RaceOutcomes::OnCompleteEndless(const RaceFigures& race, const CarModel& ca
 
 void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, const PlayerResultStats& rival,
                                    const CarModel& car, bool delayShow) {
-    UserPlayResult& form = TheData().levelResultDatas.eventResult;
     UIManager::OnPrepareCompleteEvent(canWin, racer, rival, LevelOf(ModeOption::Event));
     if (canWin) {
-        ChangeStreak(form, 1);
         ReportWin(car, ModeOption::Event, racer.timeRace);
-        TheData().NextLevelEvent();
     } else {
-        if (delayShow) ChangeStreak(form, -1);
-        route.LockEvent();
         ReportLossToRival(car, ModeOption::Event);
     }
-    route.SettleEvent();
+    route.purse().SettleEvent(canWin, delayShow);
     if (delayShow) {
         StartSequence(ShowLater(EventResultDelay, "complete_Event", ShowEventResult));
     } else {
@@ -122,15 +106,15 @@ void RaceOutcomes::OnCompleteEvent(bool canWin, const PlayerResultStats& racer, 
 }
 
 void RaceOutcomes::OnGiveUpMission(const RaceFigures& race) {
-    UIManager::OnPrepareCompleteMission(race, route.SettleMission(race, LevelOf(ModeOption::Mission), true), true);
+    UIManager::OnPrepareCompleteMission(race, route.purse().SettleMission(race, LevelOf(ModeOption::Mission), true),
+                                        true);
     ShowResult();
 }
 
 void RaceOutcomes::OnLose(ModeOption mode, LoseType loseType, const CarModel& car, int botIndex, bool reviveFree) {
     setup().playingCar = &car;
     const bool crashed = loseType == LoseType::Crash;
-    LevelResult& losses = TheData().levelResultDatas.missionResult;
-    if (mode == ModeOption::Mission) AddSaturating(crashed ? losses.loseCrash : losses.loseTimeout, 1);
+    if (mode == ModeOption::Mission) route.purse().CountMissionLoss(crashed);
 
     const bool againstTheClock = mode == ModeOption::Mission || mode == ModeOption::Challenge;
     if (crashed) {
@@ -157,15 +141,13 @@ Sequence RaceOutcomes::ShowLater(float seconds, std::string placement, Action sh
 
 void RaceOutcomes::LogRevive(LoseType loseType) {
     if (!IsRaceMode(setup().currentMode)) return;
-    FirebaseLogger::LevelRevive(setup().currentMode, route.levelNumber(), setup().playingCarID(),
+    FirebaseLogger::LevelRevive(setup().currentMode, levelNumber(), setup().playingCarID(),
                                 std::string{NameOf(loseType)});
 }
 
 void RaceOutcomes::OnLoseEventAction() {
-    ChangeStreak(TheData().levelResultDatas.eventResult, -1);
-    route.LockEvent();
-    route.SettleEvent();
-    route.PrepareGarage();
+    route.purse().SettleEvent(false, true);
+    route.garage().PrepareGarage();
 }
 
 }  // namespace nm

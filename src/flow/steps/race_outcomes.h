@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/race_figures.h"
 #include "flow/steps/flow_step.h"
 
 namespace nm {
@@ -16,12 +17,17 @@ public:
     void OnCompleteEndless(const RaceFigures& race, const CarModel& car);
     void OnCompleteEvent(bool canWin, const PlayerResultStats& racer, const PlayerResultStats& rival,
                          const CarModel& car, bool delayShow);
+    // A Mission given up on the fail screen: booked as failed, and its result shown at once.
     void OnGiveUpMission(const RaceFigures& race);
-    void OnLose(ModeOption mode, LoseType loseType, const CarModel& car, int botIndex, bool reviveFree);
+    // With `reviveFree`, the race puts a crashed car back by itself and no screen is shown.
+    void OnLose(ModeOption mode, LoseType loseType, const CarModel& car, int botIndex = 0, bool reviveFree = false);
 
+    // For the fail screen.
     void LogRevive(LoseType loseType);
     void OnLoseEventAction();
 
+    // The number of the level being raced in the current mode, or in that mode; -1 in Endless.
+    int levelNumber() const { return LevelOf(setup().currentMode); }
     static int LevelOf(ModeOption mode);
 
 private:

@@ -24,15 +24,24 @@ int RacePurse::stake() const {
 
 bool RacePurse::TakeStake(int stake) {
     if (!CanStake(ThePlayer(), stake)) {
-        Log::Warning("A stake of {} gold is refused: the player holds {}", stake, ThePlayer().goldCollected);
+        Log::Warning("A stake of {} gold is refused: the player holds {}", stake, ThePlayer().goldCollected.value());
         return false;
     }
-    TheData().OnGoldChange(-stake);
+    TheData().OnGoldChange(-stake, right);
     return true;
 }
 
 void RacePurse::RefundStake() {
-    if (setup().currentMode == ModeOption::Dual) TheData().OnGoldChange(setup().currentValueBetDual);
+    if (setup().currentMode == ModeOption::Dual) TheData().OnGoldChange(setup().currentValueBetDual, right);
+}
+
+void RacePurse::CountMissionStart() {
+    AddSaturating(TheData().levelResultDatas.totalMissionPlay.Edit(right), 1);
+}
+
+void RacePurse::CountMissionLoss(bool crashed) {
+    LevelResult& losses = TheData().levelResultDatas.missionResult;
+    AddSaturating((crashed ? losses.loseCrash : losses.loseTimeout).Edit(right), 1);
 }
 
 RaceRewards RacePurse::SettleMission(const RaceFigures& race, int level, bool forLose) {
@@ -43,10 +52,13 @@ RaceRewards RacePurse::SettleMission(const RaceFigures& race, int level, bool fo
     const RaceRewards rewards =
         forLose ? FailedMissionRewards(race, CurrentRates()) : MissionRewards(race, CurrentRates(), mission, isReplay);
 
-    if (!forLose) CountCompletion(ModeOption::Mission);
-    AddSaturating(player.missionPointCollected, rewards.totalGold() / GoldPerLeaderboardPoint);
+    if (!forLose) {
+        data.levelResultDatas.missionResult.ResetLoseStatus(right);
+        CountCompletion(ModeOption::Mission);
+    }
+    AddSaturating(player.missionPointCollected.Edit(right), rewards.totalGold() / GoldPerLeaderboardPoint);
     AddSaturating(player.achievementSaveData.finishMissionCount, 1);
-    data.ClaimEXP(race.distance * MissionExpPerKilometre);
+    data.ClaimEXP(race.distance * MissionExpPerKilometre, right);
     SaveDataComplete(rewards.totalGold(), rewards.gems, !forLose);
     GameServicesManager::Instance()->SubmitUserPointScore(player.missionPointCollected, LeaderboardNames::UserPoint);
     return rewards;
@@ -59,6 +71,7 @@ RaceRewards RacePurse::SettleChallenge(const RaceFigures& race, int level) {
 }
 
 RaceRewards RacePurse::SettleSpecial(const RaceFigures& race) {
+    TheData().levelResultDatas.missionResult.ResetLoseStatus(right);
     const RaceRewards rewards = SpecialRewards(race, CurrentRates());
     CountCompletion(ModeOption::Special);
     SaveDataComplete(rewards.totalGold(), rewards.gems, true);
@@ -67,20 +80,37 @@ RaceRewards RacePurse::SettleSpecial(const RaceFigures& race) {
 
 // The run's experience is booked before its gold, by the distance alone.
 RaceRewards RacePurse::SettleEndless(const RaceFigures& race) {
-    TheData().ClaimEXP(RoundTo(race.distance * EndlessExpPerKilometre, 1));
+    TheData().ClaimEXP(RoundTo(race.distance * EndlessExpPerKilometre, 1), right);
     const RaceRewards rewards = EndlessRewards(race, CurrentRates());
     SaveDataComplete(rewards.totalGold(), rewards.gems, false);
     return rewards;
 }
 
 RaceRewards RacePurse::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
+    BookDualRecord(race, canWin, isCrash);
     const RaceRewards rewards = DualRewards(race, CurrentRates(), canWin, level, setup().currentValueBetDual);
     SaveDataCompleteDual(rewards.totalGold(), 0, canWin, isCrash);
     return rewards;
 }
 
+void RacePurse::BookDualRecord(const RaceFigures& race, bool canWin, bool isCrash) {
+    UserPlayResult& form = TheData().levelResultDatas.dualResult;
+    form.totalDistance.Edit(right) += race.distance;
+    if (canWin) {
+        AddSaturating(form.totalWin.Edit(right), 1);
+        ChangeStreak(form, 1);
+    } else if (!isCrash) {
+        form.SetWinStreak(0, right);
+        AddSaturating(form.totalLose.Edit(right), 1);
+    }
+}
+
+void RacePurse::ChangeStreak(UserPlayResult& result, int change) {
+    result.SetWinStreak(SaturatedInt(double{1} * result.winStreak() + change), right);
+}
+
 void RacePurse::CountCompletion(ModeOption mode) {
-    if (setup().currentMode == mode) AddSaturating(ThePlayer().completeCount, 1);
+    if (setup().currentMode == mode) AddSaturating(ThePlayer().completeCount.Edit(right), 1);
 }
 
 void RacePurse::SaveDataComplete(int gold, int diamonds, bool nextLevel) {
@@ -90,9 +120,9 @@ void RacePurse::SaveDataComplete(int gold, int diamonds, bool nextLevel) {
 
 void RacePurse::SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, bool isCrash) {
     if (nextLevel) {
-        TheData().NextLevelDual(DualWinExp);
+        TheData().NextLevelDual(DualWinExp, right);
     } else if (!isCrash) {
-        TheData().ClaimEXP(DualLossExp);
+        TheData().ClaimEXP(DualLossExp, right);
     }
     Pay(gold, diamonds);
 }
@@ -101,25 +131,33 @@ void RacePurse::SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, boo
 // makes holds them too, and a race that paid no gold saves its progress all the same.
 void RacePurse::Pay(int gold, int diamonds) {
     DataManager& data = TheData();
-    data.OnDiamondChange(diamonds, false);
-    if (gold != 0) return data.OnGoldChange(gold);
+    data.OnDiamondChange(diamonds, false, right);
+    if (gold != 0) return data.OnGoldChange(gold, right);
     data.Save();
 }
 
 // An Event's ladder, streak and lock change with no gold: the settle saves them.
-void RacePurse::SettleEvent() {
+void RacePurse::SettleEvent(bool canWin, bool countsLoss) {
+    UserPlayResult& form = TheData().levelResultDatas.eventResult;
+    if (canWin) {
+        ChangeStreak(form, 1);
+        TheData().NextLevelEvent(right);
+    } else {
+        if (countsLoss) ChangeStreak(form, -1);
+        LockEvent();
+    }
     TheData().Save();
 }
 
 void RacePurse::OnNextLevel() {
-    if (setup().currentMode == ModeOption::Mission) TheData().NextLevelMission();
-    if (setup().currentMode == ModeOption::Special) TheData().NextLevelSpecial();
-    if (setup().currentMode == ModeOption::Challenge) TheData().NextLevelChallenge();
+    if (setup().currentMode == ModeOption::Mission) TheData().NextLevelMission(right);
+    if (setup().currentMode == ModeOption::Special) TheData().NextLevelSpecial(right);
+    if (setup().currentMode == ModeOption::Challenge) TheData().NextLevelChallenge(right);
 }
 
 void RacePurse::OnX3Gold(int gold) {
     FirebaseLogger::ScreenWinX3(setup().currentMode, ThePlayer().playerLevel, setup().playingCarID());
-    TheData().OnGoldChange(gold);
+    TheData().OnGoldChange(gold, right);
 }
 
 int RacePurse::PayTripledGold(int booked) {
@@ -133,7 +171,7 @@ GemRevive RacePurse::PayGemRevive(bool isCrash) {
         JudgeGemRevive(isCrash, setup().TimeReviveFree, setup().PriceGemInLose, ThePlayer().diamondCollected);
     if (revive == GemRevive::Free) setup().UseFreeRevive();
     if (revive == GemRevive::Paid) {
-        TheData().OnDiamondChange(-setup().PriceGemInLose);
+        TheData().OnDiamondChange(-setup().PriceGemInLose, true, right);
         setup().RaiseRevivePrice();
     }
     return revive;
@@ -141,12 +179,12 @@ GemRevive RacePurse::PayGemRevive(bool isCrash) {
 
 void RacePurse::LockEvent() {
     TheData().canPlayEvent = false;
-    ThePlayer().lastLoseEvent = Time::localNow() + EventLock;
+    ThePlayer().lastLoseEvent.Set(Time::localNow() + EventLock, right);
 }
 
 // The event clock sees the lock over on its next frame.
 void RacePurse::LiftEventLock() {
-    ThePlayer().lastLoseEvent = {};
+    ThePlayer().lastLoseEvent.Set({}, right);
 }
 
 }  // namespace nm

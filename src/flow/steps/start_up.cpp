@@ -5,9 +5,12 @@
 #include "engine/base/dispatch.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "flow/menu_link.h"
 #include "flow/scene_helper.h"
 #include "flow/screens/ui_language.h"
 #include "flow/screens/ui_select_age.h"
+#include "flow/steps/banners.h"
+#include "flow/steps/garage_entry.h"
 #include "flow/ui_manager.h"
 #include "flow/version.h"
 #include "services/ads/ads_controller.h"
@@ -106,11 +109,11 @@ void StartUp::InitGame() {
     AdsController& ads = TheAds();
     ads.gameLoaded = true;
     if (ads.UseAdmobBanner()) {
-        route.SetShowNativeBanner(true);
+        route.banners().SetShowNativeBanner(true);
     } else {
-        route.ShowSmallBanner();
+        route.banners().ShowSmallBanner();
     }
-    route.StartGarage([this] { route.CheckDailyLogin(); });
+    route.garage().StartGarage([this] { route.garage().CheckDailyLogin(); });
     // Once the car stands, which it does early in the next frame, it holds what was made for it.
     Dispatch::Post(this, [this] { preparedCar.clear(); });
 }

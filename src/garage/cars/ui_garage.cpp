@@ -7,6 +7,7 @@
 #include "core/ui/car_infor.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
+#include "flow/steps/after_race_checks.h"
 #include "flow/ui_manager.h"
 #include "garage/cars/car_manager.h"
 #include "garage/cars/special_feature.h"
@@ -176,7 +177,7 @@ void UIGarage::Purchase() {
     CarModel& car = *currentCar->carData;
     SoundFX::upgradeAndBuySnd();
     currentCar->OnBuySuccess();
-    TheRoute().OnBuyCar(car);
+    TheRoute().checks().OnBuyCar(car);
     if (const std::optional<Price> price = CarPrice(car)) {
         Pay(*price);
     } else {

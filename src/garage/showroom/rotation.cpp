@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/hit_test.h"
 #include "flow/route_controller.h"
+#include "flow/steps/start_up.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 
@@ -50,7 +51,7 @@ void Rotation::ResetCamState(const Transform& target) {
 
 void Rotation::LateUpdate() {
     const RouteController* route = RouteController::Instance();
-    if (!canDrag || (route && !route->InitDone())) return;
+    if (!canDrag || (route && !route->startUp().InitDone())) return;
     const InputReceiveManager* input = InputReceiveManager::Instance();
     const bool isOverUI = input && input->isOverUI();
     ReadTouches(isOverUI);

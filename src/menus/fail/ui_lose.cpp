@@ -8,6 +8,9 @@
 #include "core/ui/kit/kit.h"
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_outcomes.h"
+#include "flow/steps/race_purse.h"
 #include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/top_bar/ui_top_bar.h"
@@ -112,7 +115,7 @@ Sequence UILose::CountDown() {
 void UILose::OnRewardByGem() {
     if (isDecided) return;
     countDown.Stop();
-    if (TheRoute().PayGemRevive(isCrash()) == GemRevive::ShortOfGems) return ShowBuyFail();
+    if (TheRoute().purse().PayGemRevive(isCrash()) == GemRevive::ShortOfGems) return ShowBuyFail();
     OnReward(currentType());
 }
 
@@ -164,7 +167,7 @@ bool UILose::Decide() {
 
 void UILose::OnReward(ADTYPE reward) {
     if (reward != currentType() || !Decide()) return;
-    TheRoute().LogRevive(currentLoseType);
+    TheRoute().outcomes().LogRevive(currentLoseType);
     view.frame->anim->AnimOut([this] { GoOn(); });
 }
 
@@ -196,8 +199,8 @@ void UILose::EndRace() {
         case ModeOption::Dual: return game->CompleteDual();
         case ModeOption::Endless: return game->CompleteEndless();
         case ModeOption::Mission: return game->LoseMission();
-        case ModeOption::Event: return TheRoute().OnLoseEventAction();
-        default: return TheRoute().PrepareGarage();
+        case ModeOption::Event: return TheRoute().outcomes().OnLoseEventAction();
+        default: return TheRoute().garage().PrepareGarage();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_tool_tip.h"
 #include "engine/tween/tweens.h"
+#include "flow/steps/after_race_checks.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "menus/common/managers.h"
@@ -65,7 +66,7 @@ void UIHome::OnEnable() {
 void UIHome::OnDisable() {
     PopupBase::OnDisable();
     if (AdsController* ads = AdsController::Instance()) ads->OnRewardComplete.Disconnect(*this);
-    if (RouteController* route = RouteController::Instance()) route->StopCoroutineTutorial();
+    if (RouteController* route = RouteController::Instance()) route->checks().StopCoroutineTutorial();
     UIManager::HoldSpinWhileHomeShows(false);
 }
 

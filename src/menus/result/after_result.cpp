@@ -5,6 +5,10 @@
 #include "core/ui/car_looks.h"
 #include "core/ui/ui_toast.h"
 #include "engine/platform/application.h"
+#include "flow/steps/after_race_checks.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_launch.h"
+#include "flow/steps/race_purse.h"
 #include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/rules/mode_unlocks.h"
@@ -24,7 +28,7 @@ void AfterResult::CheckNewCar() {
     CarModel* car = FirstCarEarnedBy(ThePlayer().playerLevel, TheData().carData);
     if (!car) return CheckNewMode();
     car->Unlock = true;
-    TheRoute().OnBuyCar(*car);
+    TheRoute().checks().OnBuyCar(*car);
     TheData().Save();
     UIManager::ShowUnlock(true, CarPicture(*car), 0, "");
 }
@@ -37,13 +41,13 @@ void AfterResult::CheckNewMode() {
 
 void AfterResult::StartNextRace() {
     RouteController& route = TheRoute();
-    if (!Application::reachable()) return route.PrepareGarage();
+    if (!Application::reachable()) return route.garage().PrepareGarage();
 
-    if (!CanStake(ThePlayer(), route.stake())) {
+    if (!CanStake(ThePlayer(), route.purse().stake())) {
         UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
-        return route.PrepareGarage();
+        return route.garage().PrepareGarage();
     }
-    route.RestartStakedLevel();
+    route.launch().RestartStakedLevel();
 }
 
 }  // namespace nm

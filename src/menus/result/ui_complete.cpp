@@ -6,6 +6,8 @@
 #include "engine/platform/device.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_rehearsal.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_purse.h"
 #include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/result/after_result.h"
@@ -132,7 +134,7 @@ bool UIComplete::Leave() {
 }
 
 void UIComplete::OnHomeClick() {
-    if (Leave()) TheRoute().PrepareGarage();
+    if (Leave()) TheRoute().garage().PrepareGarage();
 }
 
 void UIComplete::OnNextClick() {
@@ -147,7 +149,7 @@ void UIComplete::OnScaleReward() {
 
 void UIComplete::OnReward(ADTYPE reward) {
     if (reward != ADTYPE::X3Gold || std::exchange(isTripled, true)) return;
-    const int tripled = TheRoute().PayTripledGold(sheet.rewards.totalGold());
+    const int tripled = TheRoute().purse().PayTripledGold(sheet.rewards.totalGold());
     if (Leave()) ShowPayout(tripled);
 }
 

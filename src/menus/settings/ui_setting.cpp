@@ -2,6 +2,8 @@
 
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_toast.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_purse.h"
 #include "flow/ui_manager.h"
 #include "menus/common/managers.h"
 #include "menus/home/ui_home.h"
@@ -56,8 +58,8 @@ void UISetting::OnContinueGame() {
 }
 
 void UISetting::BackToHome() {
-    if (TheRoute().raceSetup().currentMode == ModeOption::Event) TheRoute().LockEvent();
-    TheRoute().PrepareGarage();
+    if (TheRoute().raceSetup().currentMode == ModeOption::Event) TheRoute().purse().LockEvent();
+    TheRoute().garage().PrepareGarage();
 }
 
 void UISetting::OnPrivacy() {

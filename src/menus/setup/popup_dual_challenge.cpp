@@ -5,6 +5,7 @@
 #include "core/ui/car_looks.h"
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_toast.h"
+#include "flow/steps/race_launch.h"
 #include "menus/common/drop_down.h"
 #include "menus/common/managers.h"
 #include "menus/common/player_summary.h"
@@ -61,7 +62,7 @@ void PopupDualChallenge::OnSelectOpponents(int numberOpponents) {
 void PopupDualChallenge::OnRace() {
     if (!CanStake(ThePlayer(), TheRoute().raceSetup().currentValueBetDual))
         return UIToast::Toast("You don't have enough Gold to play !", true, ToastType::Error);
-    TheRoute().StartDual();
+    TheRoute().launch().StartDual();
 }
 
 }  // namespace nm

@@ -2,6 +2,7 @@
 
 #include "core/ui/helpers.h"
 #include "engine/base/format.h"
+#include "flow/steps/race_launch.h"
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/common/player_summary.h"
@@ -75,7 +76,7 @@ void PopupOptionEndless::MarkChoices() {
 }
 
 void PopupOptionEndless::OnRace() {
-    TheRoute().StartLevel();
+    TheRoute().launch().StartLevel();
 }
 
 }  // namespace nm

@@ -6,6 +6,7 @@
 #include "core/ui/car_looks.h"
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
+#include "flow/steps/race_launch.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "menus/common/managers.h"
@@ -52,7 +53,7 @@ void PopupSelectLevel::PrepareData() {
 
 void PopupSelectLevel::FillSelectLevel() {
     for (ButtonSelectLevel* cell : listItemSelectLevel) cell->UpdateStatus();
-    const int newest = std::min(ThePlayer().currentLevel, TheData().missionCount());
+    const int newest = std::min(ThePlayer().currentLevel.value(), TheData().missionCount());
     Select(*listItemSelectLevel.at(newest - 1));
 }
 
@@ -114,7 +115,7 @@ void PopupSelectLevel::OnCarChange(int index) {
 
 void PopupSelectLevel::OnRace() {
     TheRoute().SetNextLevel(false);
-    TheRoute().StartLevel();
+    TheRoute().launch().StartLevel();
 }
 
 }  // namespace nm

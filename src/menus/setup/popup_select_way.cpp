@@ -2,6 +2,7 @@
 
 #include "core/ui/kit/kit.h"
 #include "core/ui/ui_toast.h"
+#include "flow/steps/race_launch.h"
 #include "menus/common/managers.h"
 #include "menus/common/menu_pictures.h"
 #include "menus/rules/mode_unlocks.h"
@@ -44,7 +45,7 @@ void PopupSelectWay::OnSelectWay(bool isOneWay) {
         return UIToast::Toast(ReachLevelText(LevelUnlockTwoWay()), false, ToastType::Error);
     TheRoute().RandomLevel();
     TheRoute().SetOneWay(isOneWay);
-    TheRoute().StartLevel();
+    TheRoute().launch().StartLevel();
 }
 
 }  // namespace nm

@@ -3,6 +3,8 @@
 #include "core/audio/music_manager.h"
 #include "core/ui/kit/kit.h"
 #include "engine/tween/tweens.h"
+#include "flow/steps/banners.h"
+#include "flow/steps/start_up.h"
 #include "menus/common/managers.h"
 #include "menus/setup/popup_dual_challenge.h"
 #include "menus/setup/popup_option_endless.h"
@@ -16,7 +18,8 @@ namespace {
 constexpr float BackGroundSeconds = 0.15f;
 
 void ShowBanner(bool show) {
-    if (TheRoute().InitDone() && TheData().remoteConfig.DecreaseNativeBanner) TheRoute().SetShowNativeBanner(show);
+    if (TheRoute().startUp().InitDone() && TheData().remoteConfig.DecreaseNativeBanner)
+        TheRoute().banners().SetShowNativeBanner(show);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/platform/device.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
+#include "flow/steps/banners.h"
+#include "flow/steps/start_up.h"
 
 namespace nm {
 namespace {
@@ -38,16 +40,16 @@ class BannerAside : public Component {
 private:
     void OnEnable() override {
         RouteController* route = RouteController::Instance();
-        if (!route || !route->InitDone()) return;
+        if (!route || !route->startUp().InitDone()) return;
         entered = true;
         if (celebrations++ > 0) return;
-        wasShowing = route->ShowNativeBanner();
-        route->SetShowNativeBanner(false);
+        wasShowing = route->banners().ShowNativeBanner();
+        route->banners().SetShowNativeBanner(false);
     }
 
     void OnDisable() override {
         if (!std::exchange(entered, false) || --celebrations > 0) return;
-        if (RouteController* route = RouteController::Instance()) route->SetShowNativeBanner(wasShowing);
+        if (RouteController* route = RouteController::Instance()) route->banners().SetShowNativeBanner(wasShowing);
     }
 
     bool entered = false;

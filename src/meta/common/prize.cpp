@@ -7,6 +7,7 @@
 #include "core/ui/kit/theme.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
+#include "flow/steps/after_race_checks.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 
@@ -56,7 +57,7 @@ void PayCar(CarModel& car) {
     GarageControler::OnUnlockCar();
     SoundFX::upgradeAndBuySnd();
     if (!std::exchange(car.Unlock, true)) {
-        TheRoute().OnBuyCar(car);
+        TheRoute().checks().OnBuyCar(car);
         GarageControler::OnSelectCar(&car);
     }
     TheData().Save();

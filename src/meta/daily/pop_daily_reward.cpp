@@ -5,6 +5,8 @@
 #include "core/ui/kit/kit.h"
 #include "engine/base/dispatch.h"
 #include "flow/route_controller.h"
+#include "flow/steps/banners.h"
+#include "flow/steps/start_up.h"
 #include "flow/ui_manager.h"
 #include "meta/common/prize.h"
 #include "meta/daily/ui_daily_reward_item.h"
@@ -15,7 +17,8 @@ namespace {
 
 void ShowBanner(bool show) {
     RouteController& route = TheRoute();
-    if (route.InitDone() && TheData().remoteConfig.DecreaseNativeBanner) route.SetShowNativeBanner(show);
+    if (route.startUp().InitDone() && TheData().remoteConfig.DecreaseNativeBanner)
+        route.banners().SetShowNativeBanner(show);
 }
 
 }  // namespace

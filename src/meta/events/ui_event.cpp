@@ -4,6 +4,7 @@
 #include "core/ui/helpers.h"
 #include "core/ui/ui_toast.h"
 #include "flow/route_controller.h"
+#include "flow/steps/race_launch.h"
 #include "flow/ui_manager.h"
 #include "meta/events/select_car_event.h"
 #include "meta/events/ui_event_infor.h"
@@ -78,7 +79,7 @@ void UIEvent::OnRaceClick() {
         return view.selectCarEvent->Show();
     }
     CarModel* car = view.selectCarEvent->GetCurrentCarModel();
-    if (!car || !TheRoute().StartLevelEvent(*car)) ShowLadder();
+    if (!car || !TheRoute().launch().StartLevelEvent(*car)) ShowLadder();
 }
 
 void UIEvent::OnBack() {

@@ -1,11 +1,14 @@
 #include "meta/events/ui_event_result.h"
 
 #include "core/data/data_manager.h"
+#include "core/data/race_figures.h"
 #include "core/ui/ui_anim.h"
 #include "core/ui/ui_toast.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_rehearsal.h"
 #include "flow/route_controller.h"
+#include "flow/steps/garage_entry.h"
+#include "flow/steps/race_launch.h"
 #include "flow/ui_manager.h"
 #include "meta/common/flourishes.h"
 #include "meta/events/ui_lose_event_listener.h"
@@ -85,12 +88,12 @@ void UIEventResult::OnRaceClick() {
         UIToast::Toast("Event ended!", false, ToastType::Error);
         return OnBackClick();
     }
-    TheRoute().OnReset(false);
+    TheRoute().launch().OnReset(false);
     UIManager::ShowWinParticle(false);
 }
 
 void UIEventResult::OnBackClick() {
-    TheRoute().PrepareGarage();
+    TheRoute().garage().PrepareGarage();
     UIManager::ShowWinParticle(false);
 }
 

@@ -4,6 +4,7 @@
 #include "core/ui/helpers.h"
 #include "core/ui/kit/kit.h"
 #include "flow/route_controller.h"
+#include "flow/steps/race_purse.h"
 
 namespace nm {
 
@@ -25,7 +26,7 @@ void UILoseEventListener::_OnEnable() {
     const DataManager& data = TheData();
     ShowLocked(!data.canPlayEvent);
     if (data.currentEventStatus == EventStatus::Happening) {
-        OnUpdateEventTimer(data.canPlayEvent, data.player.lastLoseEvent - Time::localNow());
+        OnUpdateEventTimer(data.canPlayEvent, data.player.lastLoseEvent.value() - Time::localNow());
     }
     _OnDisable();
     TheRoute().onUpdateEventLoseTimer.Connect(*this, &UILoseEventListener::OnUpdateEventTimer);
@@ -36,7 +37,7 @@ void UILoseEventListener::_OnDisable() {
 }
 
 void UILoseEventListener::LiftLock() {
-    TheRoute().LiftEventLock();
+    TheRoute().purse().LiftEventLock();
 }
 
 void UILoseEventListener::OnUpdateEventTimer(bool canPlay, TimeSpan timer) {

@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "flow/route_controller.h"
+#include "flow/steps/after_race_checks.h"
 #include "flow/ui_manager.h"
 #include "sdk/sdk.h"
 
@@ -30,7 +31,7 @@ void PopRateApp::OnClickRate() {
     TheData().OnRateApp();
     Close([] {
         const GameConfig& config = TheData().gameConfig;
-        const Action suggest = [] { TheRoute().TutorialFunc(); };
+        const Action suggest = [] { TheRoute().checks().TutorialFunc(); };
         UIManager::ShowReward(SaturatedInt(config.BonusGoldRate), SaturatedInt(config.BonusDiamondRate), 0, false,
                               suggest);
     });

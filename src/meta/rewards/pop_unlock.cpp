@@ -3,6 +3,7 @@
 #include "core/audio/sound_fx.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
+#include "flow/steps/garage_entry.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "meta/common/flourishes.h"
@@ -107,7 +108,7 @@ void PopUnlock::OnUnlockMode() {
 void PopUnlock::ContinueInGarage(Action onArrival) {
     Close([onArrival] {
         SoundFX::noticeSnd();
-        TheRoute().PrepareGarage(onArrival);
+        TheRoute().garage().PrepareGarage(onArrival);
     });
 }
 

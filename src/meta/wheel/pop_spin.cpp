@@ -10,6 +10,8 @@
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
+#include "flow/steps/banners.h"
+#include "flow/steps/start_up.h"
 #include "flow/ui_manager.h"
 #include "garage/showroom/garage_controler.h"
 #include "meta/common/part_looks.h"
@@ -62,7 +64,7 @@ std::string Upper(std::string text) {
 
 void ShowBanner(bool show) {
     RouteController& route = TheRoute();
-    if (route.InitDone()) route.SetShowNativeBanner(show);
+    if (route.startUp().InitDone()) route.banners().SetShowNativeBanner(show);
 }
 
 }  // namespace

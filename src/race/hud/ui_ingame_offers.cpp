@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/tween/tweens.h"
 #include "flow/route_controller.h"
+#include "flow/steps/race_launch.h"
 #include "race/game_race_controller.h"
 #include "race/hud/select_control.h"
 #include "race/hud/touch_controls.h"
@@ -59,7 +60,7 @@ void UIIngameController::OnReward(ADTYPE reward) {
             CloseLevelHard();
             raceController->OnExtraNitro();
             return UIToast::Toast(NitroToast);
-        case ADTYPE::MoreSpeed: raceController->route.TrySuperCar(); return;
+        case ADTYPE::MoreSpeed: raceController->route.launch().TrySuperCar(); return;
         default: return;
     }
 }

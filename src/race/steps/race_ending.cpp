@@ -6,6 +6,7 @@
 #include "core/identity/player_helper.h"
 #include "engine/platform/device.h"
 #include "flow/route_controller.h"
+#include "flow/steps/race_outcomes.h"
 #include "race/camera/camera_controller.h"
 #include "race/game_race_controller.h"
 #include "race/hud/ui_ingame_controller.h"
@@ -51,18 +52,19 @@ void RaceEnding::OnDead(int botIndex) {
 }
 
 void RaceEnding::OnCrash() {
-    RouteController& route = race.route;
+    RaceOutcomes& outcomes = race.route.outcomes();
     const CarModel& car = *race.currentCarModel;
     // Whoever was listening to a talk or learning a step is not to blame for the crash.
     const bool free = race.hasRival() || reviveFreeCount > 0 || crashedLearning;
-    const auto report = [&](auto onLose) { (route.*onLose)(LoseType::Crash, car, currentBotCrashIndex, free); };
     switch (race.currentMode) {
-        case ModeOption::Mission: report(&RouteController::OnLoseMission); break;
-        case ModeOption::Challenge: report(&RouteController::OnLoseChallenge); break;
-        case ModeOption::Event: report(&RouteController::OnLoseEvent); break;
-        case ModeOption::Dual: report(&RouteController::OnLoseDual); break;
-        case ModeOption::Special: return route.OnCompleteSpecialLevel(Figures(), car);
-        default: return route.OnLoseEndless(LoseType::Crash, car, currentBotCrashIndex, false);
+        case ModeOption::Mission:
+        case ModeOption::Challenge:
+        case ModeOption::Event:
+        case ModeOption::Dual:
+            outcomes.OnLose(race.currentMode, LoseType::Crash, car, currentBotCrashIndex, free);
+            break;
+        case ModeOption::Special: return outcomes.OnCompleteSpecialLevel(Figures(), car);
+        default: return outcomes.OnLose(ModeOption::Endless, LoseType::Crash, car, currentBotCrashIndex, false);
     }
     if (!crashedLearning) reviveFreeCount = std::max(reviveFreeCount - 1, 0);
     if (free) OnRevive(false, !race.hasRival());
@@ -73,13 +75,14 @@ void RaceEnding::OnOverTime() {
     if (race.currentMode == ModeOption::Special) {
         race.hud.ShowCompleteInfor(true);
         Complete();
-        return race.route.OnCompleteSpecialLevel(Figures(), car);
+        return race.route.outcomes().OnCompleteSpecialLevel(Figures(), car);
     }
     Stop();
     SoundFX::Lose();
     Device::Vibrate(TimeUpVibration);
-    if (race.currentMode == ModeOption::Mission) return race.route.OnLoseMission(LoseType::Timeup, car);
-    race.route.OnLoseChallenge(LoseType::Timeup, car);
+    if (race.currentMode == ModeOption::Mission)
+        return race.route.outcomes().OnLose(ModeOption::Mission, LoseType::Timeup, car);
+    race.route.outcomes().OnLose(ModeOption::Challenge, LoseType::Timeup, car);
 }
 
 void RaceEnding::OnRevive(bool addTime, bool addforce) {
@@ -128,7 +131,7 @@ void RaceEnding::OnCompleteTrigger() {
     if (race.currentMode == ModeOption::Event) return OnComplete_Event(false);
     if (race.currentMode == ModeOption::Dual) return OnComplete_Dual(false);
     race.hud.ShowCompleteInfor(true);
-    race.route.OnCompleteMission(Figures(), *race.currentCarModel);
+    race.route.outcomes().OnCompleteMission(Figures(), *race.currentCarModel);
 }
 
 void RaceEnding::SetAIResult() {
@@ -139,21 +142,22 @@ void RaceEnding::OnComplete_Challenge() {
     race.hud.ShowCompleteInfor(true);
     Complete();
     const RaceScorer& scorer = race.scoring.scorer;
-    race.route.OnCompleteChallenge(Figures(), *race.currentCarModel, scorer.challengeType, scorer.challengeTarget());
+    race.route.outcomes().OnCompleteChallenge(Figures(), *race.currentCarModel, scorer.challengeType,
+                                              scorer.challengeTarget());
 }
 
 void RaceEnding::OnComplete_Event(bool isLose) {
     const Standings standings = Rank(isLose);
     if (!isLose) race.hud.ShowCompleteInfor(standings.canWin);
-    race.route.OnCompleteEvent(standings.canWin, standings.player, standings.rival, *race.currentCarModel, !isLose);
+    race.route.outcomes().OnCompleteEvent(standings.canWin, standings.player, standings.rival, *race.currentCarModel,
+                                          !isLose);
 }
 
 void RaceEnding::OnComplete_Dual(bool isCrash) {
     const bool canWin = Rank(isCrash).canWin;
     if (!isCrash) race.hud.ShowCompleteInfor(canWin);
     const RaceFigures figures = Figures();
-    race.data.levelResultDatas.dualResult.totalDistance += figures.distance;
-    race.route.OnCompleteDual(figures, *race.currentCarModel, canWin, isCrash);
+    race.route.outcomes().OnCompleteDual(figures, *race.currentCarModel, canWin, isCrash);
     if (canWin) race.scoring.ReportQuest(DAILYQUEST_TYPE::PLAYDUAL, 1);
 }
 
@@ -162,11 +166,11 @@ void RaceEnding::CompleteEndless() {
     SoundFX::Win();
     race.data.player.totalDistanceEndless += race.distanceKM();
     AddSaturating(race.data.player.totalPLayEndless, 1);
-    race.route.OnCompleteEndless(Figures(), *race.currentCarModel);
+    race.route.outcomes().OnCompleteEndless(Figures(), *race.currentCarModel);
 }
 
 void RaceEnding::OnLose_Mission() {
-    race.route.OnGiveUpMission(Figures());
+    race.route.outcomes().OnGiveUpMission(Figures());
 }
 
 RaceFigures RaceEnding::Figures() const {

@@ -11,6 +11,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_rehearsal.h"
 #include "flow/route_controller.h"
+#include "flow/steps/after_race_checks.h"
+#include "flow/steps/race_launch.h"
 #include "flow/ui_manager.h"
 #include "services/consent/ump.h"
 
@@ -48,7 +50,7 @@ void ClaimFirstCar() {
     const auto& days = data.dailyRewardData.listDailyRewards;
     const auto carDay = std::ranges::find(days, DailyRewardType::NEWCAR, &DailyRewardItem::Type);
     CarModel* car = carDay == days.end() ? nullptr : data.carData.GetCar(carDay->amount);
-    if (car && !std::exchange(car->Unlock, true)) TheRoute().OnBuyCar(*car);
+    if (car && !std::exchange(car->Unlock, true)) TheRoute().checks().OnBuyCar(*car);
     data.Save();
 }
 
@@ -186,7 +188,7 @@ void PopIntroGame::OnRaceNow() {
     onHideAction = nullptr;
     ClaimFirstCar();
     Hide();
-    TheRoute().OnReset(true);
+    TheRoute().launch().OnReset(true);
 }
 
 }  // namespace nm

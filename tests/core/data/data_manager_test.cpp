@@ -3,6 +3,7 @@
 
 #include "core/data/rules/experience.h"
 #include "support/data_test.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -41,12 +42,12 @@ TEST_F(Manager, LevelsPastTheEndOfATableStartOver) {
     }
     data().specialLevelDatasList.resize(3);
     for (const auto& [wins, row] : {std::pair{0, 0}, {9, 0}, {10, 1}, {20, 0}}) {
-        player.completeCount = wins;
+        player.completeCount.Set(wins, SetUpRight());
         EXPECT_EQ(&data().currentLevelSpec(), &data().specialLevelDatasList[row]) << wins;
     }
     data().dualLevelDatas.resize(4);
     for (const auto& [level, row] : {std::pair{0, 0}, {4, 3}, {6, 1}, {-5, 0}}) {
-        player.currentLevelDual = level;
+        player.currentLevelDual.Set(level, SetUpRight());
         EXPECT_EQ(data().currentLevelDual().index, row) << level;
     }
     player.currentWordID = 63;
@@ -72,10 +73,10 @@ TEST_F(Manager, TheStartUpAdIsDrawnForOnlyAfterTheFirstRunScreens) {
 TEST_F(Manager, ExperienceIsRoundedAndCanPassSeveralLevels) {
     const PlayerModel& player = data().player;
     data().playerExpData.playerLevelConditions.assign(3, {.condition = 1});
-    for (int i = 0; i < 10; ++i) data().ClaimEXP(0.1f);
+    for (int i = 0; i < 10; ++i) data().ClaimEXP(0.1f, SetUpRight());
     EXPECT_EQ(player.playerLevel, 2);
     EXPECT_EQ(player.currentExp, 0);
-    data().ClaimEXP(2.5f);
+    data().ClaimEXP(2.5f, SetUpRight());
     EXPECT_EQ(player.playerLevel, 4);
     EXPECT_EQ(player.currentExp, 0.5f);
     EXPECT_EQ(data().targetExp(), 1.5f);
@@ -90,14 +91,14 @@ TEST_F(Manager, ExperienceIsRoundedAndCanPassSeveralLevels) {
 TEST_F(Manager, TheLevelStopsAtItsCapWithNoRewardPastIt) {
     PlayerModel& player = data().player;
     data().playerExpData.playerLevelConditions.assign(3, {.condition = 1});
-    player.playerLevel = MaxPlayerLevel - 1;
-    data().ClaimEXP(MaxExperience);
+    player.playerLevel.Set(MaxPlayerLevel - 1, SetUpRight());
+    data().ClaimEXP(MaxExperience, SetUpRight());
     EXPECT_EQ(player.playerLevel, MaxPlayerLevel);
     EXPECT_EQ(player.currentExp, data().targetExp());
     EXPECT_EQ(data().currentDiamondReward, MaxPlayerLevel);
     EXPECT_EQ(data().currentGoldReward, LevelUpGold(MaxPlayerLevel));
     data().ClaimLevelupReward();
-    data().ClaimEXP(1);
+    data().ClaimEXP(1, SetUpRight());
     EXPECT_EQ(std::tuple(player.playerLevel, data().currentGoldReward, data().currentDiamondReward),
               std::tuple(MaxPlayerLevel, 0, 0));
 }
@@ -108,12 +109,12 @@ TEST_F(Manager, OnlyTheNewestMissionAdvancesAndTheLastIsReplayed) {
         float experience;
     };
     PlayerModel& player = data().player;
-    player.playerLevel = 20;
+    player.playerLevel.Set(20, SetUpRight());
     for (const Case& win : {Case{7, 3, 7, 4, 0.1f}, {7, 7, 8, 8, 1}, {50, 50, 51, 50, 1}, {51, 50, 51, 50, 0.1f}}) {
-        player.currentLevel = win.newest;
-        player.currentExp = 0;
+        player.currentLevel.Set(win.newest, SetUpRight());
+        player.currentExp.Set(0, SetUpRight());
         data().SetCurrentMissionIndex(win.played);
-        data().NextLevelMission();
+        data().NextLevelMission(SetUpRight());
         EXPECT_EQ(player.currentLevel, win.newestAfter);
         EXPECT_EQ(data().currentMission().id, win.next);
         EXPECT_EQ(player.currentExp, win.experience);
@@ -129,7 +130,7 @@ TEST_F(Manager, AnEventEndsWithItsLadderAndStartsAfreshWithEachEdition) {
     for (int step = 1; step <= 10; ++step) {
         EXPECT_FALSE(data().CheckEventPlayEnd());
         EXPECT_EQ(data().currentLevelEvent().index, step - 1);
-        data().NextLevelEvent();
+        data().NextLevelEvent(SetUpRight());
     }
     EXPECT_TRUE(data().CheckEventPlayEnd());
     EXPECT_EQ(data().currentLevelEventIndex(), 10);
@@ -140,7 +141,7 @@ TEST_F(Manager, AnEventEndsWithItsLadderAndStartsAfreshWithEachEdition) {
     data().player.currentEventCount = edition - 1;
     data().CheckNewEvent();
     EXPECT_FALSE(data().eventClaimSaveDatas[0]);
-    data().NextLevelEvent();
+    data().NextLevelEvent(SetUpRight());
     data().CheckNewEvent();
     EXPECT_EQ(data().player.currentLevelEvent, 2);
 
@@ -152,7 +153,7 @@ TEST_F(Manager, AnEventEndsWithItsLadderAndStartsAfreshWithEachEdition) {
 
     // A week later, the next edition is coming.
     settings.now = Time::utcNow() + TimeSpan::FromDays(7);
-    data().player.lastLoseEvent = *settings.now + TimeSpan::FromMinutes(3);
+    data().player.lastLoseEvent.Set(*settings.now + TimeSpan::FromMinutes(3), SetUpRight());
     RestartAndLoad();
     EXPECT_EQ(data().currentEventRemote, edition + 1);
     EXPECT_EQ(data().player.currentLevelEvent, 1);
@@ -174,7 +175,7 @@ TEST_F(Manager, NoRivalSpeedComesTwiceInACycleEvenAcrossRestarts) {
 }
 
 TEST_F(Manager, ADayHasThreeKindsOfQuestAndTheWordHunt) {
-    data().player.playerLevel = 6;
+    data().player.playerLevel.Set(6, SetUpRight());
     std::set<int> everSelected;
     for (int day = 0; day < 60; ++day) {
         data().player.currentLetterID = 2;
@@ -200,7 +201,7 @@ TEST_F(Manager, NoQuestIsDrawnForAModeThatIsStillShut) {
     for (const auto& [level, kindsOpen] : {std::pair{1, std::set{DISTANCE, HIGHRISK, NITRO}},
                                            {5, std::set{DISTANCE, DISTANCE_ENDLESS, HIGHRISK, NITRO, TEXT}},
                                            {6, everyKind}}) {
-        data().player.playerLevel = level;
+        data().player.playerLevel.Set(level, SetUpRight());
         std::set<DAILYQUEST_TYPE> drawn;
         for (int day = 0; day < 40; ++day) {
             data().SelectDailyQuest();
@@ -214,7 +215,7 @@ TEST_F(Manager, NoQuestIsDrawnForAModeThatIsStillShut) {
 
 TEST_F(Manager, AFinishedQuestIsAnnouncedOnce) {
     constexpr DAILYQUEST_TYPE WordHunt = DAILYQUEST_TYPE::TEXT;
-    data().player.playerLevel = 2;
+    data().player.playerLevel.Set(2, SetUpRight());
     data().SelectDailyQuest();
     EXPECT_FALSE(data().CheckNotificationDailyQuest(WordHunt));
     data().OnChangeDailyQuest(WordHunt, 1);

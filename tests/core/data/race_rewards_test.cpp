@@ -7,6 +7,7 @@
 #include "core/data/player_model.h"
 #include "core/data/race_figures.h"
 #include "core/data/rules/race_rewards.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -68,7 +69,7 @@ TEST(RaceRewards, OnlyADualAsksForAStakeAndTheGoldMustCoverIt) {
     EXPECT_EQ(StakeOf(ModeOption::Mission, 500), 0);
     PlayerModel player;
     for (auto [gold, stake, staked] : {std::tuple{499, 500, false}, {500, 500, true}, {0, 0, true}, {-1, 0, false}}) {
-        player.goldCollected = gold;
+        player.goldCollected.Set(gold, SetUpRight());
         EXPECT_EQ(CanStake(player, stake), staked) << gold << " gold, " << stake << " staked";
     }
 }

@@ -9,6 +9,7 @@
 #include "core/data/rules/quest_draw.h"
 #include "core/data/rules/unlocks.h"
 #include "engine/base/random.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -58,10 +59,10 @@ TEST(CustomData, ItemsMissingFromTheSaveEndUpLocked) {
 
 TEST(UserPlayResult, OneStreakEndsTheOtherAndPointsKeepTheirSign) {
     UserPlayResult result;
-    result.SetLoseStreak(4);
-    result.SetWinStreak(0);
+    result.SetLoseStreak(4, SetUpRight());
+    result.SetWinStreak(0, SetUpRight());
     EXPECT_EQ(result.levelPoint(), -4);
-    result.SetWinStreak(3);
+    result.SetWinStreak(3, SetUpRight());
     EXPECT_EQ(result.levelPoint(), 3);
     result.SetWinPoint(-0.5f);
     result.SetLosePoint(0);
@@ -75,9 +76,9 @@ TEST(Experience, AMissingPlayerLevelIsRebuiltFromTheMissionsWon) {
                                                  {11, 10, 0},   {20, 12, 2}, {50, 16, 6}, {100, 21, 1}};
     for (const auto& [mission, level, experience] : cases) {
         PlayerModel player;
-        player.currentLevel = mission;
-        player.currentExp = 0.25f;
-        RebuildPlayerLevel(player, table);
+        player.currentLevel.Set(mission, SetUpRight());
+        player.currentExp.Set(0.25f, SetUpRight());
+        RebuildPlayerLevel(player, table, SetUpRight());
         EXPECT_EQ(player.playerLevel, level) << mission;
         EXPECT_EQ(player.currentExp, experience) << mission;
     }

@@ -16,6 +16,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "support/data_test.h"
+#include "support/set_up.h"
 
 namespace nm {
 namespace {
@@ -55,7 +56,7 @@ protected:
         for (;;) {
             const int gold = data().player.goldCollected + 1;
             data().player.plateNumberString.assign(gold % 2 * 5000, 'x');
-            data().OnGoldChange(1);
+            data().OnGoldChange(1, SetUpRight());
         }
     }
 
@@ -91,13 +92,13 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
     const float topSpeed = car.maxSpeed().value;
     data().SetTutorialDone(TutorialID::SwitchCam);
     data().UpgradeBoost(UPGRADE_TYPE::MAGNET);
-    data().player.playerLevel = 2;  // the word hunt is an Endless quest
+    data().player.playerLevel.Set(2, SetUpRight());  // the word hunt is an Endless quest
     data().SelectDailyQuest();
     data().OnChangeDailyQuest(DAILYQUEST_TYPE::TEXT, 1);
     data().eventClaimSaveDatas[3] = true;
     data().achievementData.datas[1].claimType = ClaimType::CLAIMED;
     data().gachaData.listTotalGacha[1].isClaimed = true;
-    data().levelResultDatas.dualResult.SetWinStreak(4);
+    data().levelResultDatas.dualResult.SetWinStreak(4, SetUpRight());
 
     RestartAndLoad();
     EXPECT_EQ(data().CurrentCar().ID, 5);
@@ -115,22 +116,22 @@ TEST_F(SaveFile, EveryKindOfProgressSurvivesARestart) {
 }
 
 TEST_F(SaveFile, GoldIsSavedAtOnceAndDiamondsWhenAsked) {
-    data().OnGoldChange(300);
-    data().OnGoldChange(-100);
-    data().OnDiamondChange(5, false);
+    data().OnGoldChange(300, SetUpRight());
+    data().OnGoldChange(-100, SetUpRight());
+    data().OnDiamondChange(5, false, SetUpRight());
     EXPECT_EQ(OnDisk().goldCollected, 200);
     EXPECT_EQ(OnDisk().totalGoldCollect, 300);
     EXPECT_EQ(OnDisk().diamondCollected, 0);
     data().OnRateApp();
     EXPECT_EQ(OnDisk().goldCollected, 10'200);
     EXPECT_EQ(OnDisk().diamondCollected, 15);
-    data().OnGoldChange(INT_MAX);
+    data().OnGoldChange(INT_MAX, SetUpRight());
     EXPECT_EQ(OnDisk().goldCollected, INT_MAX);
     EXPECT_EQ(OnDisk().totalGoldCollect, INT_MAX);
 }
 
 TEST_F(SaveFile, UnpaidLevelUpRewardsArePaidAtQuit) {
-    data().ClaimEXP(data().targetExp());
+    data().ClaimEXP(data().targetExp(), SetUpRight());
     RestartAndLoad();
     EXPECT_EQ(data().player.goldCollected, 1500);
     EXPECT_EQ(data().player.diamondCollected, 2);
@@ -141,13 +142,13 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
     std::vector<std::string> told;
     data().DiskFullAction.Connect(data(), [&] { told.push_back("disk full"); });
     data().SaveFailedAction.Connect(data(), [&](const std::string& reason) { told.push_back(reason); });
-    data().OnGoldChange(1);
+    data().OnGoldChange(1, SetUpRight());
     for (const Files::Operation operation : {Open, Write, Sync, Close, Rename}) {
         for (const int error : {ENOSPC, EDQUOT, EIO, EROFS, EACCES}) {
             Fail(operation, error);
             told.clear();
-            data().OnGoldChange(1);
-            data().OnGoldChange(1);
+            data().OnGoldChange(1, SetUpRight());
+            data().OnGoldChange(1, SetUpRight());
             // Without waiting for the save's turn to be tried again.
             FileWriter::RetryNow();
             EXPECT_EQ(OnDisk().goldCollected, 1);
@@ -178,7 +179,7 @@ TEST_F(SaveFile, AFailedWriteLeavesTheOldRecordAndEachCauseIsToldOnceWhileItLast
 TEST_F(SaveFile, AFailedSaveIsOnTheDiskOnceTheGameGoesToTheBackground) {
     Fail(Files::Operation::Rename, ENOSPC);
     data().UseFreeSpin();
-    data().OnGoldChange(300);
+    data().OnGoldChange(300, SetUpRight());
     Step();
     EXPECT_THAT(TakeErrors(), Contains(StartsWith("SAVE GAME ERROR: ")));
     Files::SetFaultInjector(nullptr);
@@ -194,7 +195,8 @@ TEST_F(SaveFile, AFailedSaveIsOnTheDiskOnceTheGameGoesToTheBackground) {
 TEST_F(SaveFile, AKilledProcessLeavesAWholeRecord) {
     Random random;
     for (int round = 0; round < 60; ++round) {
-        const int goldBefore = data().player.goldCollected = OnDisk().goldCollected;
+        const int goldBefore = OnDisk().goldCollected;
+        data().player.goldCollected.Set(goldBefore, SetUpRight());
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) SaveUntilKilled();
@@ -272,7 +274,7 @@ TEST_F(SaveFile, AFileThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
 }
 
 TEST_F(SaveFile, NothingIsWrittenBeforeTheLoad) {
-    data().OnGoldChange(50);
+    data().OnGoldChange(50, SetUpRight());
     Restart();
     Spawn<DataManager>().Save();
     Restart();
@@ -283,10 +285,12 @@ TEST_F(SaveFile, NothingIsWrittenBeforeTheLoad) {
 TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
     PlayerModel wild = OnDisk();
     wild.namePlayer = wild.plateNumberString = "";
-    wild.avatarID = wild.CurrentCarIndex = wild.currentLevel = wild.dayLogin = wild.currentLetterID = INT_MAX;
-    wild.currentLevelDual = wild.currentWordID = wild.indexDailyText = -3;
+    wild.avatarID = wild.CurrentCarIndex = wild.dayLogin = wild.currentLetterID = INT_MAX;
+    wild.currentLevel.Set(INT_MAX, SetUpRight());
+    wild.currentWordID = wild.indexDailyText = -3;
+    wild.currentLevelDual.Set(-3, SetUpRight());
     wild.controlVihecle = static_cast<ControlVihecle>(9);
-    wild.currentExp = 1e30f;
+    wild.currentExp.Set(1e30f, SetUpRight());
     wild.totalTimeDrive = NAN;
     wild.listBoost[0].currentLevel = -1;
     wild.achievementSaveModels[0].clampType = static_cast<ClaimType>(-1);
@@ -317,7 +321,7 @@ TEST_F(SaveFile, WildValuesAreBroughtIntoRange) {
     EXPECT_EQ(repaired.SizeOfRim, SizeRim::S);
     EXPECT_EQ(repaired.listUpgrades[0].CurrentLevel, 5);
     EXPECT_FALSE(data().carData.GetCar(2)->Unlock);
-    data().ClaimEXP(1);
+    data().ClaimEXP(1, SetUpRight());
     EXPECT_LT(player.currentExp, data().targetExp());
 }
 
@@ -336,9 +340,9 @@ TEST_F(SaveFile, ExperienceStaysWithinItsLevelAndTheLevelWithinReach) {
     };
     for (const auto& [name, playerLevel, currentLevel, currentExp, level] : cases) {
         PlayerModel edited = OnDisk();
-        edited.playerLevel = playerLevel;
-        edited.currentLevel = currentLevel;
-        edited.currentExp = currentExp;
+        edited.playerLevel.Set(playerLevel, SetUpRight());
+        edited.currentLevel.Set(currentLevel, SetUpRight());
+        edited.currentExp.Set(currentExp, SetUpRight());
         RestartWithFile(EncodeSave(edited));
         EXPECT_EQ(data().player.playerLevel, level) << name;
         if (playerLevel > 0) {
@@ -349,18 +353,26 @@ TEST_F(SaveFile, ExperienceStaysWithinItsLevelAndTheLevelWithinReach) {
 
 TEST_F(SaveFile, NegativeBalancesAndCountersLoadAsZero) {
     using Player = PlayerModel;
+    const std::pair<const char*, Booked<int> Player::*> balances[] = {
+        {"gold", &Player::goldCollected},
+        {"diamonds", &Player::diamondCollected},
+        {"points", &Player::missionPointCollected},
+    };
     const std::pair<const char*, int Player::*> counters[] = {
-        {"gold", &Player::goldCollected},           {"diamonds", &Player::diamondCollected},
-        {"nitro", &Player::nitroCollected},         {"spins", &Player::freeSpin},
-        {"points", &Player::missionPointCollected}, {"cars", &Player::totalCarCollected},
-        {"gold earned", &Player::totalGoldCollect}, {"idle minutes", &Player::totalMinuteIdleIncome},
+        {"nitro", &Player::nitroCollected},
+        {"spins", &Player::freeSpin},
+        {"cars", &Player::totalCarCollected},
+        {"gold earned", &Player::totalGoldCollect},
+        {"idle minutes", &Player::totalMinuteIdleIncome},
     };
     PlayerModel edited = OnDisk();
+    for (const auto& [name, field] : balances) (edited.*field).Set(-500, SetUpRight());
     for (const auto& [name, field] : counters) edited.*field = -500;
     edited.totalTimeDrive = -3;
-    edited.levelResultDatas.dualResult.totalWin = -2;
+    edited.levelResultDatas.dualResult.totalWin.Set(-2, SetUpRight());
 
     RestartWithFile(EncodeSave(edited));
+    for (const auto& [name, field] : balances) EXPECT_EQ((data().player.*field).value(), 0) << name;
     for (const auto& [name, field] : counters) EXPECT_EQ(data().player.*field, 0) << name;
     EXPECT_EQ(data().player.totalTimeDrive, 0);
     EXPECT_EQ(data().levelResultDatas.dualResult.totalWin, 0);

@@ -23,21 +23,21 @@ int LevelUpGold(int playerLevel) {
 }
 
 // Each mission counts as one level up to level 8; from there the levels take 1, 2, 3... missions.
-void RebuildPlayerLevel(PlayerModel& player, const PlayerExpData& table) {
+void RebuildPlayerLevel(PlayerModel& player, const PlayerExpData& table, Booking right) {
     constexpr int FirstSlowLevel = 8;
     const int mission = player.currentLevel;
     if (mission >= FirstSlowLevel) {
         const int missionsBeyond = mission - FirstSlowLevel;
         const int slowLevels = static_cast<int>((std::sqrt(static_cast<float>(8 * missionsBeyond + 1)) - 1) / 2);
-        player.playerLevel = FirstSlowLevel + slowLevels;
-        player.currentExp = static_cast<float>(missionsBeyond - slowLevels * (slowLevels + 1) / 2);
+        player.playerLevel.Set(FirstSlowLevel + slowLevels, right);
+        player.currentExp.Set(static_cast<float>(missionsBeyond - slowLevels * (slowLevels + 1) / 2), right);
         return;
     }
-    player.playerLevel = mission;
+    player.playerLevel.Set(mission, right);
     if (mission == 1) return;
     auto leftOver = static_cast<float>(mission - 1);
     for (int level = 1; level < mission; ++level) leftOver -= TargetExperience(table, level);
-    player.currentExp = std::max(0.f, RoundTo(leftOver, 1));
+    player.currentExp.Set(std::max(0.f, RoundTo(leftOver, 1)), right);
 }
 
 }  // namespace nm

@@ -4,6 +4,7 @@ namespace nm {
 
 struct PlayerExpData;
 struct PlayerModel;
+class Booking;
 
 // The most that a player can hold at once. A float that grew much larger would no longer shrink by a level's cost.
 constexpr float MaxExperience = 100'000;
@@ -33,6 +34,6 @@ float TargetExperience(const PlayerExpData& table, int playerLevel);
 int LevelUpGold(int playerLevel);
 
 // Works out level and experience from the missions won, for a save from before there were player levels.
-void RebuildPlayerLevel(PlayerModel& player, const PlayerExpData& table);
+void RebuildPlayerLevel(PlayerModel& player, const PlayerExpData& table, Booking right);
 
 }  // namespace nm

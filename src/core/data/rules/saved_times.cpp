@@ -14,13 +14,13 @@ bool NoLaterThan(DateTime& time, DateTime latest) {
 
 }  // namespace
 
-bool SettleSavedTimes(PlayerModel& player, DateTime utcNow, DateTime localNow) {
+bool SettleSavedTimes(PlayerModel& player, DateTime utcNow, DateTime localNow, Booking right) {
     bool moved = false;
     for (DateTime* claimed :
          {&player.lastLogin, &player.lastClaimFree, &player.lastClaimNitroFree, &player.lastClaimIdleIncome})
         moved |= NoLaterThan(*claimed, utcNow);
     moved |= NoLaterThan(player.lastResetDailyQuest, utcNow + QuestResetLead);
-    moved |= NoLaterThan(player.lastLoseEvent, localNow + EventLock);
+    moved |= NoLaterThan(player.lastLoseEvent.Edit(right), localNow + EventLock);
     return moved;
 }
 

@@ -14,7 +14,8 @@ using nrbf::Value;
 // Fills records from a graph. It is led by our own types, so a stream cannot have anything else built.
 class Decoder {
 public:
-    Decoder(const nrbf::Graph& graph, std::size_t fileSize) : graph(graph), workLeft(fileSize * WorkPerByte) {}
+    Decoder(const nrbf::Graph& graph, std::size_t fileSize, Booking right)
+        : graph(graph), workLeft(fileSize * WorkPerByte), right(right) {}
 
     template <class Type>
     void Read(const Value& value, Type& target) {
@@ -71,9 +72,12 @@ private:
 
     template <class Record>
     void ReadRecord(const Object& instance, Record& record) {
-        ForEachSavedField(record, [&](std::string_view name, auto& field) {
-            if (const Value* value = instance.Member(name)) Read(*value, field);
-        });
+        ForEachSavedField(
+            record,
+            [&](std::string_view name, auto& field) {
+                if (const Value* value = instance.Member(name)) Read(*value, field);
+            },
+            right);
     }
 
     template <class List>
@@ -90,6 +94,7 @@ private:
 
     const nrbf::Graph& graph;
     std::size_t workLeft;
+    Booking right;  // a file's record has its balances and progress as stored
 };
 
 }  // namespace
@@ -97,7 +102,7 @@ private:
 PlayerModel DecodeSave(std::string_view bytes) {
     const nrbf::Graph graph = nrbf::ReadGraph(bytes);
     PlayerModel player;
-    Decoder(graph, bytes.size()).Read(graph.root, player);
+    Decoder(graph, bytes.size(), Booking{}).Read(graph.root, player);
     return player;
 }
 

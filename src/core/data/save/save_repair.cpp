@@ -42,6 +42,8 @@ template <class Type>
 void ResetImpossibleValues(Type& value, const Type& fallback) {
     if constexpr (SavedList<Type>) {
         for (auto& element : value) ResetImpossibleValues(element, {});
+    } else if constexpr (IsBooked<Type>) {
+        return;  // a number, which its own repair brings into range
     } else if constexpr (SavedRecord<Type>) {
         std::apply(
             [&](const auto&... field) { (ResetImpossibleValues(value.*field.member, fallback.*field.member), ...); },
@@ -51,30 +53,31 @@ void ResetImpossibleValues(Type& value, const Type& fallback) {
     }
 }
 
-void RepairProgress(PlayerModel& player, const Catalogues& catalogues) {
-    for (int* level :
+void RepairProgress(PlayerModel& player, const Catalogues& catalogues, Booking right) {
+    for (Booked<int>* level :
          {&player.currentLevel, &player.currentLevelChallenge, &player.currentLevelEvent, &player.currentLevelDual})
-        Clamp(*level, 1);
-    Clamp(player.currentLevel, 1, catalogues.missionCount() + 1);
+        Clamp(level->Edit(right), 1);
+    Clamp(player.currentLevel.Edit(right), 1, catalogues.missionCount() + 1);
     const bool rebuildsExperience = player.playerLevel <= 0 && player.currentLevel > 1;
-    if (player.playerLevel <= 0) RebuildPlayerLevel(player, catalogues.playerExpData);
-    Clamp(player.playerLevel, 1, MaxPlayerLevel);
+    if (player.playerLevel <= 0) RebuildPlayerLevel(player, catalogues.playerExpData, right);
+    Clamp(player.playerLevel.Edit(right), 1, MaxPlayerLevel);
     // Play never leaves a level's target reached: more would be paid out as level-ups at the next booking.
     if (!rebuildsExperience) {
         const float target = TargetExperience(catalogues.playerExpData, player.playerLevel);
-        player.currentExp = std::clamp(player.currentExp, 0.f, std::nextafter(target, 0.f));
+        player.currentExp.Set(std::clamp(player.currentExp.value(), 0.f, std::nextafter(target, 0.f)), right);
     }
-    Clamp(player.completeCount, 0);
+    Clamp(player.completeCount.Edit(right), 0);
     for (UserPlayResult* result : {&player.levelResultDatas.eventResult, &player.levelResultDatas.dualResult}) {
-        result->SetWinStreak(std::clamp(result->winStreak(), 0, MaxCount));
-        result->SetLoseStreak(std::clamp(result->loseStreak(), 0, MaxCount));
+        result->SetWinStreak(std::clamp(result->winStreak(), 0, MaxCount), right);
+        result->SetLoseStreak(std::clamp(result->loseStreak(), 0, MaxCount), right);
     }
 }
 
 // Balances and counters only grow from 0, so a negative one was edited by hand.
-void RepairBalances(PlayerModel& player) {
-    for (int* count : {&player.goldCollected, &player.diamondCollected, &player.nitroCollected, &player.freeSpin,
-                       &player.missionPointCollected, &player.totalCarCollected, &player.totalHighrisk,
+void RepairBalances(PlayerModel& player, Booking right) {
+    for (Booked<int>* count : {&player.goldCollected, &player.diamondCollected, &player.missionPointCollected})
+        count->Set(std::max(count->value(), 0), right);
+    for (int* count : {&player.nitroCollected, &player.freeSpin, &player.totalCarCollected, &player.totalHighrisk,
                        &player.totalGoldCollect, &player.totalMinuteIdleIncome, &player.totalPLayEndless,
                        &player.totalHighScoreEndless, &player.totalOverTakeEndless,
                        &player.achievementSaveData.finishMissionCount, &player.achievementSaveData.buyCarCount})
@@ -82,12 +85,13 @@ void RepairBalances(PlayerModel& player) {
     for (float* amount : {&player.totalTimeDrive, &player.totalTimePlayEndless, &player.totalDistanceEndless})
         *amount = std::max(*amount, 0.f);
     LevelResultDatas& results = player.levelResultDatas;
-    for (int* count : {&results.totalMissionPlay, &results.missionResult.loseCrash, &results.missionResult.loseTimeout})
-        *count = std::max(*count, 0);
+    for (Booked<int>* count :
+         {&results.totalMissionPlay, &results.missionResult.loseCrash, &results.missionResult.loseTimeout,
+          &results.eventResult.totalWin, &results.eventResult.totalLose, &results.dualResult.totalWin,
+          &results.dualResult.totalLose})
+        count->Set(std::max(count->value(), 0), right);
     for (UserPlayResult* result : {&results.eventResult, &results.dualResult}) {
-        result->totalWin = std::max(result->totalWin, 0);
-        result->totalLose = std::max(result->totalLose, 0);
-        result->totalDistance = std::max(result->totalDistance, 0.f);
+        result->totalDistance.Set(std::max(result->totalDistance.value(), 0.f), right);
     }
 }
 
@@ -143,8 +147,9 @@ void RestoreAndRepair(PlayerModel& player, Catalogues& catalogues, const std::ve
     if (player.namePlayer.empty()) player.namePlayer = PlayerModel::DefaultName;
     Clamp(player.avatarID, 1, std::ssize(catalogues.avatarData.listAvatar));
     if (!catalogues.carData.GetCar(player.CurrentCarIndex)) player.CurrentCarIndex = 1;
-    RepairProgress(player, catalogues);
-    RepairBalances(player);
+    const Booking right{};  // brings a stored balance or level into range
+    RepairProgress(player, catalogues, right);
+    RepairBalances(player, right);
     RepairRewards(player, catalogues);
     RepairWordHunt(player, words);
 }

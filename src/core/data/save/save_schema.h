@@ -17,11 +17,39 @@ struct SavedField {
     Type Record::*member;
 };
 
-// Calls visit(name, field) for each saved field of the record.
+// A booked field is seen as the value it holds.
+template <class Type>
+Type SavedValue(const Booked<Type>& field) {
+    return field.value();
+}
+
+template <class Type>
+const Type& SavedValue(const Type& field) {
+    return field;
+}
+
+template <class Type>
+Type& SavedValue(Booked<Type>& field, Booking right) {
+    return field.Edit(right);
+}
+
+template <class Type>
+Type& SavedValue(Type& field, Booking /*right*/) {
+    return field;
+}
+
+// Calls visit(name, field) for each saved field of the record, to read it.
 template <class Record, class Visit>
-void ForEachSavedField(Record& record, Visit&& visit) {
-    std::apply([&](const auto&... field) { (visit(field.name, record.*field.member), ...); },
-               SaveSchema<std::remove_const_t<Record>>::Fields);
+void ForEachSavedField(const Record& record, Visit&& visit) {
+    std::apply([&](const auto&... field) { (visit(field.name, SavedValue(record.*field.member)), ...); },
+               SaveSchema<Record>::Fields);
+}
+
+// The same, to change it: a booked field, too, for a holder of the right.
+template <class Record, class Visit>
+void ForEachSavedField(Record& record, Visit&& visit, Booking right) {
+    std::apply([&](const auto&... field) { (visit(field.name, SavedValue(record.*field.member, right)), ...); },
+               SaveSchema<Record>::Fields);
 }
 
 template <class Type>

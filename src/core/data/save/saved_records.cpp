@@ -12,14 +12,14 @@ float UserPlayResult::losePoint() {
     return losePoint_;
 }
 
-void UserPlayResult::SetWinStreak(int value) {
-    winStreak_ = value;
-    if (value > 0) loseStreak_ = 0;
+void UserPlayResult::SetWinStreak(int value, Booking right) {
+    winStreak_.Set(value, right);
+    if (value > 0) loseStreak_.Set(0, right);
 }
 
-void UserPlayResult::SetLoseStreak(int value) {
-    loseStreak_ = value;
-    if (value > 0) winStreak_ = 0;
+void UserPlayResult::SetLoseStreak(int value, Booking right) {
+    loseStreak_.Set(value, right);
+    if (value > 0) winStreak_.Set(0, right);
 }
 
 }  // namespace nm

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/booked.h"
 #include "core/data/game_enums.h"
 
 // The small records inside the player record. Their fields carry the names that the save file stores.
@@ -42,10 +43,24 @@ struct CarModelSaveData : ItemSaveBase {
 
 // Losses on the current mission; enough of them make it easier.
 struct LevelResult {
-    int loseCrash = 0;
-    int loseTimeout = 0;
+    LevelResult() = default;
+    LevelResult(const LevelResult&) = default;
+    LevelResult(LevelResult&&) = default;
+    ~LevelResult() = default;
 
-    void ResetLoseStatus() { *this = {}; }
+    Booked<int> loseCrash = 0;
+    Booked<int> loseTimeout = 0;
+
+    void ResetLoseStatus(Booking right) {
+        loseCrash.Set(0, right);
+        loseTimeout.Set(0, right);
+    }
+
+private:
+    friend LevelResultDatas;
+
+    LevelResult& operator=(const LevelResult&) = default;
+    LevelResult& operator=(LevelResult&&) = default;
 };
 
 struct LevelEndlessResult {
@@ -56,9 +71,14 @@ struct LevelEndlessResult {
 // The player's form against rivals. A streak of one kind ends the streak of the other.
 class UserPlayResult {
 public:
-    int totalWin = 0;
-    int totalLose = 0;
-    float totalDistance = 0;
+    UserPlayResult() = default;
+    UserPlayResult(const UserPlayResult&) = default;
+    UserPlayResult(UserPlayResult&&) = default;
+    ~UserPlayResult() = default;
+
+    Booked<int> totalWin = 0;
+    Booked<int> totalLose = 0;
+    Booked<float> totalDistance = 0.f;
 
     // Reading mends a stored value of the wrong sign.
     float winPoint();
@@ -68,29 +88,46 @@ public:
 
     int winStreak() const { return winStreak_; }
     int loseStreak() const { return loseStreak_; }
-    void SetWinStreak(int value);
-    void SetLoseStreak(int value);
+    void SetWinStreak(int value, Booking right);
+    void SetLoseStreak(int value, Booking right);
 
     float levelPoint() const { return static_cast<float>(winStreak_) - static_cast<float>(loseStreak_); }
 
 private:
+    friend LevelResultDatas;
     friend SaveSchema<UserPlayResult>;
+
+    UserPlayResult& operator=(const UserPlayResult&) = default;
+    UserPlayResult& operator=(UserPlayResult&&) = default;
 
     static constexpr float DefaultWinPoint = 0.1f;
     static constexpr float DefaultLosePoint = -1;
 
     float winPoint_ = DefaultWinPoint;
     float losePoint_ = DefaultLosePoint;
-    int winStreak_ = 0;
-    int loseStreak_ = 0;
+    Booked<int> winStreak_ = 0;
+    Booked<int> loseStreak_ = 0;
 };
 
+// Assigned whole only by the data manager, which keeps them over a reset.
 struct LevelResultDatas {
-    int totalMissionPlay = 0;
+    LevelResultDatas() = default;
+    LevelResultDatas(const LevelResultDatas&) = default;
+    LevelResultDatas(LevelResultDatas&&) = default;
+    ~LevelResultDatas() = default;
+
+    Booked<int> totalMissionPlay = 0;
     LevelResult missionResult;
     LevelEndlessResult endlessResult;
     UserPlayResult eventResult;
     UserPlayResult dualResult;
+
+private:
+    friend DataManagerBase;
+    friend PlayerModel;
+
+    LevelResultDatas& operator=(const LevelResultDatas&) = default;
+    LevelResultDatas& operator=(LevelResultDatas&&) = default;
 };
 
 struct AchievementSaveModel {
