@@ -14,7 +14,8 @@ VARYING vec3 faceNormal;
 VARYING vec3 metalTint;
 VARYING float sheenStrength;  // how far it mirrors the sky
 VARYING vec3 glintTint;       // the sun's light, as far as it mirrors the sun
-// What mirrors show of the view, unchanged: see SkyColors.
+// What mirrors show of the view, unchanged: see SkyColors. With shadows and a texture, a glossy variant hands on
+// fifteen vectors, as many as every phone takes.
 flat VARYING vec4 mirroredBelow;  // mirroredGround
 flat VARYING vec3 skyHorizon;
 flat VARYING vec3 skyMiddle;

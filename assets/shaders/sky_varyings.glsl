@@ -1,5 +1,5 @@
-// What sky.vert hands to sky.frag: the direction, and the view's sky unchanged, which a pixel reads far faster so than
-// as uniforms on a software driver.
+// What sky.vert hands to sky.frag: the direction, and the view's sky unchanged, which on a software driver a pixel
+// reads far faster from its vertices than from the uniforms.
 VARYING vec3 toSky;  // not of unit length
 flat VARYING vec4 skyHorizon;  // a: seconds
 flat VARYING vec4 skyMiddle;   // a: cloud cover
