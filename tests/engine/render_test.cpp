@@ -75,7 +75,7 @@ TEST_F(RenderTest, ACasterShadesTheGroundBelowItFarFromTheOrigin) {
     EXPECT_LT(SeenAt(far + Vec3{-2, 0, 8}).g, SeenAt(far + Vec3{2, 0, 8}).g - 0.2f);
 }
 
-// Mirrors show the showroom's ceiling lights, which reach the pixels through the vertices, only where the view has them.
+// Mirrors show the showroom's ceiling lights, which reach the pixels through the vertices, where the view has them.
 TEST_F(RenderTest, AMirrorShowsCeilingLightsOnlyUnderThem) {
     Place({0, 0, 20}, 60, {.shading = Shading::Glossy, .metal = 1}, {90, 0, 0});
     camera.transform().SetPosition({0, 1.5f, 0});
