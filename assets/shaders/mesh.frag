@@ -35,10 +35,11 @@ void main() {
     vec3 normal = normalize(faceNormal);
     vec3 view = normalize(toEye);
     vec3 mirrored = reflect(-view, normal);
-    vec3 surroundings = mirroredLight(mirrored);
+    SkyColors sky = SkyColors(skyHorizon, skyMiddle, skyZenith, skyHalo, skyTowardsDisc);
+    vec3 surroundings = mirroredLight(mirrored, mirroredBelow, sky);
     float grazing = 1.0 - min(abs(dot(normal, view)), 1.0);
-    float sheen = polish.x * (0.09 + 0.7 * grazing * grazing * grazing * grazing);
-    vec3 glint = sunGlint(mirrored) * sun * polish.y;
+    float sheen = sheenStrength * (0.09 + 0.7 * grazing * grazing * grazing * grazing);
+    vec3 glint = glintTint * (sunGlint(mirrored) * sun);
     color = mix(color + metalTint * (surroundings * 0.9 + 0.14), surroundings * coverage, sheen) + glint * coverage;
 #ifdef BLENDED
     // Glass hides what is behind it where it mirrors.

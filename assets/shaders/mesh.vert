@@ -59,8 +59,16 @@ void main() {
     toEye = -place;
     faceNormal = outwards;
     metalTint = own * metal * dull;
-    polish = vec2(finish.r, max(finish.r, metal)) * dull * clear;
+    sheenStrength = finish.r * dull * clear;
+    glintTint = sunLight.rgb * (max(finish.r, metal) * dull * clear);
     dull *= 1.0 - metal;
+    mirroredBelow = mirroredGround;
+    SkyColors sky = viewSky();
+    skyHorizon = sky.horizon;
+    skyMiddle = sky.middle;
+    skyZenith = sky.zenith;
+    skyHalo = sky.halo;
+    skyTowardsDisc = sky.towardsDisc;
 #endif
     sunlit = own * dull * sunLight.rgb * max(dot(outwards, sunDirection.xyz), 0.0);
     own *= mix(groundLight.rgb, skyLight.rgb, outwards.y * 0.5 + 0.5) * dull + glow;

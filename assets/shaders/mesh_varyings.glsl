@@ -12,5 +12,14 @@ VARYING vec2 texel;
 VARYING vec3 toEye;
 VARYING vec3 faceNormal;
 VARYING vec3 metalTint;
-VARYING vec2 polish;  // how far it mirrors the sky, and the sun
+VARYING float sheenStrength;  // how far it mirrors the sky
+VARYING vec3 glintTint;       // the sun's light, as far as it mirrors the sun
+// What mirrors show of the view, unchanged: see SkyColors. With shadows and a texture, a glossy variant hands on
+// fifteen vectors, as many as every phone takes.
+flat VARYING vec4 mirroredBelow;  // mirroredGround
+flat VARYING vec3 skyHorizon;
+flat VARYING vec3 skyMiddle;
+flat VARYING vec3 skyZenith;
+flat VARYING vec3 skyHalo;
+flat VARYING vec3 skyTowardsDisc;
 #endif

@@ -1,11 +1,11 @@
 in vec2 screen;
+flat in vec2 lastPixel;
 uniform sampler2D picture;
-uniform vec2 lastTexel;
 out vec4 pixel;
 
 // On a software driver an exact texel costs a fifth of a filtered one.
 vec3 texelAt(vec2 offset) {
-    return texelFetch(picture, ivec2(clamp(gl_FragCoord.xy + offset, vec2(0.0), lastTexel)), 0).rgb;
+    return texelFetch(picture, ivec2(clamp(gl_FragCoord.xy + offset, vec2(0.0), lastPixel)), 0).rgb;
 }
 
 // Finds which way an edge runs, and blurs along it as far as there is one.

@@ -1,6 +1,8 @@
 #include "view.glsl"
 
-in vec2 screen;
+#define VARYING in
+#include "sky_varyings.glsl"
+
 uniform sampler2D clouds;  // r: density; g: how lit
 out vec4 pixel;
 
@@ -14,24 +16,24 @@ float starAt(vec3 direction) {
 }
 
 void main() {
-    vec3 direction = normalize((screenToDirection * vec4(screen, 1.0, 1.0)).xyz);
-    vec3 color = skyColor(direction);
+    vec3 direction = normalize(toSky);
+    vec3 color = skyColor(direction, SkyColors(skyHorizon.rgb, skyMiddle.rgb, skyZenith.rgb, skyHalo, skyTowardsDisc));
     float aboveHaze = smoothstep(0.015, 0.16, direction.y);
 
     // 0 at the disc's centre and 1 at its edge.
-    float fromDisc = (1.0 - dot(direction, discDirection.xyz)) / max(1.0 - disc.a, 1e-9);
-    color += halo.rgb * 1.2 / (1.0 + fromDisc * 0.25);
-    color = mix(color, disc.rgb, (1.0 - smoothstep(0.85, 1.05, fromDisc)) * step(0.0, direction.y));
+    float fromDisc = (1.0 - dot(direction, skyTowardsDisc)) / max(1.0 - skyDisc.a, 1e-9);
+    color += skyHalo * 1.2 / (1.0 + fromDisc * 0.25);
+    color = mix(color, skyDisc.rgb, (1.0 - smoothstep(0.85, 1.05, fromDisc)) * step(0.0, direction.y));
 #ifdef STARS
-    color += starAt(direction) * zenith.a * aboveHaze;
+    color += starAt(direction) * skyZenith.a * aboveHaze;
 #endif
 
 #ifdef CLOUDS
-    vec2 onLayer = direction.xz / (max(direction.y, 0.0) + 0.22) * 0.27 + vec2(horizon.a * 0.002, 0.0);
+    vec2 onLayer = direction.xz / (max(direction.y, 0.0) + 0.22) * 0.27 + vec2(skyHorizon.a * 0.002, 0.0);
     vec2 cloud = textureLod(clouds, onLayer, 0.0).rg;
-    float threshold = 0.82 - middle.a * 0.72;
+    float threshold = 0.82 - skyMiddle.a * 0.72;
     float cover = smoothstep(threshold, threshold + 0.13, cloud.r) * aboveHaze;
-    color = mix(color, mix(cloudShade.rgb, cloudLight.rgb, cloud.g), cover * 0.92);
+    color = mix(color, mix(skyCloudShade, skyCloudLight, cloud.g), cover * 0.92);
 #endif
     pixel = vec4(color, 1.0);
 }

@@ -75,6 +75,22 @@ TEST_F(RenderTest, ACasterShadesTheGroundBelowItFarFromTheOrigin) {
     EXPECT_LT(SeenAt(far + Vec3{-2, 0, 8}).g, SeenAt(far + Vec3{2, 0, 8}).g - 0.2f);
 }
 
+// Mirrors show the showroom's ceiling lights, which reach the pixels through the vertices, where the view has them.
+TEST_F(RenderTest, AMirrorShowsCeilingLightsOnlyUnderThem) {
+    Place({0, 0, 20}, 60, {.shading = Shading::Glossy, .metal = 1}, {90, 0, 0});
+    camera.transform().SetPosition({0, 1.5f, 0});
+    camera.transform().SetEulerAngles({20, 0, 0});
+    const auto brightness = [this](float lights) {
+        environment.atmosphere.ceilingLights = lights;
+        float sum = 0;
+        for (const Rgba8 pixel : engine->Screenshot().pixels) sum += pixel.r + pixel.g + pixel.b;
+        return sum;
+    };
+    const float bare = brightness(0);
+    EXPECT_GT(brightness(1), bare * 1.05f);
+    EXPECT_EQ(brightness(0), bare);
+}
+
 TEST_F(RenderTest, SkipsWhatIsBehindCulledOrTooFineAndCountsInstances) {
     Place({0, 0, -10}, 1, {});
     Place({0, 0, 10}, 1, {}).detail = 1;
