@@ -85,24 +85,35 @@ TEST_F(ShowroomTest, OnlyTheLastSelectionStaysOnTheStand) {
     GarageControler::OnUpgradeSuccess();
 }
 
-// Made ahead behind the loading screen, the car's meshes are what the stand and the floor then show, so that the
-// frame that shows the car does not make them.
-TEST_F(ShowroomTest, ACarPreparedAheadIsShownWithWhatWasMadeForIt) {
+// Made ahead behind the loading screen, by the helpers, the car's meshes are what the stand and the floor then show,
+// so that the frame that shows the car does not make them; and they stay made while the answers are held.
+TEST_F(ShowroomTest, ACarPreparedAheadIsShownWithWhatWasMadeForItAndKeptWhileHeld) {
     CarModel& car = Model("scarlatta");
     std::vector<std::shared_ptr<const void>> prepared;
     for (int step = 0; auto made = GarageControler::PrepareCar(car, step); ++step) prepared.push_back(made);
     ASSERT_EQ(prepared.size(), 2u);
+    const auto bodiesShown = [this] {
+        std::vector<const Mesh*> shown;
+        for (const MeshRenderer* body : scene->GetComponentsInChildren<MeshRenderer>()) {
+            if (body->name() == "Bodywork" && body->gameObject().activeInHierarchy()) shown.push_back(body->mesh.get());
+        }
+        return shown;
+    };
+    const auto bodiesHeld = [] {
+        std::vector<const Mesh*> held;
+        for (const CarForm form : {CarForm::Showroom, CarForm::Rival}) {
+            held.push_back(VehicleModel::Get("cars/models/scarlatta.json", FinenessOf(form))->body.get());
+        }
+        return held;
+    };
     Show(car);
-    std::vector<const void*> shownModels;
-    for (const MeshRenderer* body : scene->GetComponentsInChildren<MeshRenderer>()) {
-        if (body->name() == "Bodywork" && body->gameObject().activeInHierarchy())
-            shownModels.push_back(body->mesh.get());
-    }
-    std::vector<const void*> preparedModels;
-    for (const auto& made : prepared) {
-        preparedModels.push_back(static_cast<const VehicleModel*>(made.get())->body.get());
-    }
-    EXPECT_THAT(shownModels, testing::UnorderedElementsAreArray(preparedModels));
+    const std::vector<const Mesh*> shown = bodiesShown();
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(bodiesHeld()));
+
+    // With the car gone, only the answers hold its models.
+    scene->Destroy();
+    Step(2);
+    EXPECT_THAT(bodiesHeld(), testing::UnorderedElementsAreArray(shown));
 }
 
 TEST_F(ShowroomTest, EveryCataloguePartCanBeTriedOnAndReloadingBringsBackTheSavedOnes) {

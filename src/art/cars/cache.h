@@ -31,6 +31,12 @@ public:
         return value;
     }
 
+    // The value while something holds it, else none.
+    std::shared_ptr<Value> Find(const Key& key) const {
+        const auto found = made.find(key);
+        return found != made.end() ? found->second.lock() : nullptr;
+    }
+
 private:
     std::map<Key, std::weak_ptr<Value>> made;
 };

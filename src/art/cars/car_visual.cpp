@@ -125,7 +125,7 @@ Fineness FinenessOf(CarForm form) {
 }
 
 std::shared_ptr<const void> PrepareCar(const std::string& modelKey, CarForm form) {
-    return VehicleModel::Get(ModelFile(modelKey), FinenessOf(form));
+    return VehicleModel::Prepare(ModelFile(modelKey), FinenessOf(form));
 }
 
 CarVisual BuildCar(GameObject& parent, const std::string& modelKey, CarForm form) {

@@ -2,6 +2,7 @@
 
 #include "art/cars/cache.h"
 #include "art/cars/wheel_meshes.h"
+#include "engine/base/threads.h"
 
 namespace nm {
 namespace {
@@ -30,12 +31,23 @@ void PrepareGlass(MeshData& glass) {
     }
 }
 
-VehicleModel Make(const std::string& file, Fineness fineness) {
+// What the helpers make of a model: all but its meshes, which only the main thread makes and lets go.
+struct ModelData {
+    VehicleRecipe recipe;
+    VehicleMeshes meshes;
+};
+
+ModelData MakeData(const std::string& file, Fineness fineness) {
     VehicleRecipe recipe = VehicleRecipe::Read(Json::Load(file));
     VehicleMeshes meshes = VehicleMesher::Build(recipe, fineness);
     if (fineness == Fineness::Far && !recipe.hovers) AddFixedWheels(meshes.body, recipe);
     PrepareGlass(meshes.glass);
-    VehicleModel model{std::move(recipe), meshes.mounts, VehicleLights(meshes), nullptr, nullptr, {}};
+    return {std::move(recipe), std::move(meshes)};
+}
+
+VehicleModel Wrap(ModelData data) {
+    VehicleMeshes& meshes = data.meshes;
+    VehicleModel model{std::move(data.recipe), meshes.mounts, VehicleLights(meshes), nullptr, nullptr, {}};
     model.body = std::make_shared<Mesh>(std::move(meshes.body));
     model.glass = std::make_shared<Mesh>(std::move(meshes.glass));
     for (MeshData& part : meshes.looseParts) {
@@ -46,15 +58,61 @@ VehicleModel Make(const std::string& file, Fineness fineness) {
     return model;
 }
 
+// A model that the helpers are making for whoever holds this; once wrapped, it holds the model for them.
+struct Making {
+    Helpers::Task<ModelData> data;
+    std::shared_ptr<const VehicleModel> model;
+};
+
+using Key = std::pair<std::string, Fineness>;
+
+std::map<Key, std::weak_ptr<Making>>& Makings() {
+    static std::map<Key, std::weak_ptr<Making>> makings;
+    return makings;
+}
+
+// What the helpers made, wrapped; or, where nobody holds a making, the whole model made here.
+std::shared_ptr<const VehicleModel> Make(const Key& key) {
+    const auto found = Makings().find(key);
+    const std::shared_ptr<Making> making = found != Makings().end() ? found->second.lock() : nullptr;
+    if (found != Makings().end()) Makings().erase(found);
+    if (!making) return std::make_shared<const VehicleModel>(Wrap(MakeData(key.first, key.second)));
+    making->model = std::make_shared<const VehicleModel>(Wrap(making->data.Get()));
+    return making->model;
+}
+
+Cache<Key, std::shared_ptr<const VehicleModel>>& Kept() {
+    static Cache<Key, std::shared_ptr<const VehicleModel>> kept;
+    return kept;
+}
+
+WeakCache<Key, const VehicleModel>& Held() {
+    static WeakCache<Key, const VehicleModel> held;
+    return held;
+}
+
+bool IsKept(Fineness fineness) {
+    return fineness == Fineness::Traffic || fineness == Fineness::Far;
+}
+
 }  // namespace
 
 std::shared_ptr<const VehicleModel> VehicleModel::Get(const std::string& file, Fineness fineness) {
-    using Key = std::pair<std::string, Fineness>;
-    static Cache<Key, std::shared_ptr<const VehicleModel>> kept;
-    static WeakCache<Key, const VehicleModel> held;
-    const auto make = [&] { return std::make_shared<const VehicleModel>(Make(file, fineness)); };
-    const bool keeps = fineness == Fineness::Traffic || fineness == Fineness::Far;
-    return keeps ? kept.Get({file, fineness}, make) : held.Get({file, fineness}, make);
+    const Key key{file, fineness};
+    const auto make = [&key] { return Make(key); };
+    return IsKept(fineness) ? Kept().Get(key, make) : Held().Get(key, make);
+}
+
+std::shared_ptr<const void> VehicleModel::Prepare(const std::string& file, Fineness fineness) {
+    const Key key{file, fineness};
+    if (IsKept(fineness)) return Get(file, fineness);
+    if (std::shared_ptr<const VehicleModel> held = Held().Find(key)) return held;
+    std::weak_ptr<Making>& entry = Makings()[key];
+    if (std::shared_ptr<Making> making = entry.lock()) return making;
+    auto making = std::make_shared<Making>();
+    making->data = Helpers::Task<ModelData>::Start([key] { return MakeData(key.first, key.second); });
+    entry = making;
+    return making;
 }
 
 }  // namespace nm
