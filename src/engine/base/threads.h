@@ -49,7 +49,8 @@ private:
     std::thread thread;
 };
 
-// A few threads that do jobs handed over from the main thread, in turn: painting large drawings, decoding pictures.
+// A few threads that do jobs handed over from the main thread, in turn: painting large drawings, decoding pictures,
+// making the meshes of the car that the garage opens on.
 namespace Helpers {
 
 // A job handed to the helpers. For the engine only.
