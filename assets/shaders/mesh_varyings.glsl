@@ -9,8 +9,9 @@ VARYING vec3 fromAir;  // fog and emission, which the texture does not tint
 VARYING vec2 texel;
 #endif
 #ifdef GLOSSY
-VARYING vec3 toEye;
-VARYING vec3 faceNormal;
+// Their w is how far each leans towards the sun, which the pixels need only as that one number.
+VARYING vec4 toEye;
+VARYING vec4 faceNormal;
 VARYING vec3 metalTint;
 VARYING float sheenStrength;  // how far it mirrors the sky
 VARYING vec3 glintTint;       // the sun's light, as far as it mirrors the sun
