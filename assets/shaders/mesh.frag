@@ -6,7 +6,7 @@
 
 uniform sampler2D image;
 uniform highp sampler2DShadow shadowMap;
-uniform vec4 options;  // w: additive, which only see-through variants read
+uniform vec4 options;  // w: additive, which only see-through variants without a texture read
 
 out vec4 pixel;
 
@@ -24,7 +24,7 @@ void main() {
 #endif
 
 #ifdef TEXTURED
-    vec4 sampled = texture(image, texel);
+    vec4 sampled = texture(image, texel.xy);
 #ifdef BLENDED
     coverage = sampled.a;
 #endif
@@ -54,7 +54,11 @@ void main() {
 
 #ifdef BLENDED
     // What is added leaves what is under it as it was.
+#ifdef TEXTURED
+    coverage *= texel.z;
+#else
     coverage *= 1.0 - options.w;
+#endif
 #endif
     pixel = vec4(color, coverage) * opacity;
 }

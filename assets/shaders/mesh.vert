@@ -83,7 +83,7 @@ void main() {
     own += sunlit;
 #endif
 #ifdef TEXTURED
-    texel = uv + uvOffset;
+    texel = vec3(uv + uvOffset, 1.0 - options.w);
     fromAir = air;
 #else
     own += air;

@@ -6,7 +6,7 @@ VARYING vec3 onShadowMap;
 #endif
 #ifdef TEXTURED
 VARYING vec3 fromAir;  // fog and emission, which the texture does not tint
-VARYING vec2 texel;
+VARYING vec3 texel;  // z: 0 where it is added, 1 where it covers
 #endif
 #ifdef GLOSSY
 // Their w is how far each leans towards the sun, which the pixels need only as that one number.
