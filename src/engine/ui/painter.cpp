@@ -1,6 +1,8 @@
 #include "engine/ui/painter.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 
@@ -69,6 +71,93 @@ Cuts CutsOf(float min, float max, const Atlas::Entry& corner, float density) {
     return {{min - outside, min + inside, max - inside, max + outside}, {-1, innerPixel, innerPixel, -1}};
 }
 
+// A rounded shape's nine cells, and the points of each: where it lies and which pixel of the corner picture it shows.
+struct Grid {
+    Cuts xs;
+    Cuts ys;
+    const Rect& rect;
+    float lean;
+    const Shade& shade;
+    const Atlas::Entry& corner;
+
+    // The pixel of the corner picture at a cell's inner side, along each axis.
+    Vec2 inner() const { return {xs.pixel[1], ys.pixel[1]}; }
+
+    Painter::Point Place(Vec2 at, Vec2 pixel) const {
+        const Vec2 share = (at - rect.min) / rect.size();
+        return {{at.x + (at.y - rect.center().y) * lean, at.y},
+                corner.Uv(pixel),
+                Lerp(shade.from, shade.to, shade.across ? share.x : 1 - share.y)};
+    }
+    // Where two cuts cross.
+    Painter::Point AtCut(int column, int row) const {
+        return Place({xs.at[column], ys.at[row]}, {xs.pixel[column], ys.pixel[row]});
+    }
+    // A point of a cell, in the corner picture's pixels: from -1 at the outer edge to the inner side, or across a
+    // middle cell from -1 at its one side to the inner pixel at the other, where it shows the inner pixel throughout.
+    Painter::Point At(glm::ivec2 cell, Vec2 pixel) const {
+        const auto along = [](const Cuts& cuts, int index, float value) {
+            const float share = (value + 1) / (cuts.pixel[1] + 1);
+            const float from = index == 2 ? cuts.at[3] : cuts.at[index];
+            const float to = index == 2 ? cuts.at[2] : cuts.at[index + 1];
+            return share <= 0 ? from : share >= 1 ? to : from + (to - from) * share;
+        };
+        return Place({along(xs, cell.x, pixel.x), along(ys, cell.y, pixel.y)},
+                     {cell.x == 1 ? xs.pixel[1] : pixel.x, cell.y == 1 ? ys.pixel[1] : pixel.y});
+    }
+};
+
+// Inside an outline, its corner picture is clear: within a rounding about (centre, centre), in the picture's pixels,
+// of this radius, which leaves room for the filter's reach. None for a radius of 0.
+struct OutlineHole {
+    float centre = 0;
+    float radius = 0;
+};
+
+// A pixel is filtered from those within one and a half of it, and fades over half a pixel beyond the blur.
+constexpr float FilterReach = 2.5f;
+
+OutlineHole HoleOf(const RoundedShape& shape, float radius, const Grid& grid, float density) {
+    const float rounding = Quantized(radius * density);
+    const float centre = static_cast<float>(grid.corner.corner.x) + rounding;
+    // A pill's inner side may fall a fraction short of the rounding's centre: a smaller hole about it stays inside.
+    const float within = std::min({centre, grid.inner().x, grid.inner().y});
+    const float hole = rounding - Quantized(shape.thickness * density) - Quantized(shape.blur * density) - FilterReach -
+                       1.5f * (centre - within);
+    return {within, std::max(hole, 0.f)};
+}
+
+// The part of a cell that an outline does not leave clear, as quadrilaterals. In a corner they are a band between the
+// cell's outer sides and the hole's rounding, cut along lines from the rounding's centre, so that no triangle reaches
+// across the hole and the pixels along the cuts are few. A middle cell (`middle`) is a strip along the shape's side.
+std::vector<std::array<Vec2, 4>> OutlineCell(Vec2 inner, glm::bvec2 middle, const OutlineHole& hole) {
+    const float start = hole.centre - hole.radius;
+    if (middle.x) return {{Vec2{-1, -1}, {inner.x, -1}, {inner.x, start}, {-1, start}}};
+    if (middle.y) return {{Vec2{-1, -1}, {start, -1}, {start, inner.y}, {-1, inner.y}}};
+    std::vector<std::array<Vec2, 4>> band;
+    if (inner.x > hole.centre) {
+        band.push_back({Vec2{inner.x, -1}, {hole.centre, -1}, {hole.centre, start}, {inner.x, start}});
+    }
+    // An even count puts a cut through the outer corner.
+    const int segments = 2 * std::clamp(CeilToInt(hole.radius / 32), 1, 4);
+    const auto cut = [&](int i) {
+        const float angle = 90.f * DegToRad * static_cast<float>(i) / static_cast<float>(segments);
+        const Vec2 out{std::sin(angle), std::cos(angle)};
+        const Vec2 side =
+            2 * i == segments ? Vec2{-1} : Vec2{hole.centre} - (hole.centre + 1) / std::max(out.x, out.y) * out;
+        return std::pair{side, Vec2{hole.centre} - hole.radius * out};
+    };
+    for (int i = 0; i < segments; ++i) {
+        const auto [side, rounding] = cut(i);
+        const auto [nextSide, nextRounding] = cut(i + 1);
+        band.push_back({side, nextSide, nextRounding, rounding});
+    }
+    if (inner.y > hole.centre) {
+        band.push_back({Vec2{-1, hole.centre}, {-1, inner.y}, {start, inner.y}, {start, hole.centre}});
+    }
+    return band;
+}
+
 Vec2 Clockwise(float degrees) {
     return {std::sin(degrees * DegToRad), std::cos(degrees * DegToRad)};
 }
@@ -105,26 +194,30 @@ void Painter::DrawRounded(const RoundedShape& shape, const Shade& shade) {
     if (rect.empty() || (shade.from.a <= 0 && shade.to.a <= 0)) return;
     const float radius = std::min({shape.radius, rect.size().x / 2, rect.size().y / 2});
     const Atlas::Entry& corner = CornerEntry(radius * density, shape.thickness * density, shape.blur * density);
-    const Cuts xs = CutsOf(rect.min.x, rect.max.x, corner, density);
-    const Cuts ys = CutsOf(rect.min.y, rect.max.y, corner, density);
-    const float lean = std::tan(shape.slant * DegToRad);
-
-    const auto pointAt = [&](int column, int row) {
-        const Vec2 at{xs.at[column], ys.at[row]};
-        const Vec2 share = (at - rect.min) / rect.size();
-        return Point{{at.x + (at.y - rect.center().y) * lean, at.y},
-                     corner.Uv({xs.pixel[column], ys.pixel[row]}),
-                     Lerp(shade.from, shade.to, shade.across ? share.x : 1 - share.y)};
-    };
+    const Grid grid{CutsOf(rect.min.x, rect.max.x, corner, density),
+                    CutsOf(rect.min.y, rect.max.y, corner, density),
+                    rect,
+                    std::tan(shape.slant * DegToRad),
+                    shade,
+                    corner};
+    const OutlineHole hole = shape.thickness > 0 ? HoleOf(shape, radius, grid, density) : OutlineHole{};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (xs.at[column + 1] - xs.at[column] < 1e-3f || ys.at[row + 1] - ys.at[row] < 1e-3f) continue;
-            std::array quad{pointAt(column, row), pointAt(column + 1, row), pointAt(column + 1, row + 1),
-                            pointAt(column, row + 1)};
-            if (row != 1 || column != 1) {
+            if (grid.xs.at[column + 1] - grid.xs.at[column] < 1e-3f || grid.ys.at[row + 1] - grid.ys.at[row] < 1e-3f) {
+                continue;
+            }
+            std::array quad{grid.AtCut(column, row), grid.AtCut(column + 1, row), grid.AtCut(column + 1, row + 1),
+                            grid.AtCut(column, row + 1)};
+            if (row == 1 && column == 1) {
+                if (shape.thickness == 0 && !shape.hollow) DrawFlat(quad);
+            } else if (hole.radius > 0) {
+                for (const auto& part : OutlineCell(grid.inner(), {column == 1, row == 1}, hole)) {
+                    const std::array points{grid.At({column, row}, part[0]), grid.At({column, row}, part[1]),
+                                            grid.At({column, row}, part[2]), grid.At({column, row}, part[3])};
+                    DrawFan(points, corner.own);
+                }
+            } else {
                 DrawFan(quad, corner.own);
-            } else if (shape.thickness == 0 && !shape.hollow) {
-                DrawFlat(quad);
             }
         }
     }
