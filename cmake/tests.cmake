@@ -11,9 +11,13 @@ target_precompile_headers(test_support REUSE_FROM test_headers)
 
 # The tests' temporary folder, where each makes a folder of its own: emptied before the tests, and checked to be empty
 # after them, so that a test that leaves files, or that ctest stops, is found and leaves nothing in the system's.
+# The sound library keeps its runtime files, which outlive a process by design, in a runtime folder of the tests' own
+# rather than in the temporary one, and leaves none in the user's home.
 set(scratch ${PROJECT_BINARY_DIR}/scratch)
-set(in_scratch ENVIRONMENT TMPDIR=${scratch} FIXTURES_REQUIRED scratch)
-add_test(NAME scratch_make COMMAND ${PROJECT_SOURCE_DIR}/tests/support/scratch_folder.sh make ${scratch})
+set(runtime ${PROJECT_BINARY_DIR}/runtime)
+set(in_scratch ENVIRONMENT TMPDIR=${scratch} ENVIRONMENT_MODIFICATION XDG_RUNTIME_DIR=set:${runtime}
+    FIXTURES_REQUIRED scratch)
+add_test(NAME scratch_make COMMAND ${PROJECT_SOURCE_DIR}/tests/support/scratch_folder.sh make ${scratch} ${runtime})
 add_test(NAME scratch_sweep COMMAND ${PROJECT_SOURCE_DIR}/tests/support/scratch_folder.sh sweep ${scratch})
 set_tests_properties(scratch_make PROPERTIES FIXTURES_SETUP scratch)
 set_tests_properties(scratch_sweep PROPERTIES FIXTURES_CLEANUP scratch)

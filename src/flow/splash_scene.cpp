@@ -10,8 +10,7 @@ namespace nm {
 namespace {
 
 constexpr float ExpectedLoadTime = 5;
-// Lets the overlay fade in before the frame that builds the base scene.
-constexpr float FadeInTime = 0.25f;
+constexpr float PollInterval = 0.25f;
 
 }  // namespace
 
@@ -19,15 +18,14 @@ Sequence SplashScene::DOStart() {
     co_await WaitEndOfFrame();
     SplashLoading::ShowLoading("Init data, please wait...!", ExpectedLoadTime, false);
     GameServicesManager::Instance()->DOLogIn();
-    co_await WaitSeconds(FadeInTime);
+    co_await WaitSeconds(PollInterval);
 
     const auto load = Scenes::Load(loadSceneName, LoadSceneMode::Single);
-    // Looked at each frame, so that the start goes on in the frame after the load is ready, and after it is done.
     if (load) {
         load->allowActivation = false;
-        while (load->progress < SceneOperation::Ready) co_await NextFrame();
+        while (load->progress < SceneOperation::Ready) co_await WaitSeconds(PollInterval);
         load->allowActivation = true;
-        while (!load->done) co_await NextFrame();
+        while (!load->done) co_await WaitSeconds(PollInterval);
     }
     Scene* base = Scenes::Find(loadSceneName);
     if (!base) {

@@ -106,11 +106,21 @@ TEST_F(StartUpTest, AReturningPlayerIsPastTheLoadingScreenWithinFiveSeconds) {
     }
 }
 
-// The first scene gives the overlay its fade, and then goes on in the frame after each step of the base scene's load.
-TEST_F(StartUpTest, TheBaseSceneIsUpAsSoonAsItHasLoaded) {
+// A returning player who closes the opening ad and the wheel as soon as they let him: the ad may be left a second
+// after it appears, and the home screen comes up as it is left.
+TEST_F(StartUpTest, TheOpeningAdLetsThePlayerGoASecondAfterItAppearsAndHomeComesUpAsItIsLeft) {
+    LaunchToHome();
     Launch();
-    Play("await UILoading 2");
-    EXPECT_LT(Time::unscaledNow(), 0.65);
+    const auto timeWhen = [this](const std::function<bool()>& reached) {
+        EXPECT_TRUE(RunUntil(reached, 10));
+        return Time::unscaledNow();
+    };
+    const double adUp = timeWhen([] { return FindElement("InterstitialAdScreen.btnClose") != nullptr; });
+    EXPECT_NEAR(timeWhen([] { return CanTap("InterstitialAdScreen.btnClose"); }) - adUp, 1, 0.05);
+
+    Play("tap InterstitialAdScreen.btnClose");
+    const double left = Time::unscaledNow();
+    EXPECT_LE(timeWhen([] { return std::ranges::count(ShownScreens(), "UIHome") > 0; }) - left, 0.05);
 }
 
 TEST_F(StartUpTest, ASceneThatCannotLoadEndsTheGameWithAReason) {

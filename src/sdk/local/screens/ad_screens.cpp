@@ -41,16 +41,21 @@ FullScreenAdScreen::FullScreenAdScreen(const HouseAd& ad, float closableAfter, C
     btnClose->onClick.Connect(*this, &FullScreenAdScreen::Leave);
 }
 
+// It plays from its first frame on screen, its fade included, until it is left.
 void FullScreenAdScreen::Update() {
-    if (animating()) return;
+    if (!isShow() || leaving) return;
     played += Time::unscaledDelta();
     progress->SetFill(played / PlaySeconds);
     btnClose->SetInteractable(played >= closableAfter);
     if (timeLeft() == 0) Leave();
 }
 
+// As a network's ad, it is over once it is left: the game comes back under its fade.
 void FullScreenAdScreen::Leave() {
-    Close([this, watched = timeLeft() == 0] { onClosed(watched); });
+    if (animating()) return;  // still coming in, or already going
+    leaving = true;
+    onClosed(timeLeft() == 0);
+    Close();
 }
 
 InterstitialAdScreen::InterstitialAdScreen(const HouseAd& ad, Callback onClosed)

@@ -27,6 +27,7 @@ private:
     float closableAfter;
     Callback onClosed;
     float played = 0;
+    bool leaving = false;
     Panel* progress;
 };
 
