@@ -6,7 +6,7 @@
 
 uniform sampler2D image;
 uniform highp sampler2DShadow shadowMap;
-uniform vec4 options;  // w: additive
+uniform vec4 options;  // w: additive, which only see-through variants without a texture read
 
 out vec4 pixel;
 
@@ -24,7 +24,7 @@ void main() {
 #endif
 
 #ifdef TEXTURED
-    vec4 sampled = texture(image, texel);
+    vec4 sampled = texture(image, texel.xy);
 #ifdef BLENDED
     coverage = sampled.a;
 #endif
@@ -32,14 +32,19 @@ void main() {
 #endif
 
 #ifdef GLOSSY
-    vec3 normal = normalize(faceNormal);
-    vec3 view = normalize(toEye);
-    vec3 mirrored = reflect(-view, normal);
+    float normalScale = inversesqrt(dot(faceNormal.xyz, faceNormal.xyz));
+    float viewScale = inversesqrt(dot(toEye.xyz, toEye.xyz));
+    vec3 normal = faceNormal.xyz * normalScale;
+    vec3 view = toEye.xyz * viewScale;
+    float facing = dot(normal, view);
+    vec3 mirrored = 2.0 * facing * normal - view;
+    // The mirrored direction's cosine to the sun, from what the vertices worked out, rather than the sun's uniform.
+    float mirroredTowardsSun = 2.0 * facing * faceNormal.w * normalScale - toEye.w * viewScale;
     SkyColors sky = SkyColors(skyHorizon, skyMiddle, skyZenith, skyHalo, skyTowardsDisc);
     vec3 surroundings = mirroredLight(mirrored, mirroredBelow, sky);
-    float grazing = 1.0 - min(abs(dot(normal, view)), 1.0);
+    float grazing = 1.0 - min(abs(facing), 1.0);
     float sheen = sheenStrength * (0.09 + 0.7 * grazing * grazing * grazing * grazing);
-    vec3 glint = glintTint * (sunGlint(mirrored) * sun);
+    vec3 glint = glintTint * (sunGlint(mirroredTowardsSun) * sun);
     color = mix(color + metalTint * (surroundings * 0.9 + 0.14), surroundings * coverage, sheen) + glint * coverage;
 #ifdef BLENDED
     // Glass hides what is behind it where it mirrors.
@@ -47,5 +52,13 @@ void main() {
 #endif
 #endif
 
-    pixel = vec4(color, coverage * (1.0 - options.w)) * opacity;
+#ifdef BLENDED
+    // What is added leaves what is under it as it was.
+#ifdef TEXTURED
+    coverage *= texel.z;
+#else
+    coverage *= 1.0 - options.w;
+#endif
+#endif
+    pixel = vec4(color, coverage) * opacity;
 }

@@ -56,8 +56,8 @@ void main() {
     float dull = 1.0 - min(glow, 1.0);
 #ifdef GLOSSY
     float metal = min(finish.g + traits.x * finish.a, 1.0);
-    toEye = -place;
-    faceNormal = outwards;
+    toEye = vec4(-place, dot(-place, sunDirection.xyz));
+    faceNormal = vec4(outwards, dot(outwards, sunDirection.xyz));
     metalTint = own * metal * dull;
     sheenStrength = finish.r * dull * clear;
     glintTint = sunLight.rgb * (max(finish.r, metal) * dull * clear);
@@ -83,7 +83,7 @@ void main() {
     own += sunlit;
 #endif
 #ifdef TEXTURED
-    texel = uv + uvOffset;
+    texel = vec3(uv + uvOffset, 1.0 - options.w);
     fromAir = air;
 #else
     own += air;

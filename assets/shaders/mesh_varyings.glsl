@@ -6,11 +6,12 @@ VARYING vec3 onShadowMap;
 #endif
 #ifdef TEXTURED
 VARYING vec3 fromAir;  // fog and emission, which the texture does not tint
-VARYING vec2 texel;
+VARYING vec3 texel;  // z: 0 where it is added, 1 where it covers
 #endif
 #ifdef GLOSSY
-VARYING vec3 toEye;
-VARYING vec3 faceNormal;
+// Their w is how far each leans towards the sun, which the pixels need only as that one number.
+VARYING vec4 toEye;
+VARYING vec4 faceNormal;
 VARYING vec3 metalTint;
 VARYING float sheenStrength;  // how far it mirrors the sky
 VARYING vec3 glintTint;       // the sun's light, as far as it mirrors the sun

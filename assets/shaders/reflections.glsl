@@ -9,8 +9,8 @@ vec3 mirroredLight(vec3 direction, vec4 ground, SkyColors sky) {
     return color + (strips * 2.6 * step(0.05, direction.y) + band * 0.7) * ground.a;
 }
 
-// How much of the sun's light a mirror shows in a direction.
-float sunGlint(vec3 direction) {
-    float away = max(1.0 - dot(direction, sunDirection.xyz), 0.0);
+// How much of the sun's light a mirror shows in a direction, given as its cosine to the sun.
+float sunGlint(float towardsSun) {
+    float away = max(1.0 - towardsSun, 0.0);
     return exp2(-away * 260.0) * 1.3 + exp2(-away * 22.0) * 0.16;
 }

@@ -91,6 +91,52 @@ TEST_F(RenderTest, AMirrorShowsCeilingLightsOnlyUnderThem) {
     EXPECT_EQ(brightness(0), bare);
 }
 
+// Glossy pixels take their cosine to the sun from their vertices: the glint must still be where a mirror shows it.
+TEST_F(RenderTest, AGlossyFloorMirrorsTheSunWhereAMirrorWould) {
+    Place({0, 0, 20}, 60, {.shading = Shading::Glossy, .metal = 1}, {90, 0, 0});
+    camera.transform().SetPosition({0, 1.5f, 0});
+    camera.transform().SetEulerAngles({20, 0, 0});
+    const auto brightness = [this](float metresAhead) {
+        const Color seen = SeenAt({0, 0, metresAhead});
+        return seen.r + seen.g + seen.b;
+    };
+    // In the dark, so that only the sun's glint shows.
+    Atmosphere& air = environment.atmosphere;
+    air.sky = {.zenith = Colors::Black, .middle = Colors::Black, .horizon = Colors::Black, .halo = Colors::Black};
+    air.skyLight = air.groundLight = air.mirroredGround = Colors::Black;
+    air.sunLight = Color{0.3f, 0.3f, 0.3f};
+    // From an eye 1.5 m up, the floor mirrors at 6 m ahead what lies this way.
+    air.sunDirection = Normalized(Vec3{0, 1.5f, 6});
+    const float underTheSun = brightness(6);
+    EXPECT_GT(underTheSun, brightness(4) + 0.3f);
+    EXPECT_GT(underTheSun, brightness(10) + 0.3f);
+    air.sunDirection = Normalized(Vec3{3, 1.5f, 6});
+    EXPECT_LT(brightness(6), underTheSun - 0.3f);
+}
+
+// What is added leaves what is under it, its colour and its cover; a see-through picture covers it by its alpha.
+TEST_F(RenderTest, AnAddedPictureLightensWhatIsUnderItAndASeeThroughOneCoversIt) {
+    const auto grey = std::make_shared<Texture>(Size{4}, [] { return Bitmap{Size{4}, Color{0.5f, 0.5f, 0.5f}}; });
+    const struct {
+        Blend blend;
+        float alpha;
+        Color seen;
+    } cases[] = {{Blend::Additive, 1, {1, 0.5f, 0.5f}}, {Blend::Transparent, 0.5f, {0.75f, 0.25f, 0.25f}}};
+    for (const auto& [blend, alpha, seen] : cases) {
+        GameObject& subject = Place({0, 0, 1}, 10, {.shading = Shading::Unlit, .color = Red}).gameObject();
+        Place({0, 0, 0}, 1,
+              {.shading = Shading::Unlit, .blend = blend, .color = Colors::White.WithAlpha(alpha), .texture = grey})
+            .gameObject()
+            .SetParent(subject, GameObject::Keep::WorldPose);
+        subject.SetActive(false);
+        const Color middle = Renderer::Photograph(subject, {.size = {32, 32}}).at(16, 16).ToColor();
+        EXPECT_NEAR(middle.r, seen.r, 0.02f) << static_cast<int>(blend);
+        EXPECT_NEAR(middle.g, seen.g, 0.02f) << static_cast<int>(blend);
+        EXPECT_EQ(middle.a, 1) << static_cast<int>(blend);
+        subject.DestroyImmediate();
+    }
+}
+
 TEST_F(RenderTest, SkipsWhatIsBehindCulledOrTooFineAndCountsInstances) {
     Place({0, 0, -10}, 1, {});
     Place({0, 0, 10}, 1, {}).detail = 1;

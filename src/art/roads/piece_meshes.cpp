@@ -142,9 +142,10 @@ PieceMeshes ComposePiece(const RoadStyle& style, PropLibrary& props, const Json&
     PieceMeshes piece{.parts = {}, .lights = side.lights, .hasTunnel = hasTunnel};
     const Finisher finish{style, piece};
     const Shading road = style.weather == Weather::Rain ? Shading::Glossy : Shading::Lit;
+    // The road lies under the cars, the rails and the posts, so it is drawn after them, and before the ground.
     finish.Add({"Asphalt",
                 Layer::Default,
-                {.shading = road, .texture = RoadTextures::asphalt()},
+                {.shading = road, .texture = RoadTextures::asphalt(), .order = 1},
                 finish.Lit(Asphalt(style, oneWay, true, noise)),
                 {{MiddleDistance, finish.Lit(Asphalt(style, oneWay, false, noise))}}});
     // The ground lies under all the rest, so drawing it last spares most of its pixels.
