@@ -227,25 +227,29 @@ TEST_F(RenderTest, ParticlesAreSeenUntilTheyDie) {
     EXPECT_GT(SeenAt({0, 0, 10}).b, 0.5f);
 }
 
+// The photograph's sky has stars, which the frames' has not; the programs are compiled again, after the compiler has
+// been let go, for the last photograph.
 TEST_F(RenderTest, PhotographsShareATargetThatAFrameWithoutOneGivesBackWithTheirOwnPrograms) {
     Place({0, 0, 3}, 10, {.shading = Shading::Unlit});
     GameObject& subject = Place({0, 0, 0}, 1, {.shading = Shading::Glossy, .color = Red}).gameObject();
     subject.SetActive(false);
     engine->StepAndDraw();
     const int framesPrograms = Shader::compiledCount();
+    Photo photo{.size = {64, 64}, .showsSky = true};
+    photo.atmosphere.sky.stars = 1;
 
-    const Bitmap first = Renderer::Photograph(subject, {.size = {64, 64}});
+    const Bitmap first = Renderer::Photograph(subject, photo);
     for (int frame = 0; frame < 2; ++frame) {
         engine->StepAndDraw();
         EXPECT_TRUE(Renderer::isStudioOpen()) << frame;
-        Renderer::Photograph(subject, {.size = {64, 64}});
+        Renderer::Photograph(subject, photo);
     }
     EXPECT_GT(Shader::compiledCount(), framesPrograms);
     engine->StepAndDraw();
     engine->StepAndDraw();
     EXPECT_FALSE(Renderer::isStudioOpen());
     EXPECT_EQ(Shader::compiledCount(), framesPrograms);
-    EXPECT_EQ(Renderer::Photograph(subject, {.size = {64, 64}}).pixels, first.pixels);
+    EXPECT_EQ(Renderer::Photograph(subject, photo).pixels, first.pixels);
 }
 
 TEST_F(RenderTest, APhotographOfAPhotographSharesTheTargetWithIt) {

@@ -53,6 +53,10 @@ void SetShadersPending(bool pending) {
     state.shadersPending = pending;
 }
 
+bool shadersPending() {
+    return state.shadersPending;
+}
+
 bool MayPhotograph() {
     const bool waits = state.budgeted && state.unhurried == 0 && state.depth == 0 && state.shadersPending;
     state.behind |= waits;

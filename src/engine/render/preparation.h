@@ -26,6 +26,8 @@ bool SpreadsOverFrames();
 
 // A photograph waits while the shaders are being prepared, so that it does not compile them itself in one piece.
 void SetShadersPending(bool pending);
+// Whether the frames are still compiling programs ahead, a piece each.
+bool shadersPending();
 // Whether a piece that photographs fits into this frame.
 bool MayPhotograph();
 

@@ -4,7 +4,9 @@
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/preparation.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/shader.h"
 #include "engine/render/view.h"
 
 namespace nm {
@@ -153,6 +155,8 @@ bool Renderer::isStudioOpen() {
 
 void Renderer::FinishFrame() {
     if (frameStatistics.drewView) Mesh::ForgetUndrawn();
+    // Frames that compile ahead, one program each, keep the compiler until the last.
+    Shader::LetCompilerGo(Preparation::shadersPending());
     if (std::exchange(photographedThisFrame, false) || !isStudioOpen()) return;
     Studio().Release();
     ScenePainter::shared().ForgetPhotographsPrograms();

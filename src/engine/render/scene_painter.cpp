@@ -55,8 +55,12 @@ std::string PresentVariant(bool stretched, bool smoothEdges) {
 }
 
 // The sky lies in front of all that dissolves, even in the corners of a wide view, and is not shaded behind the rest.
+int SkyIndex(const Sky& sky) {
+    return (sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0);
+}
+
 const std::string& SkyVariant(const Sky& sky) {
-    return SkyVariants[(sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0)];
+    return SkyVariants[SkyIndex(sky)];
 }
 
 float SkyDepth(const View& view) {
@@ -381,8 +385,9 @@ void ScenePainter::Submit(const DrawItem& item) const {
     Renderer::statistics().triangles += triangles * copies;
 }
 
-void ScenePainter::PaintSky(const View& view) const {
+void ScenePainter::PaintSky(const View& view) {
     const Sky& sky = view.atmosphere.sky;
+    (purpose == Purpose::Photograph ? skiesInPhotographs : skiesInFrames).set(SkyIndex(sky));
     const float depth = SkyDepth(view);
     ResetState();
     SkyKind(SkyVariant(sky), *clouds).ApplyState();
@@ -430,6 +435,10 @@ void ScenePainter::ForgetPhotographsPrograms() {
         shaders[index] = nullptr;
     }
     drawnInPhotographs.reset();
+    for (size_t index = 0; index < skiesInPhotographs.size(); ++index) {
+        if (skiesInPhotographs[index] && !skiesInFrames[index]) Shader::Forget("sky", SkyVariants[index]);
+    }
+    skiesInPhotographs.reset();
 }
 
 void ScenePainter::WarmUpNext(const Action& bindTarget) {

@@ -35,7 +35,8 @@ public:
     // Runs one more kind of material through the driver, unseen, so that it has compiled them all before a race: a
     // piece of the frame's preparation. It draws into the target that `bindTarget` binds, as the frame's meshes do.
     void WarmUpNext(const Action& bindTarget);
-    // Deletes the programs that only photographs have drawn with: a frame that needs one compiles it again.
+    // Deletes the programs, of meshes and skies, that only photographs have drawn with: a frame that needs one compiles
+    // it again.
     void ForgetPhotographsPrograms();
     // Whether the threads that compile ahead are done with that kind of draw, or the frames have waited for it long
     // enough: until then, a first draw of it would compile for longer than a frame may last.
@@ -71,7 +72,7 @@ private:
     void PaintItem(const DrawItem& item, const Variant& variant, const DrawKind& kind);
     DrawKind KindOf(const DrawItem& item, const Variant& variant) const;
     void NoteFirstDraw(const DrawKind& kind);
-    void PaintSky(const View& view) const;
+    void PaintSky(const View& view);
     void Submit(const DrawItem& item) const;
     void CoverTarget() const;
     const Shader& ShaderFor(const Variant& variant);
@@ -88,6 +89,8 @@ private:
     bool rehearsedOne = false;
     std::bitset<Variant::Count> drawnInFrames;
     std::bitset<Variant::Count> drawnInPhotographs;
+    std::bitset<4> skiesInFrames;  // by their index in the sky's variants
+    std::bitset<4> skiesInPhotographs;
     Purpose purpose = Purpose::Frame;
     std::vector<Variant> toWarmUp;
     size_t warmedUp = 0;

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/base/assets.h"
@@ -10,6 +12,9 @@
 
 namespace nm {
 namespace {
+
+// Whether programs have been compiled since the driver last let its compiler go.
+bool compilerInUse = false;
 
 std::string ReadWithIncludes(const std::string& file) {
     std::string source;
@@ -59,6 +64,7 @@ Shader::Shader(const std::string& name, const std::string& defines) : program(gl
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) Fail(name, program, glGetProgramInfoLog);
     Heap::Count(Heap::Held::Programs, Heap::ResidentBytes() - before);
+    compilerInUse = true;
 }
 
 std::map<std::string, Shader>& Shader::compiled() {
@@ -81,6 +87,13 @@ void Shader::Forget(const std::string& name, const std::string& defines) {
 
 int Shader::compiledCount() {
     return static_cast<int>(compiled().size());
+}
+
+bool Shader::LetCompilerGo(bool moreToCome) {
+    if (moreToCome || !std::exchange(compilerInUse, false)) return false;
+    glReleaseShaderCompiler();
+    Heap::ReturnFreePages();
+    return true;
 }
 
 void Shader::Use() const {

@@ -20,6 +20,11 @@ public:
     // Deletes that program, if it was compiled; what Get returned for it must not be used again.
     static void Forget(const std::string& name, const std::string& defines);
     static int compiledCount();
+    // Once a drawn frame. After frames that compiled, and unless `moreToCome` in the frames that follow, the driver
+    // frees what it keeps for compiling, its library of built-in functions above all, and the freed pages go back to
+    // the system: a race's frames need it no more. The next program compiled has it built again, in a few
+    // milliseconds. Says whether it let go.
+    static bool LetCompilerGo(bool moreToCome);
 
     // The text that the driver compiles for one stage, "mesh.frag".
     static std::string Source(const std::string& file, const std::string& defines);
