@@ -54,7 +54,7 @@ std::string PresentVariant(bool stretched, bool smoothEdges) {
     return stretched ? "STRETCHED" : smoothEdges ? "SMOOTH_EDGES" : "";
 }
 
-// The sky lies in front of all that dissolves, even in the corners of a wide view, and is not shaded behind the rest.
+// A sky's variant, by whether it has stars and clouds.
 int SkyIndex(const Sky& sky) {
     return (sky.stars > 0 ? 1 : 0) + (sky.cloudCover > 0 ? 2 : 0);
 }
@@ -63,6 +63,7 @@ const std::string& SkyVariant(const Sky& sky) {
     return SkyVariants[SkyIndex(sky)];
 }
 
+// The sky lies in front of all that dissolves, even in the corners of a wide view, and is not shaded behind the rest.
 float SkyDepth(const View& view) {
     if (view.atmosphere.sight <= 0) return 1;
     const float distance = view.atmosphere.sight * Atmosphere::SolidShare / 2;
