@@ -3,12 +3,14 @@
 # Plays the starts, in the playtest and in a real window, and the frame benchmarks, then runs the benchmarks of the
 # code, from a build of the checkout. Each
 # figure is printed with its scene: the script's name, and the phase, graphics level and screen size that the
-# playtest names. It prints the machine's load at the start and at the end, and a summary table last.
+# playtest names, and each bench line the CPU time a frame that it read from outside (`proc_cpu_ms`). It prints the
+# machine's load at the start and at the end, and a summary table last.
 # With --against, it builds the commit REF in a checkout of its own under build/against/ and plays each script with
 # the two builds in turn, the order swapped from one script to the next so that neither build always goes first on
 # a machine whose load drifts; it prints each figure of both and the ratio of this checkout's to REF's.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+export LC_NUMERIC=C  # the wall clock's seconds, as awk reads them
 ref=''
 case ${1:-} in
     --against) ref=${2:?"--against needs a commit"} ;;
@@ -56,6 +58,88 @@ figures() {
         }'
 }
 
+# The seconds of each `bench S` that a script of a checkout plays, in order, its includes followed as the scenario
+# runner does.
+bench_seconds() {
+    local tree=$1 line
+    while IFS= read -r line || [[ -n $line ]]; do
+        case $line in
+            '#! include '*) bench_seconds "$tree" "$tree/tests/scenarios/${line#'#! include '}" ;;
+            'bench '*) echo "${line#bench }" ;;
+        esac
+    done <"$2"
+}
+
+# The playtest that runs under the process PID, if one does.
+playtest_under() {
+    local comm candidate up stat fields
+    for comm in /proc/[0-9]*/comm; do
+        read -r candidate <"$comm" 2>/dev/null && [[ $candidate == playtest ]] || continue
+        candidate=${comm#/proc/} candidate=${candidate%/comm} up=$candidate
+        while ((up > 1)); do
+            [[ $up == "$1" ]] && { echo "$candidate"; return; }
+            read -r stat <"/proc/$up/stat" 2>/dev/null || break
+            read -ra fields <<<"${stat##*) }"
+            up=${fields[1]}
+        done
+    done
+}
+
+# Writes `SECONDS PID TICKS` every 20 ms while PID runs: the wall clock, and the CPU time of the playtest under it,
+# every thread's, in ticks of the system's clock.
+sample_cpu() {
+    local under=$1 pid='' stat fields pause
+    exec {pause}<> <(:)
+    while kill -0 "$under" 2>/dev/null; do
+        [[ -n $pid && -r /proc/$pid/stat ]] || pid=$(playtest_under "$under")
+        if [[ -n $pid ]] && read -r stat <"/proc/$pid/stat" 2>/dev/null; then
+            read -ra fields <<<"${stat##*) }"
+            echo "$EPOCHREALTIME $pid $((fields[11] + fields[12]))"
+        fi
+        read -t 0.02 -u "$pause" || true
+    done
+}
+
+# Adds `proc_cpu_ms=` to each bench line: the playtest's CPU time a drawn frame, read from outside over the seconds that
+# the bench drew, so that a build that gives no such figure of its own is measured as this one is. A bench of S
+# seconds draws 60 frames a second of its clock, and so lasted 60 S / fps seconds before its line.
+add_outside_cpu() {
+    local stamped=$1 samples=$2 tree=$3 script=$4
+    awk -v ticks_per_second="$(getconf CLK_TCK)" -v seconds="$(bench_seconds "$tree" "$script" | tr '\n' ' ')" '
+        FILENAME == ARGV[1] { at[++n] = $1; pid[n] = $2; ticks[n] = $3; next }
+        {
+            stamp = $1; sub(/^[^ ]+ /, "")
+            if (!/(^| )fps=/) { print; next }
+            frames = 60 * bench[++benches]
+            fps = $0; sub(/.*(^| )fps=/, "", fps); fps += 0
+            if (frames <= 0 || fps <= 0) { print; next }
+            cpu = TicksAt(stamp) - TicksAt(stamp - frames / fps)
+            printf "%s proc_cpu_ms=%.2f\n", $0, cpu < 0 ? 0 : cpu * 1000 / ticks_per_second / frames
+        }
+        BEGIN { split(seconds, bench, " ") }
+        # The ticks at that moment, between the two samples around it, of the process sampled last before it.
+        function TicksAt(t,    i) {
+            for (i = n; i > 1 && at[i] > t; --i) {}
+            if (i == n || pid[i + 1] != pid[i] || at[i + 1] == at[i]) return ticks[i]
+            return ticks[i] + (ticks[i + 1] - ticks[i]) * (t - at[i]) / (at[i + 1] - at[i])
+        }' "$samples" "$stamped"
+}
+
+# Plays a script in the background, each of its lines stamped with the wall clock as it comes, with its CPU sampled.
+play_sampled() {
+    local build=$1 script=$2 out=$3 cache=$4 runner sampler status=0
+    (env ${cache:+MESA_SHADER_CACHE_DIR="$cache"} "$build/tests/support/run_scenario.sh" \
+        "$build/build/release/playtest" "$script" 2>"$results/playtest.log" |
+        while IFS= read -r line; do echo "$EPOCHREALTIME $line"; done >"$out.stamped") &
+    runner=$!
+    sample_cpu "$runner" >"$out.samples" &
+    sampler=$!
+    wait "$runner" || status=$?
+    wait "$sampler" || true
+    add_outside_cpu "$out.stamped" "$out.samples" "$build" "$script" >"$out"
+    return "$status"
+}
+
 # Plays a script with the playtest of a build, echoing its lines with the scene before them and keeping its figures.
 play() {
     local build=$1 script=$2 side=$3 scene cache='' status=0
@@ -64,9 +148,8 @@ play() {
     [[ $script != */startup/* ]] || cache=$(mktemp -d)
     # The whole script's CPU time, every process's and thread's, which any build gives.
     local TIMEFORMAT='script: cpu_s=%3U+%3S wall_s=%3R'
-    { time env ${cache:+MESA_SHADER_CACHE_DIR="$cache"} "$build/tests/support/run_scenario.sh" \
-        "$build/build/release/playtest" "$script" >"$results/$side.$scene.out" 2>"$results/playtest.log" ||
-        status=$?; } 2>"$results/$side.$scene.time"
+    { time play_sampled "$build" "$script" "$results/$side.$scene.out" "$cache" || status=$?; } \
+        2>"$results/$side.$scene.time"
     [[ -z $cache ]] || rm -rf "$cache"
     ((status == 0)) || { tail -n 5 "$results/playtest.log" >&2; return 1; }
     awk '{ split($2, cpu, /[=+]/); printf "script: cpu_s=%.2f %s\n", cpu[2] + cpu[3], $3 }' \
@@ -110,7 +193,7 @@ code_figures "$root" ours
 echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The summary: a row a measure, a column a figure; with REF, each cell is `ours/ref=ratio`.
-summary_columns="cpu_s wall_s fps cpu_ms p50_ms p95_ms p99_ms max_ms rss_mb atlas_writes frames over_100ms longest_ms at_s
+summary_columns="cpu_s wall_s fps cpu_ms proc_cpu_ms p50_ms p95_ms p99_ms max_ms rss_mb atlas_writes frames over_100ms longest_ms at_s
     first_frame_ms longest_gap_ms gaps_over_100"
 echo
 echo "summary${ref:+ (this checkout / $ref = ratio)}"

@@ -197,6 +197,25 @@ TEST_F(SceneTest, AHeldLoadWaitsAndThenReplacesAllButWhatIsKept) {
     EXPECT_THAT(Scenes::active().root().children(), testing::IsEmpty());
 }
 
+// A scene is built as it is activated: a load has only the requests before it to wait for, one a frame.
+TEST_F(SceneTest, ALoadIsReadyAtOnceAndBuiltInTheNextFrameAfterThoseBeforeIt) {
+    Scenes::Register("near", [](GameObject&) {});
+    Scenes::Register("far", [](GameObject&) {});
+    const auto first = Scenes::Load("near", LoadSceneMode::Additive);
+    const auto second = Scenes::Load("far", LoadSceneMode::Additive);
+    EXPECT_EQ(first->progress, SceneOperation::Ready);
+    EXPECT_EQ(second->progress, 0);
+    EXPECT_EQ(Scenes::count(), 0);
+
+    Step();
+    EXPECT_TRUE(first->done);
+    EXPECT_EQ(second->progress, SceneOperation::Ready);
+    EXPECT_EQ(Scenes::count(), 1);
+    Step();
+    EXPECT_TRUE(second->done);
+    EXPECT_EQ(Scenes::count(), 2);
+}
+
 TEST_F(SceneTest, ABrokenSceneIsReportedAndNeverAwakes) {
     Scenes::Register("broken", [this](GameObject& root) {
         root.AddComponent<Tracer>(trace);

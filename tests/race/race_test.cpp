@@ -40,9 +40,10 @@ protected:
         Play("wait 1");
     }
 
+    // The bot stops as soon as the condition holds, so that it never answers what the test waited for.
     bool DriveUntil(const std::function<bool()>& condition, float seconds) {
         RaceBot bot;
-        return playtest->WaitUntil([&] { return bot.Act(), condition(); }, seconds);
+        return playtest->WaitUntil([&] { return condition() || (bot.Act(), false); }, seconds);
     }
 
     // Plays Mission 3 until the game stops to teach the side swipe.

@@ -40,8 +40,11 @@ struct State {
 
 std::unique_ptr<State> state;
 
+// A scene is built as it is activated, so a request has nothing to wait for but those before it: the first in line is
+// ready at once.
 std::shared_ptr<SceneOperation> Enqueue(std::function<void(SceneOperation&)> carryOut) {
     state->requests.push_back({std::make_shared<SceneOperation>(), std::move(carryOut)});
+    if (state->requests.size() == 1) state->requests.front().operation->progress = SceneOperation::Ready;
     return state->requests.back().operation;
 }
 
@@ -143,14 +146,15 @@ void Open() {
     state->persistent.root().SetActive(true);
 }
 
-// One request at a time, in order: a frame to get ready, and the next to be carried out.
+// One request a frame, in order, in the frame after it was made at the soonest.
 void AdvanceOperations() {
     if (state->requests.empty()) return;
     const Request request = state->requests.front();
     SceneOperation& operation = *request.operation;
-    if (std::exchange(operation.progress, SceneOperation::Ready) == 0 || !operation.allowActivation) return;
+    if (!operation.allowActivation) return;
 
     state->requests.pop_front();
+    if (!state->requests.empty()) state->requests.front().operation->progress = SceneOperation::Ready;
     request.carryOut(operation);
     operation.progress = 1;
     operation.done = true;

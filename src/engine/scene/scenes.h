@@ -26,7 +26,7 @@ private:
 
 enum class LoadSceneMode { Single, Additive };
 
-// A load or an unload under way. It takes a few frames.
+// A load or an unload under way, carried out in a later frame.
 struct SceneOperation {
     // A load whose activation is held waits at this progress.
     static constexpr float Ready = 0.9f;
