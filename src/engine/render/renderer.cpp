@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/base/heap.h"
 #include "engine/render/facing_renderer.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh.h"
@@ -137,6 +138,10 @@ Bitmap Renderer::Photograph(const GameObject& subject, const Photo& photo) {
 
 Bitmap Renderer::PhotographAtTwiceTheSize(const GameObject& subject, const Photo& photo) {
     ++photographs;
+    // Where a frame that need not keep to a budget takes several, the pages that the last one's scene and pictures left
+    // free are given back first: the next one did not take them again, and each added a few MB. A frame that keeps to
+    // its budget is not made to wait for that.
+    if (photographedThisFrame && !Preparation::SpreadsOverFrames()) Heap::ReturnFreePages();
     return Develop(PhotoView(subject, photo), Studio(), ScenePainter::Purpose::Photograph);
 }
 

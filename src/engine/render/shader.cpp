@@ -55,6 +55,10 @@ std::string Shader::Source(const std::string& file, const std::string& defines) 
 }
 
 Shader::Shader(const std::string& name, const std::string& defines) : program(glCreateProgram()) {
+    // A software driver holds what a frame has drawn so far, sorted into the tiles of its target, until the frame is
+    // handed on; a first frame that compiles a dozen programs would hold it while each compile takes its own memory
+    // on top. Handed on now, it is drawn while this compiles, and its memory serves the compile.
+    glFlush();
     // A software driver compiles to machine code here, in the game's own memory.
     const int64_t before = Heap::ResidentBytes();
     Attach(program, GL_VERTEX_SHADER, name + ".vert", defines);
