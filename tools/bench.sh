@@ -74,11 +74,11 @@ bench_seconds() {
 playtest_under() {
     local comm candidate up stat fields
     for comm in /proc/[0-9]*/comm; do
-        read -r candidate <"$comm" 2>/dev/null && [[ $candidate == playtest ]] || continue
+        { read -r candidate <"$comm"; } 2>/dev/null && [[ $candidate == playtest ]] || continue
         candidate=${comm#/proc/} candidate=${candidate%/comm} up=$candidate
         while ((up > 1)); do
             [[ $up == "$1" ]] && { echo "$candidate"; return; }
-            read -r stat <"/proc/$up/stat" 2>/dev/null || break
+            { read -r stat <"/proc/$up/stat"; } 2>/dev/null || break
             read -ra fields <<<"${stat##*) }"
             up=${fields[1]}
         done
@@ -92,7 +92,7 @@ sample_cpu() {
     exec {pause}<> <(:)
     while kill -0 "$under" 2>/dev/null; do
         [[ -n $pid && -r /proc/$pid/stat ]] || pid=$(playtest_under "$under")
-        if [[ -n $pid ]] && read -r stat <"/proc/$pid/stat" 2>/dev/null; then
+        if [[ -n $pid ]] && { read -r stat <"/proc/$pid/stat"; } 2>/dev/null; then
             read -ra fields <<<"${stat##*) }"
             echo "$EPOCHREALTIME $pid $((fields[11] + fields[12]))"
         fi
@@ -152,7 +152,7 @@ play() {
         2>"$results/$side.$scene.time"
     [[ -z $cache ]] || rm -rf "$cache"
     ((status == 0)) || { tail -n 5 "$results/playtest.log" >&2; return 1; }
-    awk '{ split($2, cpu, /[=+]/); printf "script: cpu_s=%.2f %s\n", cpu[2] + cpu[3], $3 }' \
+    awk '/^script:/ { split($2, cpu, /[=+]/); printf "script: cpu_s=%.2f %s\n", cpu[2] + cpu[3], $3 }' \
         "$results/$side.$scene.time" >>"$results/$side.$scene.out"
     # A start is also played in a real window, whose buffer swaps say where the picture stood still.
     if [[ $script == */startup/* ]]; then
