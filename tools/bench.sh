@@ -180,12 +180,14 @@ round=0
 for script in "$root"/benchmarks/startup/*.play "$root"/benchmarks/frames/*.play; do
     sides=(ours)
     if [[ -n $ref_tree ]]; then
-        relative=${script#"$root"/}
-        [[ -f $ref_tree/$relative ]] || { echo "REF has no $relative" >&2; continue; }
+        # REF plays its own script, so that each build is asked what it understands; a scene that REF does not have
+        # is played by REF from this checkout's script.
+        ref_script=$ref_tree/${script#"$root"/}
+        [[ -f $ref_script ]] || ref_script=$script
         if ((round++ % 2)); then sides=(ref ours); else sides=(ours ref); fi
     fi
     for side in "${sides[@]}"; do
-        if [[ $side == ours ]]; then play "$root" "$script" ours; else play "$ref_tree" "$ref_tree/$relative" ref; fi
+        if [[ $side == ours ]]; then play "$root" "$script" ours; else play "$ref_tree" "$ref_script" ref; fi
     done
 done
 code_figures "$root" ours
