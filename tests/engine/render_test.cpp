@@ -397,6 +397,22 @@ TEST_F(RenderTest, APreloadedPhotographIsTakenOverFramesAfterWhatItsSubjectWears
     EXPECT_EQ(picture.at(8, 8).ToColor(), Red);
 }
 
+// A screen may show a preloaded photograph before its turn in the queue. The drawing of the photograph must not take
+// that turn as well: the queue would photograph the same subject within the first photograph and free it under it.
+TEST_F(RenderTest, APreloadedPhotographShownBeforeItsTurnIsTakenOnce) {
+    const TexturePtr card = CardInSteps(Texture::Painted(Size{4}, [](Vec2) { return Red; }));
+    Texture::Preload(card);
+    const int photographs = Renderer::photographsTaken();
+    {
+        const Preparation::Unhurried whole;
+        ASSERT_TRUE(card->Prepare());
+    }
+    EXPECT_EQ(Renderer::photographsTaken(), photographs + 1);
+    GameObject& shown = Place({0, 0, 0}, 20, {.shading = Shading::Unlit, .texture = card}).gameObject();
+    shown.SetActive(false);
+    EXPECT_EQ(Renderer::Photograph(shown, {.size = Size{16}}).at(8, 8).ToColor(), Red);
+}
+
 TEST_F(RenderTest, APhotographLetGoIsTakenAgainWholeWhenNextNeededWhileOtherPicturesKeepTheirs) {
     const TexturePtr worn = Texture::Painted(Size{4}, [](Vec2) { return Red; }), card = CardInSteps(worn);
     const auto shown = [this, &card] {

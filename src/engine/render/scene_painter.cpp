@@ -226,7 +226,9 @@ void ScenePainter::Paint(const View& view, const Action& bindTarget, Purpose pur
     const bool shadows = view.quality.shadowMapSize > 0 && view.atmosphere.shadowStrength > 0;
     const ShadowView shadow = shadows ? ShadowView::Ahead(view) : ShadowView{};
     const DrawList list = DrawList::Collect(view, shadows ? &shadow.projection : nullptr);
-    if (!rehearsing) Texture::PreparePreloaded();
+    // Only a frame takes the queue's turn. A photograph may be of a queued picture that a screen showed before its
+    // turn, and the queue would take that photograph again inside it, freeing the subject that it is drawing.
+    if (!rehearsing && purpose == Purpose::Frame) Texture::PreparePreloaded();
     PrepareTextures(list.opaque);
     PrepareTextures(list.backdrop);
     PrepareTextures(list.blended);
