@@ -99,7 +99,8 @@ private:
     std::optional<std::string> FindValue(const std::string& name) const;
 
     std::optional<Log::Listener> errorPrinter;
-    int forgivenErrors = 0;
+    // Errors that a game played earlier in the same process logged are not this one's.
+    int forgivenErrors = Log::errorCount();
     std::map<std::string, Entry, std::less<>> commands;
     std::vector<ValueSource> valueSources;
     std::vector<std::function<void()>> watchers;
