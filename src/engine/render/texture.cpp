@@ -77,8 +77,8 @@ void Texture::Preload(const TexturePtr& texture) {
 }
 
 // At most one photograph a frame: the scene that each builds is freed at the end of its frame, and ten of them at once
-// would set the game's peak of memory. A frame's drawing calls this; should anything it prepares draw a frame's
-// picture in turn, that call leaves the queue alone.
+// would set the game's peak of memory. Only a frame calls this, before it draws; a photograph's drawing does not, and
+// a call from within what this prepares leaves the queue alone.
 void Texture::PreparePreloaded() {
     static bool preparing = false;
     if (std::exchange(preparing, true)) return;
