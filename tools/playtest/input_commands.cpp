@@ -20,6 +20,12 @@ Vec2 PointAt(const Arguments& args, size_t index) {
     return {args.Number(index), Screen::size().y - args.Number(index + 1)};
 }
 
+// A finger put down at a point and left there, or lifted where it was put.
+void PostTouch(const Arguments& args) {
+    if (args.Word(2) != "down" && args.Word(2) != "up") throw PlaytestFailure{"expected down or up"};
+    Input::PostTouch(Finger, args.Word(2) == "down" ? Touch::Phase::Began : Touch::Phase::Ended, PointAt(args, 0));
+}
+
 }  // namespace
 
 void Drag(Playtest& playtest, Vec2 from, Vec2 to, float seconds) {
@@ -42,6 +48,7 @@ void AddInputCommands(Playtest& playtest) {
         });
     };
     addInput("key NAME down|up", PostKey);
+    addInput("touch X Y down|up", PostTouch);
     addInput("tilt X", [](const Arguments& args) { Input::PostTilt(std::clamp(args.Number(0), -1.f, 1.f)); });
     addInput("type TEXT...", [](const Arguments& args) { Input::PostText(args.Rest(0)); });
     playtest.AddCommand("drag X1 Y1 X2 Y2", [&](const Arguments& args) {

@@ -56,7 +56,9 @@ PointerRouter::Press PointerRouter::Begin(Vec2 screenPoint) {
     const UiHit hit = HitTestUi(screenPoint);
     if (!hit.receiver || !hit.interactable) return {};
     const Vec2 point = hit.canvas->toScreen().Unmap(screenPoint);
-    const Press press{hit.canvas, TargetsOn(hit.receiver), DraggerAbove(*hit.receiver), point, point};
+    Press press{hit.canvas, TargetsOn(hit.receiver), DraggerAbove(*hit.receiver), point, point};
+    press.handsOn =
+        std::ranges::any_of(press.targets, [](const Ref<PointerTarget>& target) { return target->handsOnPress; });
     for (const Ref<PointerTarget>& target : press.targets) {
         ++target->holders;
         target->OnPointerDown({point});
@@ -65,7 +67,13 @@ PointerRouter::Press PointerRouter::Begin(Vec2 screenPoint) {
 }
 
 void PointerRouter::Move(Press& press, Vec2 screenPoint) {
-    if (!std::ranges::all_of(press.targets, IsReady)) LetGo(press);
+    if (!std::ranges::all_of(press.targets, IsReady)) {
+        LetGo(press);
+        if (press.handsOn && !press.dragging) {
+            press = Begin(screenPoint);
+            return;
+        }
+    }
     if (!press.canvas || !IsReady(press.dragger)) return;
 
     const Vec2 point = press.canvas->toScreen().Unmap(screenPoint);

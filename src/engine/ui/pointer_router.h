@@ -23,6 +23,7 @@ private:
         Vec2 start{0};
         Vec2 last{0};
         bool dragging = false;
+        bool handsOn = false;  // to what is under the finger once its targets go
     };
 
     static Targets TargetsOn(const GameObject* object);

@@ -33,6 +33,10 @@ public:
     bool held() const { return holders > 0; }
     bool hovered() const { return hovered_; }
 
+    // A finger that still holds it as it goes presses, from then on, what is under it: a lesson's copy of a control
+    // hands the finger on to the control itself.
+    bool handsOnPress = false;
+
 protected:
     PointerTarget() { rectTransform().blocksPointer = true; }
 

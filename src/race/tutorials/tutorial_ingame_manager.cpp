@@ -52,6 +52,11 @@ TutorialIngameManager::TutorialIngameManager() {
     const auto focus = AddWidget<Button>(*this, "handFocus").Sized(100);
     handFocus = focus;
     handFocus->onClick.Connect(*this, [this] { OnClick(false); });
+    // The gas is held, as the lesson asks, so the press answers the step, and the finger goes on to hold the pedal.
+    handFocus->onDown.Connect(*this, [this] {
+        if (tutorialID == TutorialID::HoldGas) OnClick(false);
+    });
+    handFocus->handsOnPress = true;
     AddGlow(focus, "glow", Theme::Cyan).Fill(-150);
     fakeTransform = AddGroup(focus, "fakeTransform");
     fakeTransform->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
@@ -185,7 +190,7 @@ void TutorialIngameManager::WaitForTilt(bool isLeft) {
 
 void TutorialIngameManager::Update() {
     const bool tilted = Time::unscaledNow() - openedAt > TiltGrace && Input::tilt() * wantedTilt > LeastTilt;
-    // Whoever has found the gas by themselves need not let go of it to show that.
+    // Whoever has found the gas by themselves need not let go of it to show that, as the hand's press need not.
     const auto answers = tutorialID == TutorialID::HoldGas ? Input::Held : Input::Pressed;
     if (tilted || std::ranges::any_of(keys, answers)) OnClick(false);
 }

@@ -149,6 +149,23 @@ TEST_F(Widgets, TwoFingersHoldTwoPedalsAndAHiddenOneIsLetGo) {
     EXPECT_FALSE(right->held());
 }
 
+TEST_F(Widgets, AFingerOnACoverThatHandsOnPressesWhatIsUnderItWhenTheCoverGoes) {
+    const auto pedal = AddWidget<PointerArea>(root, "pedal").Sized(200);
+    for (const bool handsOn : {true, false}) {
+        const auto cover = AddWidget<PointerArea>(root, "cover").Sized(200);
+        cover->handsOnPress = handsOn;
+        Finger(Phase::Began, PointOn(*pedal));
+        EXPECT_TRUE(cover->held() && !pedal->held());
+        cover.Hidden();
+        Step();
+        EXPECT_FALSE(cover->held());
+        EXPECT_EQ(pedal->held(), handsOn);
+        Finger(Phase::Ended, PointOn(*pedal));
+        EXPECT_FALSE(pedal->held());
+        cover->gameObject().Destroy();
+    }
+}
+
 TEST_F(Widgets, DraggingAListDoesNotClickAndItCoastsToRestWithinItsEnds) {
     const auto list = AddScrollRow(root, "list").Sized(600, 120);
     std::vector<Button*> cells;
