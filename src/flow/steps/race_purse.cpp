@@ -80,7 +80,7 @@ RaceRewards RacePurse::SettleSpecial(const RaceFigures& race) {
 
 // The run's experience is booked before its gold, by the distance alone.
 RaceRewards RacePurse::SettleEndless(const RaceFigures& race) {
-    TheData().ClaimEXP(RoundTo(race.distance * EndlessExpPerKilometre, 1), right);
+    TheData().ClaimEXP(EndlessExp(race.distance), right);
     const RaceRewards rewards = EndlessRewards(race, CurrentRates());
     SaveDataComplete(rewards.totalGold(), rewards.gems, false);
     return rewards;

@@ -17,6 +17,10 @@ float TargetExperience(const PlayerExpData& table, int playerLevel) {
     return table.playerLevelConditions.at(row - 1).condition + static_cast<float>(level - row) * ExtraPerLevel;
 }
 
+float EndlessExp(float kilometres) {
+    return RoundTo(kilometres * EndlessExpPerKilometre, 1);
+}
+
 int LevelUpGold(int playerLevel) {
     constexpr double GoldPerLevel = 500;
     return SaturatedInt(GoldPerLevel * playerLevel + GoldPerLevel);

@@ -21,6 +21,9 @@ constexpr float DualLossExp = 0.5f;
 constexpr float MissionExpPerKilometre = 0.1f;
 constexpr float EndlessExpPerKilometre = 0.5f;
 
+// What an Endless run books for its distance: half a point a kilometre, to a tenth.
+float EndlessExp(float kilometres);
+
 // The result screen shows experience a hundred times over: one booked is shown as 100.
 constexpr float ShownExpPerBooked = 100;
 constexpr int ShownExp(float booked) {

@@ -20,7 +20,7 @@ constexpr int SpecialGoldFactor = 50;
 constexpr int LevelsPerPrizeStep = 3;
 constexpr int PrizeStep = 1000;
 
-// An Endless run shows the same rate, though it books more.
+// A mission's experience for its distance, as shown.
 constexpr float ShownExpPerKilometre = MissionExpPerKilometre * ShownExpPerBooked;
 
 int Times(double amount, int factor) {
@@ -119,7 +119,7 @@ RaceRewards EndlessRewards(const RaceFigures& race, const RewardRates& rates) {
     rewards.distance = RoundToInt(race.reward);
     rewards.time = race.goldCollected;
     rewards.gems = race.diamondCollected;
-    rewards.exp = DistanceExp(race);
+    rewards.exp = ShownExp(EndlessExp(race.distance));
     return rewards;
 }
 
