@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "engine/ui/text.h"
 #include "flow/steps/race_outcomes.h"
 #include "flow/ui_manager.h"
 #include "menus/top_bar/ui_top_bar.h"
@@ -101,6 +102,32 @@ TEST_F(Result, TripleGoldIsOfferedOnlyForSomeGold) {
     WinMission();
     Play("wait 6");
     EXPECT_TRUE(CanTap("UIComplete.BtnReward"));
+}
+
+// The line counts up to what the race added to the bar, an Endless run's and a Dual's given up on the fail screen too.
+TEST_F(Result, TheExperienceLineShowsWhatTheRaceBooked) {
+    struct Case {
+        const char* name;
+        ModeOption mode;
+        Action finish;
+    };
+    const Case races[]{
+        {"endless", ModeOption::Endless, [] { route().outcomes().OnCompleteEndless(Figures, data().CurrentCar()); }},
+        {"dual given up", ModeOption::Dual,
+         [] { route().outcomes().OnCompleteDual(Figures, data().CurrentCar(), false, true); }},
+        {"mission", ModeOption::Mission, [] { route().outcomes().OnCompleteMission(Figures, data().CurrentCar()); }},
+    };
+    player().playerLevel.Set(40, SetUpRight());  // far from the next level, so that the bar does not start again
+    for (const auto& [name, mode, finish] : races) {
+        BeginRace(mode);
+        const float before = player().currentExp;
+        finish();
+        Play("await UIComplete\nwait 6");
+        const int booked = RoundToInt((player().currentExp - before) * 100);
+        const Text& line = *FindElement("UIComplete.txtValueExp")->GetComponent<Text>();
+        EXPECT_EQ(line.plainText(), std::to_string(booked)) << name;
+        Play("tap UIComplete.BtnHome\nsettle");
+    }
 }
 
 TEST_F(Result, WithNoAdBesideItThePanelStandsInTheMiddle) {

@@ -88,7 +88,8 @@ RaceRewards RacePurse::SettleEndless(const RaceFigures& race) {
 
 RaceRewards RacePurse::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
     BookDualRecord(race, canWin, isCrash);
-    const RaceRewards rewards = DualRewards(race, CurrentRates(), canWin, level, setup().currentValueBetDual);
+    const DualEnd end = canWin ? DualEnd::Won : isCrash ? DualEnd::GivenUp : DualEnd::LostAtTheLine;
+    const RaceRewards rewards = DualRewards(race, CurrentRates(), end, level, setup().currentValueBetDual);
     SaveDataCompleteDual(rewards.totalGold(), 0, canWin, isCrash);
     return rewards;
 }

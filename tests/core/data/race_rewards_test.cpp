@@ -40,8 +40,18 @@ TEST(RaceRewards, EveryModePaysItsOwnLines) {
         {"challenge 4", ChallengeRewards(Race, Rates, 4), {1000, 1400, 1360, 72, 2000, 0, 0, 0, 150}, 5832},
         {"special", SpecialRewards(Race, Rates), {1000, 3500, 1360, 72, 0, 0, 0, 3, 100}, 5932},
         {"endless", EndlessRewards(Race, Rates), {1234, 70, 1360, 72, 0, 0, 0, 3, 100}, 2736},
-        {"dual won", DualRewards(Race, Rates, true, 7, 5000), {1000, 0, 1360, 72, 3000, 0, 10'000, 0, 150}, 15'432},
-        {"dual lost", DualRewards(Race, Rates, false, 7, 5000), {1000, 0, 1360, 72, 0, 0, 0, 0, 50}, 2432},
+        {"dual won",
+         DualRewards(Race, Rates, DualEnd::Won, 7, 5000),
+         {1000, 0, 1360, 72, 3000, 0, 10'000, 0, 150},
+         15'432},
+        {"dual lost",
+         DualRewards(Race, Rates, DualEnd::LostAtTheLine, 7, 5000),
+         {1000, 0, 1360, 72, 0, 0, 0, 0, 50},
+         2432},
+        {"dual given up",
+         DualRewards(Race, Rates, DualEnd::GivenUp, 7, 5000),
+         {1000, 0, 1360, 72, 0, 0, 0, 0, 0},
+         2432},
     };
     for (const auto& [name, paid, expected, total] : cases) {
         EXPECT_EQ(paid, expected) << name;

@@ -123,11 +123,12 @@ RaceRewards EndlessRewards(const RaceFigures& race, const RewardRates& rates) {
     return rewards;
 }
 
-RaceRewards DualRewards(const RaceFigures& race, const RewardRates& rates, bool won, int level, int bet) {
+RaceRewards DualRewards(const RaceFigures& race, const RewardRates& rates, DualEnd end, int level, int bet) {
+    const bool won = end == DualEnd::Won;
     RaceRewards rewards = DrivingRewards(race, rates);
     rewards.prize = won ? LevelPrize(level) : 0;
     rewards.bet = won ? DualPot(bet) : 0;
-    rewards.exp = ShownExp(won ? DualWinExp : DualLossExp);
+    rewards.exp = end == DualEnd::GivenUp ? 0 : ShownExp(won ? DualWinExp : DualLossExp);
     return rewards;
 }
 

@@ -54,6 +54,8 @@ RaceRewards FailedMissionRewards(const RaceFigures& race, const RewardRates& rat
 RaceRewards ChallengeRewards(const RaceFigures& race, const RewardRates& rates, int level);
 RaceRewards SpecialRewards(const RaceFigures& race, const RewardRates& rates);
 RaceRewards EndlessRewards(const RaceFigures& race, const RewardRates& rates);
-RaceRewards DualRewards(const RaceFigures& race, const RewardRates& rates, bool won, int level, int bet);
+// A Dual given up on the fail screen books no experience, and shows none.
+enum class DualEnd { Won, LostAtTheLine, GivenUp };
+RaceRewards DualRewards(const RaceFigures& race, const RewardRates& rates, DualEnd end, int level, int bet);
 
 }  // namespace nm
