@@ -87,20 +87,20 @@ RaceRewards RacePurse::SettleEndless(const RaceFigures& race) {
 }
 
 RaceRewards RacePurse::SettleDual(const RaceFigures& race, bool canWin, int level, bool isCrash) {
-    BookDualRecord(race, canWin, isCrash);
     const DualEnd end = canWin ? DualEnd::Won : isCrash ? DualEnd::GivenUp : DualEnd::LostAtTheLine;
+    BookDualRecord(race, end);
     const RaceRewards rewards = DualRewards(race, CurrentRates(), end, level, setup().currentValueBetDual);
-    SaveDataCompleteDual(rewards.totalGold(), 0, canWin, isCrash);
+    SaveDataCompleteDual(rewards.totalGold(), 0, end);
     return rewards;
 }
 
-void RacePurse::BookDualRecord(const RaceFigures& race, bool canWin, bool isCrash) {
+void RacePurse::BookDualRecord(const RaceFigures& race, DualEnd end) {
     UserPlayResult& form = TheData().levelResultDatas.dualResult;
     form.totalDistance.Edit(right) += race.distance;
-    if (canWin) {
+    if (end == DualEnd::Won) {
         AddSaturating(form.totalWin.Edit(right), 1);
         ChangeStreak(form, 1);
-    } else if (!isCrash) {
+    } else if (end == DualEnd::LostAtTheLine) {
         form.SetWinStreak(0, right);
         AddSaturating(form.totalLose.Edit(right), 1);
     }
@@ -119,11 +119,11 @@ void RacePurse::SaveDataComplete(int gold, int diamonds, bool nextLevel) {
     Pay(gold, diamonds);
 }
 
-void RacePurse::SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, bool isCrash) {
-    if (nextLevel) {
-        TheData().NextLevelDual(DualWinExp, right);
-    } else if (!isCrash) {
-        TheData().ClaimEXP(DualLossExp, right);
+void RacePurse::SaveDataCompleteDual(int gold, int diamonds, DualEnd end) {
+    if (end == DualEnd::Won) {
+        TheData().NextLevelDual(DualExp(end), right);
+    } else if (end == DualEnd::LostAtTheLine) {
+        TheData().ClaimEXP(DualExp(end), right);
     }
     Pay(gold, diamonds);
 }

@@ -48,9 +48,9 @@ public:
 private:
     // The count by which every fifth mission becomes a Special level.
     void CountCompletion(ModeOption mode);
-    void BookDualRecord(const RaceFigures& race, bool canWin, bool isCrash);
+    void BookDualRecord(const RaceFigures& race, DualEnd end);
     void SaveDataComplete(int gold, int diamonds, bool nextLevel);
-    void SaveDataCompleteDual(int gold, int diamonds, bool nextLevel, bool isCrash);
+    void SaveDataCompleteDual(int gold, int diamonds, DualEnd end);
     void OnNextLevel();
     void OnX3Gold(int gold);
     void Pay(int gold, int diamonds);

@@ -123,12 +123,21 @@ RaceRewards EndlessRewards(const RaceFigures& race, const RewardRates& rates) {
     return rewards;
 }
 
+float DualExp(DualEnd end) {
+    switch (end) {
+        case DualEnd::Won: return DualWinExp;
+        case DualEnd::LostAtTheLine: return DualLossExp;
+        case DualEnd::GivenUp: return 0;
+    }
+    return 0;
+}
+
 RaceRewards DualRewards(const RaceFigures& race, const RewardRates& rates, DualEnd end, int level, int bet) {
     const bool won = end == DualEnd::Won;
     RaceRewards rewards = DrivingRewards(race, rates);
     rewards.prize = won ? LevelPrize(level) : 0;
     rewards.bet = won ? DualPot(bet) : 0;
-    rewards.exp = end == DualEnd::GivenUp ? 0 : ShownExp(won ? DualWinExp : DualLossExp);
+    rewards.exp = ShownExp(DualExp(end));
     return rewards;
 }
 

@@ -54,8 +54,9 @@ RaceRewards FailedMissionRewards(const RaceFigures& race, const RewardRates& rat
 RaceRewards ChallengeRewards(const RaceFigures& race, const RewardRates& rates, int level);
 RaceRewards SpecialRewards(const RaceFigures& race, const RewardRates& rates);
 RaceRewards EndlessRewards(const RaceFigures& race, const RewardRates& rates);
-// A Dual given up on the fail screen books no experience, and shows none.
 enum class DualEnd { Won, LostAtTheLine, GivenUp };
+// What a Dual books: most for a win, less for a loss at the line, nothing for one given up on the fail screen.
+float DualExp(DualEnd end);
 RaceRewards DualRewards(const RaceFigures& race, const RewardRates& rates, DualEnd end, int level, int bet);
 
 }  // namespace nm
